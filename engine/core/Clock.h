@@ -1,0 +1,31 @@
+#pragma once
+// Scaled and unscaled time of one world.
+
+#include <cstdint>
+
+namespace engine {
+
+struct Clock {
+    // Scaled time is what the game runs on; unscaled time keeps going when the scale is 0.
+    double time = 0;
+    double unscaledTime = 0;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    // [Limit: > 0] seconds of scaled time per physics step.
+    float fixedDeltaTime = 0.02f;
+    double physicsAccumulator = 0;
+    bool inPhysicsStep = false;
+    std::uint64_t frame = 0;
+    int targetFrameRate = 60;
+
+    void Advance(float dt) {
+        ++frame;
+        unscaledDeltaTime = dt;
+        unscaledTime += dt;
+        deltaTime = dt * timeScale;
+        time += deltaTime;
+    }
+};
+
+}  // namespace engine

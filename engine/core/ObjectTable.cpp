@@ -1,0 +1,64 @@
+// The process-wide table behind Ref: one slot per live object, reused with a new generation.
+// Generations never repeat for a slot, so a handle kept from a torn-down world reads as missing.
+
+#include <vector>
+
+#include "engine/core/Assert.h"
+#include "platform/Object.h"
+
+namespace {
+struct Slot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+
+struct Table {
+    std::vector<Slot> slots{1};  // slot 0 stays empty: the id of "nothing"
+    std::vector<std::uint32_t> free;
+    std::uint64_t nextInstanceId = 1;
+
+    ObjectId Add(Object* object) {
+        std::uint32_t index;
+        if (!free.empty()) {
+            index = free.back();
+            free.pop_back();
+        } else {
+            index = static_cast<std::uint32_t>(slots.size());
+            slots.emplace_back();
+        }
+        slots[index].object = object;
+        return {index, slots[index].generation};
+    }
+    void Remove(ObjectId id) {
+        Slot& slot = slots[id.index];
+        PY_ASSERT(slot.generation == id.generation, "an object was removed twice from the object table");
+        slot.object = nullptr;
+        ++slot.generation;
+        free.push_back(id.index);
+    }
+};
+
+Table& TheTable() {
+    static Table table;
+    return table;
+}
+}  // namespace
+
+Object::Object() : _id(TheTable().Add(this)), _instanceId(TheTable().nextInstanceId++) {}
+
+Object::Object(const Object& other)
+    : _id(TheTable().Add(this)), _instanceId(TheTable().nextInstanceId++), _name(other._name) {}
+
+Object& Object::operator=(const Object& other) {
+    _name = other._name;  // identity stays
+    return *this;
+}
+
+Object::~Object() { TheTable().Remove(_id); }
+
+Object* Object::Resolve(ObjectId id) {
+    const Table& t = TheTable();
+    if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
+    const Slot& slot = t.slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}

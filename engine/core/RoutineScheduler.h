@@ -1,0 +1,82 @@
+#pragma once
+// Runs the routines of one world: who owns them, what each waits for, and when it resumes.
+// Wait lists hold (record, generation) pairs, so a routine stopped while it waits is simply
+// skipped; lists keep their capacity, so steady-state waiting allocates nothing.
+
+#include <coroutine>
+#include <cstdint>
+#include <vector>
+
+#include "platform/Routine.h"
+
+class Component;
+
+namespace engine {
+
+struct Clock;
+
+class RoutineScheduler {
+public:
+    explicit RoutineScheduler(const Clock& clock);
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineHandle Start(Component& owner, Routine::Handle root);
+    // Stops the routine; with `owner` only if it belongs to that component.
+    void Stop(RoutineHandle handle, const Component* owner = nullptr);
+    void StopAllOf(Component& owner);
+    bool IsRunning(RoutineHandle handle) const;
+    std::size_t RunningCount() const { return _running; }
+
+    // Called by the awaitables.
+    void WaitNextFrame(std::uint32_t record, std::coroutine_handle<> leaf);
+    void WaitSeconds(std::uint32_t record, std::coroutine_handle<> leaf, float seconds);
+    void WaitEndOfFrame(std::uint32_t record, std::coroutine_handle<> leaf);
+    void WaitPhysicsStep(std::uint32_t record, std::coroutine_handle<> leaf);
+    ParkedRoutine Park(std::uint32_t record, std::coroutine_handle<> leaf);
+    void Unpark(ParkedRoutine parked);
+    // A routine whose body threw: it is stopped at its next suspension.
+    void Fail(std::uint32_t record);
+    bool IsStopping(std::uint32_t record) const;
+
+    // Frame phases.
+    void ResumeFrameWaiters();  // next-frame and elapsed timed waits
+    void ResumePhysicsWaiters();
+    void ResumeEndOfFrameWaiters();
+
+private:
+    struct Record {
+        std::coroutine_handle<> root;
+        std::coroutine_handle<> leaf;
+        Component* owner = nullptr;
+        std::uint32_t generation = 1;
+        std::uint32_t prevOfOwner = 0;
+        std::uint32_t nextOfOwner = 0;
+        double wakeTime = 0;
+        std::uint64_t waitFrame = 0;
+        bool inUse = false;
+        bool running = false;
+        bool stopRequested = false;
+        bool parked = false;
+    };
+    struct Waiter {
+        std::uint32_t index;
+        std::uint32_t generation;
+    };
+
+    void Resume(Waiter w);
+    void Release(std::uint32_t index);
+    void Register(std::vector<Waiter>& list, std::uint32_t record, std::coroutine_handle<> leaf);
+    void ResumeSnapshot(std::vector<Waiter>& list, std::vector<Waiter>& scratch);
+
+    const Clock& _clock;
+    std::vector<Record> _records;
+    std::vector<std::uint32_t> _free;
+    std::size_t _running = 0;
+    std::vector<Waiter> _frameWaiters, _frameScratch, _frameKeep;
+    std::vector<Waiter> _endOfFrameWaiters, _endOfFrameScratch;
+    std::vector<Waiter> _physicsWaiters, _physicsScratch;
+};
+
+}  // namespace engine

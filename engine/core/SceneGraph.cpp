@@ -1,0 +1,415 @@
+#include "engine/core/SceneGraph.h"
+
+#include <algorithm>
+
+#include "engine/core/Assert.h"
+#include "engine/core/ReferenceRemapper.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/WorldSystem.h"
+
+namespace engine {
+namespace {
+using ComponentRefs = std::vector<Ref<Component>>;
+
+void RefsOf(const std::vector<SceneNode*>& nodes, ComponentRefs& out) {
+    for (SceneNode* n : nodes)
+        for (std::size_t i = 0; i < n->ComponentCount(); ++i) out.emplace_back(&n->ComponentAt(i));
+}
+}  // namespace
+
+SceneGraph::SceneGraph(RoutineScheduler& routines, const std::vector<std::unique_ptr<WorldSystem>>& systems)
+    : _routines(routines), _systems(systems) {}
+
+SceneGraph::~SceneGraph() { DestroyAll(); }
+
+// --- creation
+
+SceneNode& SceneGraph::CreateNode(std::string name, SceneNode* parent) {
+    PY_ASSERT(!parent || !parent->IsInTemplate(), "Scene::CreateNode makes scene nodes; use CreateChild in templates");
+    auto node = std::unique_ptr<SceneNode>(new SceneNode(std::move(name)));
+    SceneNode& ref = *node;
+    node->_parent = parent;
+    node->_activeInHierarchy = parent ? parent->_activeInHierarchy : true;
+    if (parent) {
+        parent->_children.push_back(std::move(node));
+    } else {
+        _roots.push_back(std::move(node));
+    }
+    return ref;
+}
+
+SceneNode& SceneGraph::Instantiate(const Template& blueprint, SceneNode* parent, const Vec3* position,
+                                   const Quat* rotation) {
+    PY_ASSERT(!parent || !parent->IsInTemplate(), "templates are instantiated into the scene, not into templates");
+    ObjectIdMap map;
+    std::vector<Component*> copies;
+
+    // Copy the tree depth first; components keep their order on each node.
+    struct Frame {
+        const SceneNode* source;
+        SceneNode* copy;
+    };
+    auto copyNode = [&](const SceneNode& source, SceneNode* copyParent) -> std::unique_ptr<SceneNode> {
+        auto node = std::unique_ptr<SceneNode>(new SceneNode(source.Name()));
+        map[source.Id()] = node->Id();
+        node->_parent = copyParent;
+        node->_tag = source._tag;
+        node->_activeSelf = source._activeSelf;
+        node->_hiddenAndUnsaved = source._hiddenAndUnsaved;
+        node->_localPosition = source._localPosition;
+        node->_localRotation = source._localRotation;
+        node->_localScale = source._localScale;
+        for (const auto& c : source._components) {
+            std::unique_ptr<Component> copy = c->_clone(*c);
+            copy->_clone = c->_clone;
+            copy->_node = node.get();
+            map[c->Id()] = copy->Id();
+            copies.push_back(copy.get());
+            node->_components.push_back(std::move(copy));
+        }
+        return node;
+    };
+    std::unique_ptr<SceneNode> root = copyNode(blueprint.Root(), parent);
+    std::vector<Frame> stack{{&blueprint.Root(), root.get()}};
+    while (!stack.empty()) {
+        Frame f = stack.back();
+        stack.pop_back();
+        for (const auto& child : f.source->_children) f.copy->_children.push_back(copyNode(*child, f.copy));
+        // Push in reverse so children are copied in order (only matters for component order).
+        for (std::size_t i = f.source->_children.size(); i-- > 0;)
+            stack.push_back({f.source->_children[i].get(), f.copy->_children[i].get()});
+    }
+    ReferenceRemapper remapper(map);
+    for (Component* c : copies) c->Fields(remapper);
+
+    SceneNode& ref = *root;
+    if (parent) {
+        parent->_children.push_back(std::move(root));
+    } else {
+        _roots.push_back(std::move(root));
+    }
+    if (position) ref.SetPositionAndRotation(*position, rotation ? *rotation : Quat{});
+
+    // Register in pre-order, the order lifecycle moments visit them.
+    std::vector<SceneNode*> nodes;
+    CollectSubtree(ref, nodes, false);
+    for (SceneNode* n : nodes)
+        for (const auto& c : n->_components) {
+            c->_sceneSlot = static_cast<std::int32_t>(_components.size());
+            _components.push_back(c.get());
+        }
+    if (ref._activeSelf && (!parent || parent->_activeInHierarchy)) Activate(ref);
+    return ref;
+}
+
+void SceneGraph::ComponentAttached(Component& c) {
+    c._sceneSlot = static_cast<std::int32_t>(_components.size());
+    _components.push_back(&c);
+    if (!c._node->_activeInHierarchy) return;
+    Ref<Component> ref(&c);
+    c._created = true;
+    c.Created();
+    if (ref && ref->_enabled && ref->_node->_activeInHierarchy && !ref->_live) EnterLive(*ref);
+}
+
+// --- activation
+
+void SceneGraph::CollectSubtree(SceneNode& node, std::vector<SceneNode*>& out, bool activeOnly) {
+    out.push_back(&node);
+    for (const auto& c : node._children)
+        if (!activeOnly || c->_activeSelf) CollectSubtree(*c, out, activeOnly);
+}
+
+void SceneGraph::ActiveChanged(SceneNode& node, bool wasActiveInHierarchy) {
+    bool now = node._activeSelf && (!node._parent || node._parent->_activeInHierarchy);
+    if (now == wasActiveInHierarchy) return;
+    if (now) {
+        Activate(node);
+    } else {
+        Deactivate(node);
+    }
+}
+
+void SceneGraph::Activate(SceneNode& node) {
+    std::vector<SceneNode*> nodes;
+    CollectSubtree(node, nodes, true);
+    for (SceneNode* n : nodes) n->_activeInHierarchy = true;
+    ComponentRefs refs;
+    RefsOf(nodes, refs);
+    for (const Ref<Component>& ref : refs) {
+        Component* c = ref.Get();
+        if (!c || !c->_node->_activeInHierarchy) continue;  // an earlier hook changed the tree
+        if (!c->_created) {
+            c->_created = true;
+            c->Created();
+            if (!ref) continue;
+        }
+        if (c->_enabled && !c->_live && c->_node->_activeInHierarchy) EnterLive(*c);
+    }
+}
+
+void SceneGraph::Deactivate(SceneNode& node) {
+    std::vector<SceneNode*> nodes;
+    CollectSubtree(node, nodes, true);
+    for (SceneNode* n : nodes) n->_activeInHierarchy = false;
+    ComponentRefs refs;
+    RefsOf(nodes, refs);
+    for (const Ref<Component>& ref : refs) {
+        if (Component* c = ref.Get()) {
+            if (c->_live && !c->_node->_activeInHierarchy) LeaveLive(*c);
+        }
+        if (Component* c = ref.Get(); c && !c->_node->_activeInHierarchy) _routines.StopAllOf(*c);
+    }
+}
+
+void SceneGraph::ComponentEnabledChanged(Component& c) {
+    if (!c._node->_activeInHierarchy) return;
+    if (c._enabled && !c._live) {
+        EnterLive(c);
+    } else if (!c._enabled && c._live) {
+        LeaveLive(c);
+    }
+}
+
+void SceneGraph::EnterLive(Component& c) {
+    c._live = true;
+    Ref<Component> ref(&c);
+    c.Enabled();
+    if (!ref || !ref->_live) return;
+    if (ref->_started) {
+        PutOnFrameLists(*ref);
+    } else {
+        QueueStart(*ref);
+    }
+}
+
+void SceneGraph::LeaveLive(Component& c) {
+    c._live = false;
+    TakeOffFrameLists(c);
+    c.Disabled();
+}
+
+namespace {
+void AddTo(std::vector<Component*>& list, Component& c, std::int32_t& slot) {
+    if (slot >= 0) return;
+    slot = static_cast<std::int32_t>(list.size());
+    list.push_back(&c);
+}
+void RemoveFrom(std::vector<Component*>& list, std::int32_t& slot, std::size_t& holes) {
+    if (slot < 0) return;
+    list[static_cast<std::size_t>(slot)] = nullptr;
+    slot = -1;
+    ++holes;
+}
+}  // namespace
+
+void SceneGraph::PutOnFrameLists(Component& c) {
+    if (c._wantsEachFrame) AddTo(_eachFrame, c, c._eachFrameSlot);
+    if (c._wantsLateFrame) AddTo(_lateFrame, c, c._lateFrameSlot);
+}
+
+void SceneGraph::TakeOffFrameLists(Component& c) {
+    RemoveFrom(_eachFrame, c._eachFrameSlot, _eachFrameHoles);
+    RemoveFrom(_lateFrame, c._lateFrameSlot, _lateFrameHoles);
+}
+
+void SceneGraph::QueueStart(Component& c) {
+    if (c._startQueued || c._started) return;
+    c._startQueued = true;
+    _pendingStarts.emplace_back(&c);
+}
+
+// --- frame phases
+
+void SceneGraph::RunPendingStarts() {
+    // Started may instantiate more; those start in this same pass.
+    for (std::size_t i = 0; i < _pendingStarts.size(); ++i) {
+        Ref<Component> ref = _pendingStarts[i];
+        Component* c = ref.Get();
+        if (!c) continue;
+        c->_startQueued = false;
+        if (!c->_live || c->_started) continue;
+        c->_started = true;
+        c->Started();
+        if (ref && ref->_live) PutOnFrameLists(*ref);
+    }
+    _pendingStarts.clear();
+}
+
+void SceneGraph::Compact(std::vector<Component*>& list, std::int32_t Component::*slot, std::size_t& holes) {
+    if (holes == 0) return;
+    std::size_t out = 0;
+    for (Component* c : list) {
+        if (!c) continue;
+        c->*slot = static_cast<std::int32_t>(out);
+        list[out++] = c;
+    }
+    list.resize(out);
+    holes = 0;
+}
+
+void SceneGraph::RunEachFrame() {
+    const std::size_t n = _eachFrame.size();  // components added meanwhile wait for the next frame
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = _eachFrame[i];
+        if (!c) continue;
+        c->EachFrame();
+        // The default EachFrame asked to be left out from now on.
+        if (_eachFrame[i] == c && !c->_wantsEachFrame) RemoveFrom(_eachFrame, c->_eachFrameSlot, _eachFrameHoles);
+    }
+    Compact(_eachFrame, &Component::_eachFrameSlot, _eachFrameHoles);
+}
+
+void SceneGraph::RunLateFrame() {
+    const std::size_t n = _lateFrame.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = _lateFrame[i];
+        if (!c) continue;
+        c->LateFrame();
+        if (_lateFrame[i] == c && !c->_wantsLateFrame) RemoveFrom(_lateFrame, c->_lateFrameSlot, _lateFrameHoles);
+    }
+    Compact(_lateFrame, &Component::_lateFrameSlot, _lateFrameHoles);
+}
+
+void SceneGraph::DispatchQuitting() {
+    ComponentRefs refs;
+    for (Component* c : _components)
+        if (c && c->_live) refs.emplace_back(c);
+    for (const Ref<Component>& ref : refs)
+        if (Component* c = ref.Get(); c && c->_live) c->Quitting();
+}
+
+void SceneGraph::DispatchPaused(bool paused) {
+    ComponentRefs refs;
+    for (Component* c : _components)
+        if (c && c->_live) refs.emplace_back(c);
+    for (const Ref<Component>& ref : refs)
+        if (Component* c = ref.Get(); c && c->_live) c->Paused(paused);
+}
+
+// --- destruction
+
+void SceneGraph::Destroy(Object& object) {
+    if (auto* node = dynamic_cast<SceneNode*>(&object)) {
+        PY_ASSERT(!node->IsInTemplate(), "template nodes die with their template");
+        if (node->_destroyQueued) return;
+        node->_destroyQueued = true;
+    } else if (auto* component = dynamic_cast<Component*>(&object)) {
+        PY_ASSERT(component->_sceneSlot >= 0, "template components die with their template");
+        if (component->_destroyQueued) return;
+        component->_destroyQueued = true;
+    } else {
+        PY_ASSERT(false, "only scene nodes and components can be destroyed");
+    }
+    _destroyQueue.push_back(object.Id());
+}
+
+void SceneGraph::RunDestroyQueue() {
+    for (std::size_t i = 0; i < _destroyQueue.size(); ++i) {  // Destroyed may destroy more
+        Object* o = Object::Resolve(_destroyQueue[i]);
+        if (auto* node = dynamic_cast<SceneNode*>(o)) {
+            DestroyNow(*node);
+        } else if (auto* component = dynamic_cast<Component*>(o)) {
+            DestroyNow(*component);
+        }
+    }
+    _destroyQueue.clear();
+    Compact(_components, &Component::_sceneSlot, _componentHoles);
+}
+
+void SceneGraph::DestroyImmediate(SceneNode& node) { DestroyNow(node); }
+void SceneGraph::DestroyImmediate(Component& component) { DestroyNow(component); }
+
+void SceneGraph::DestroyNow(SceneNode& node) {
+    std::vector<SceneNode*> nodes;
+    CollectSubtree(node, nodes, false);
+    std::vector<Ref<SceneNode>> nodeRefs(nodes.begin(), nodes.end());
+    ComponentRefs refs;
+    RefsOf(nodes, refs);
+    for (const Ref<Component>& ref : refs) {
+        if (Component* c = ref.Get()) _routines.StopAllOf(*c);
+        if (Component* c = ref.Get(); c && c->_live) LeaveLive(*c);
+    }
+    for (const Ref<SceneNode>& n : nodeRefs)
+        for (const auto& system : _systems)
+            if (n) system->NodeDestroyed(*n);
+    for (const Ref<Component>& ref : refs)
+        if (Component* c = ref.Get(); c && c->_created) c->Destroyed();
+    Ref<SceneNode> self(&node);
+    if (self) ReleaseFromOwner(*self).reset();
+}
+
+void SceneGraph::DestroyNow(Component& component) {
+    Ref<Component> ref(&component);
+    _routines.StopAllOf(component);
+    if (component._live) LeaveLive(component);
+    if (ref && ref->_created) ref->Destroyed();
+    if (!ref) return;
+    auto& list = ref->_node->_components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == ref.Get(); });
+    std::unique_ptr<Component> doomed = std::move(*it);
+    list.erase(it);
+}
+
+void SceneGraph::ComponentRemoved(Component& c) {
+    TakeOffFrameLists(c);
+    _components[static_cast<std::size_t>(c._sceneSlot)] = nullptr;
+    c._sceneSlot = -1;
+    ++_componentHoles;
+}
+
+void SceneGraph::DestroyAll() {
+    while (!_roots.empty()) DestroyNow(*_roots.front());
+    _destroyQueue.clear();
+    _pendingStarts.clear();
+}
+
+void SceneGraph::DestroyForSceneLoad() {
+    std::vector<Ref<SceneNode>> doomed;
+    for (const auto& root : _roots)
+        if (!root->_survivesSceneLoad) doomed.emplace_back(root.get());
+    for (const Ref<SceneNode>& n : doomed)
+        if (n) DestroyNow(*n);
+    Compact(_components, &Component::_sceneSlot, _componentHoles);
+}
+
+int SceneGraph::TakePendingSceneLoad() { return std::exchange(_pendingSceneLoad, -1); }
+
+// --- ownership of roots
+
+std::unique_ptr<SceneNode> SceneGraph::ReleaseFromOwner(SceneNode& node) {
+    auto& owner = node._parent ? node._parent->_children : _roots;
+    auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& n) { return n.get() == &node; });
+    PY_ASSERT(it != owner.end(), "a node is missing from its parent's children");
+    std::unique_ptr<SceneNode> out = std::move(*it);
+    owner.erase(it);
+    return out;
+}
+
+void SceneGraph::AdoptRoot(std::unique_ptr<SceneNode> node) { _roots.push_back(std::move(node)); }
+
+// --- queries
+
+std::vector<Component*> SceneGraph::ActiveComponents() const {
+    std::vector<Component*> out;
+    for (Component* c : _components)
+        if (c && c->_node->_activeInHierarchy) out.push_back(c);
+    return out;
+}
+
+std::vector<SceneNode*> SceneGraph::NodesWithTag(std::string_view tag) const {
+    std::vector<SceneNode*> out;
+    std::vector<SceneNode*> all;
+    for (const auto& root : _roots) CollectSubtree(*root, all, true);
+    for (SceneNode* n : all)
+        if (n->_activeInHierarchy && n->_tag == tag) out.push_back(n);
+    return out;
+}
+
+std::vector<SceneNode*> SceneGraph::Roots() const {
+    std::vector<SceneNode*> out;
+    for (const auto& r : _roots) out.push_back(r.get());
+    return out;
+}
+
+}  // namespace engine

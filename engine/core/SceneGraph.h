@@ -1,0 +1,90 @@
+#pragma once
+// The scene of one world: owns the root nodes, delivers the lifecycle moments and keeps the
+// per-frame lists. Hooks may change the tree while it is being visited, so every visit works
+// on a snapshot of Refs and re-checks each object before calling it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/SceneNode.h"
+#include "platform/Template.h"
+
+namespace engine {
+
+class RoutineScheduler;
+class WorldSystem;
+
+class SceneGraph {
+public:
+    SceneGraph(RoutineScheduler& routines, const std::vector<std::unique_ptr<WorldSystem>>& systems);
+    ~SceneGraph();
+    SceneGraph(const SceneGraph&) = delete;
+    SceneGraph& operator=(const SceneGraph&) = delete;
+
+    SceneNode& CreateNode(std::string name, SceneNode* parent);
+    SceneNode& Instantiate(const Template& blueprint, SceneNode* parent, const Vec3* position, const Quat* rotation);
+    void Destroy(Object& object);
+    void DestroyImmediate(SceneNode& node);
+    void DestroyImmediate(Component& component);
+    // Destroys every node, survivors included (world teardown).
+    void DestroyAll();
+    // Destroys every root node not marked to survive a scene load.
+    void DestroyForSceneLoad();
+
+    // Lifecycle entry points used by SceneNode and Component.
+    void NodeAttached(SceneNode& node);  // a new or moved node, now in its place
+    void ActiveChanged(SceneNode& node, bool wasActiveInHierarchy);
+    void ComponentAttached(Component& component);
+    void ComponentEnabledChanged(Component& component);
+    void ComponentRemoved(Component& component);
+    void TakeOffFrameLists(Component& component);
+    void PutOnFrameLists(Component& component);
+
+    // Frame phases.
+    void RunPendingStarts();
+    void RunEachFrame();
+    void RunLateFrame();
+    void RunDestroyQueue();
+    void DispatchQuitting();
+    void DispatchPaused(bool paused);
+
+    void RequestSceneLoad(int index) { _pendingSceneLoad = index; }
+    // Surviving a scene load applies to whole trees: the root is marked.
+    void MarkSurvivor(SceneNode& root) { root._survivesSceneLoad = true; }
+    int TakePendingSceneLoad();
+
+    std::vector<Component*> ActiveComponents() const;
+    std::vector<SceneNode*> NodesWithTag(std::string_view tag) const;
+    std::vector<SceneNode*> Roots() const;
+    void AdoptRoot(std::unique_ptr<SceneNode> node);
+    std::unique_ptr<SceneNode> ReleaseFromOwner(SceneNode& node);
+
+private:
+    void Activate(SceneNode& node);
+    void Deactivate(SceneNode& node);
+    void EnterLive(Component& c);
+    void LeaveLive(Component& c);
+    void QueueStart(Component& c);
+    void DestroyNow(SceneNode& node);
+    void DestroyNow(Component& component);
+    static void CollectSubtree(SceneNode& node, std::vector<SceneNode*>& out, bool activeOnly);
+    void Compact(std::vector<Component*>& list, std::int32_t Component::*slot, std::size_t& holes);
+
+    RoutineScheduler& _routines;
+    const std::vector<std::unique_ptr<WorldSystem>>& _systems;
+    std::vector<std::unique_ptr<SceneNode>> _roots;
+    // Every component of the scene in creation order; removed ones leave a hole until compaction.
+    std::vector<Component*> _components;
+    std::vector<Component*> _eachFrame;
+    std::vector<Component*> _lateFrame;
+    std::size_t _componentHoles = 0, _eachFrameHoles = 0, _lateFrameHoles = 0;
+    std::vector<Ref<Component>> _pendingStarts;
+    std::vector<ObjectId> _destroyQueue;
+    int _pendingSceneLoad = -1;
+};
+
+}  // namespace engine

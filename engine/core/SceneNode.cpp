@@ -1,0 +1,163 @@
+#include "platform/SceneNode.h"
+
+#include <algorithm>
+
+#include "engine/core/Assert.h"
+#include "engine/core/World.h"
+
+namespace {
+engine::SceneGraph& Graph() { return engine::World::Current().GetScene(); }
+}  // namespace
+
+SceneNode::SceneNode(std::string name) { SetName(std::move(name)); }
+
+SceneNode::~SceneNode() {
+    // Components go before children, the reverse of how they were built.
+    while (!_components.empty()) _components.pop_back();
+    while (!_children.empty()) _children.pop_back();
+}
+
+void SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
+    if (parent == _parent) return;
+    PY_ASSERT(parent ? parent->_template == _template : !_template,
+              "a node cannot move between a template and the scene");
+    PY_ASSERT(!parent || (parent != this && !parent->IsDescendantOf(*this)), "a node cannot become its own descendant");
+    Vec3 position = Position();
+    Quat rotation = Rotation();
+    bool wasActive = _activeInHierarchy;
+
+    std::unique_ptr<SceneNode> self;
+    if (_parent) {
+        auto& siblings = _parent->_children;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+        self = std::move(*it);
+        siblings.erase(it);
+    } else {
+        self = Graph().ReleaseFromOwner(*this);
+    }
+    _parent = parent;
+    if (parent) {
+        parent->_children.push_back(std::move(self));
+    } else {
+        Graph().AdoptRoot(std::move(self));
+    }
+    if (keepWorldPose) {
+        SetPositionAndRotation(position, rotation);
+    } else {
+        MarkPoseDirty();
+    }
+    if (!_template) Graph().ActiveChanged(*this, wasActive);
+}
+
+SceneNode& SceneNode::CreateChild(std::string name) {
+    if (!_template) return Graph().CreateNode(std::move(name), this);
+    auto child = std::unique_ptr<SceneNode>(new SceneNode(std::move(name)));
+    child->_template = _template;
+    child->_parent = this;
+    _children.push_back(std::move(child));
+    return *_children.back();
+}
+
+SceneNode* SceneNode::FindChild(std::string_view name) const {
+    for (const auto& c : _children)
+        if (c->Name() == name) return c.get();
+    return nullptr;
+}
+
+bool SceneNode::IsDescendantOf(const SceneNode& ancestor) const {
+    for (const SceneNode* n = _parent; n; n = n->_parent)
+        if (n == &ancestor) return true;
+    return false;
+}
+
+void SceneNode::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    bool wasActive = _activeInHierarchy;
+    _activeSelf = active;
+    if (!_template) Graph().ActiveChanged(*this, wasActive);
+}
+
+void SceneNode::Attach(std::unique_ptr<Component> component) {
+    component->_node = this;
+    Component& c = *component;
+    _components.push_back(std::move(component));
+    if (!_template) Graph().ComponentAttached(c);
+}
+
+// --- pose
+
+void SceneNode::MarkPoseDirty() {
+    if (_poseDirty) return;  // a dirty node's descendants are dirty already
+    _poseDirty = true;
+    for (const auto& c : _children) c->MarkPoseDirty();
+}
+
+const Mat4& SceneNode::WorldMatrix() const {
+    if (_poseDirty) {
+        Mat4 local = Mat4::TRS(_localPosition, _localRotation, _localScale);
+        if (_parent) {
+            _world = _parent->WorldMatrix() * local;
+            _worldRotation = (_parent->Rotation() * _localRotation).Normalized();
+        } else {
+            _world = local;
+            _worldRotation = _localRotation;
+        }
+        _poseDirty = false;
+    }
+    return _world;
+}
+
+void SceneNode::SetLocalPosition(Vec3 p) {
+    _localPosition = p;
+    _poseDirty = false;  // force the propagation below
+    MarkPoseDirty();
+}
+void SceneNode::SetLocalRotation(Quat r) {
+    _localRotation = r.Normalized();
+    _poseDirty = false;
+    MarkPoseDirty();
+}
+void SceneNode::SetLocalScale(Vec3 s) {
+    _localScale = s;
+    _poseDirty = false;
+    MarkPoseDirty();
+}
+
+Vec3 SceneNode::Position() const {
+    const Mat4& m = WorldMatrix();
+    return {m.m[12], m.m[13], m.m[14]};
+}
+
+Quat SceneNode::Rotation() const {
+    WorldMatrix();
+    return _worldRotation;
+}
+
+Vec3 SceneNode::LossyScale() const {
+    return _parent ? Scale(_parent->LossyScale(), _localScale) : _localScale;
+}
+
+Vec3 SceneNode::InverseTransformPoint(Vec3 world) const {
+    Vec3 local = Rotation().Inverse() * (world - Position());
+    Vec3 s = LossyScale();
+    auto div = [](float v, float d) { return std::fabs(d) > 1e-9f ? v / d : 0.0f; };
+    return {div(local.x, s.x), div(local.y, s.y), div(local.z, s.z)};
+}
+
+void SceneNode::SetPosition(Vec3 worldPosition) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition);
+}
+
+void SceneNode::SetRotation(Quat worldRotation) {
+    SetLocalRotation(_parent ? _parent->Rotation().Inverse() * worldRotation : worldRotation);
+}
+
+void SceneNode::SetPositionAndRotation(Vec3 worldPosition, Quat worldRotation) {
+    SetPosition(worldPosition);
+    SetRotation(worldRotation);
+}
+
+void SceneNode::LookAt(Vec3 target, Vec3 up) {
+    Vec3 dir = target - Position();
+    if (dir.SqrMagnitude() > 1e-12f) SetRotation(Quat::LookRotation(dir, up));
+}

@@ -1,0 +1,88 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Assert.h"
+#include "platform/TeardownHook.h"
+
+namespace engine {
+namespace {
+World* current = nullptr;
+// A frame that took longer than this (a debugger pause) does not make physics catch up.
+constexpr int kMaxPhysicsStepsPerFrame = 64;
+}  // namespace
+
+World::World(WorldOptions options)
+    : _random(options.seed),
+      _routines(std::make_unique<RoutineScheduler>(_clock)),
+      _scene(std::make_unique<SceneGraph>(*_routines, _systems)) {
+    PY_ASSERT(current == nullptr, "only one world exists at a time");
+    current = this;
+}
+
+World::~World() {
+    _scene->DestroyAll();
+    while (!_systems.empty()) _systems.pop_back();  // newest first: later systems may use earlier ones
+    _scene.reset();
+    _routines.reset();
+    TeardownHook::RunAll();
+    current = nullptr;
+}
+
+World& World::Current() {
+    PY_ASSERT(current != nullptr, "the game called the platform with no world running");
+    return *current;
+}
+
+World* World::TryCurrent() { return current; }
+
+void World::RunPhysics() {
+    _clock.physicsAccumulator += _clock.deltaTime;
+    int steps = 0;
+    while (_clock.physicsAccumulator + 1e-9 >= _clock.fixedDeltaTime && steps < kMaxPhysicsStepsPerFrame) {
+        _clock.physicsAccumulator -= _clock.fixedDeltaTime;
+        ++steps;
+        _clock.inPhysicsStep = true;
+        for (const auto& s : _systems) s->PhysicsStep(_clock.fixedDeltaTime);
+        _routines->ResumePhysicsWaiters();
+        _clock.inPhysicsStep = false;
+    }
+    if (steps == kMaxPhysicsStepsPerFrame) _clock.physicsAccumulator = 0;
+    _scene->RunPendingStarts();  // for anything instantiated by the physics step
+}
+
+void World::Step(float deltaTime) {
+    _clock.Advance(std::max(0.0f, deltaTime));                   // 1
+    _scene->RunPendingStarts();                                   // 2
+    RunPhysics();                                                 // 3
+    for (const auto& s : _systems) s->Input();                    // 4
+    _scene->RunEachFrame();                                       // 5
+    for (const auto& s : _systems) s->AfterEachFrame(_clock.deltaTime);
+    _routines->ResumeFrameWaiters();                              // 6
+    for (const auto& s : _systems) s->AdvanceTweens(_clock.deltaTime);  // 7
+    _scene->RunLateFrame();                                       // 8
+    _scene->RunDestroyQueue();                                    // 9
+    if (int index = _scene->TakePendingSceneLoad(); index >= 0) BuildScene(index);
+    for (const auto& s : _systems) s->Render();                   // 10
+    _routines->ResumeEndOfFrameWaiters();                         // 11
+    _scene->RunDestroyQueue();
+}
+
+void World::BuildScene(int index) {
+    _scene->DestroyForSceneLoad();
+    if (_sceneBuilder) _sceneBuilder(index);
+}
+
+void World::Quit() {
+    for (const auto& s : _systems) s->BeginDispatch();
+    _scene->DispatchQuitting();
+    for (const auto& s : _systems) s->EndDispatch();
+}
+
+void World::Pause(bool paused) {
+    for (const auto& s : _systems) s->BeginDispatch();
+    _scene->DispatchPaused(paused);
+    for (const auto& s : _systems) s->EndDispatch();
+}
+
+}  // namespace engine

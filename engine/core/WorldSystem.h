@@ -1,0 +1,31 @@
+#pragma once
+// An engine service that takes part in the frame: physics, tweens, navigation, input,
+// rendering and the stores plug in here. The frame loop calls the hooks in the order of
+// docs/architecture.md ("A frame"), for every system in the order they were added.
+
+class SceneNode;
+
+namespace engine {
+
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+
+    // Phase 3, once per fixed step: motors move, trigger overlaps are diffed.
+    virtual void PhysicsStep(float fixedDeltaTime) { (void)fixedDeltaTime; }
+    // Phase 4: this frame's joystick and pointer state.
+    virtual void Input() {}
+    // Phase 5, after EachFrame: navigation agents advance and move their nodes.
+    virtual void AfterEachFrame(float deltaTime) { (void)deltaTime; }
+    // Phase 7: tweens advance in scaled time; completion callbacks run here.
+    virtual void AdvanceTweens(float deltaTime) { (void)deltaTime; }
+    // Phase 10: draw (front end only).
+    virtual void Render() {}
+    // A node is being destroyed (after its components' Disabled, before their Destroyed).
+    virtual void NodeDestroyed(SceneNode& node) { (void)node; }
+    // Around a Quitting or Paused dispatch: the save store commits its writes as one.
+    virtual void BeginDispatch() {}
+    virtual void EndDispatch() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// The save store: typed values (integers, booleans, whole settings records) under string keys
+// in one default save file. A write made during a Quitting or Paused dispatch is committed
+// with the others of that dispatch as one atomic write; any other write commits at once.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SettingsAsset;
+
+namespace SaveStore {
+void SetInt(std::string_view key, int value);
+int GetInt(std::string_view key, int defaultValue);
+void SetBool(std::string_view key, bool value);
+bool GetBool(std::string_view key, bool defaultValue);
+// Stores every field of the record.
+void SetRecord(std::string_view key, SettingsAsset& record);
+// Fills `into` from the record stored under `key` and returns true; returns false and leaves
+// `into` untouched when the key is absent or holds something else (which is logged).
+bool LoadRecord(std::string_view key, SettingsAsset& into);
+bool HasKey(std::string_view key);
+// The keys in the store, sorted.
+std::vector<std::string> Keys();
+// Deletes the default save file: every key is gone; the next save starts a new file.
+void DeleteFile();
+}  // namespace SaveStore

@@ -1,0 +1,143 @@
+#pragma once
+// A node of the scene: name, tag, active flag, local pose, parent, ordered children and
+// components. The world pose is computed from the parent chain and cached.
+// Y is up; forward is local +Z, right is local +X.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace engine {
+class SceneGraph;
+}
+class Template;
+
+class SceneNode final : public Object {
+public:
+    ~SceneNode() override;
+    SceneNode(const SceneNode&) = delete;
+    SceneNode& operator=(const SceneNode&) = delete;
+
+    // --- hierarchy
+    SceneNode* Parent() const { return _parent; }
+    std::size_t ChildCount() const { return _children.size(); }
+    SceneNode& Child(std::size_t index) const { return *_children[index]; }
+    // Moves the node under `parent` (nullptr: the scene root). With keepWorldPose the node
+    // stays where it is in the world; otherwise its local pose is kept.
+    void SetParent(SceneNode* parent, bool keepWorldPose = true);
+    // Creates a child node of this one (in a template when this node belongs to one).
+    SceneNode& CreateChild(std::string name);
+    SceneNode* FindChild(std::string_view name) const;
+    bool IsDescendantOf(const SceneNode& ancestor) const;
+    // A node of a template is a blueprint: it never gets lifecycle moments.
+    bool IsInTemplate() const { return _template != nullptr; }
+
+    // --- activation
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    // --- tag
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+
+    // --- pose
+    Vec3 LocalPosition() const { return _localPosition; }
+    Quat LocalRotation() const { return _localRotation; }
+    Vec3 LocalScale() const { return _localScale; }
+    void SetLocalPosition(Vec3 p);
+    void SetLocalRotation(Quat r);
+    void SetLocalScale(Vec3 s);
+    Vec3 Position() const;
+    Quat Rotation() const;
+    Vec3 LossyScale() const;
+    void SetPosition(Vec3 worldPosition);
+    void SetRotation(Quat worldRotation);
+    void SetPositionAndRotation(Vec3 worldPosition, Quat worldRotation);
+    const Mat4& WorldMatrix() const;
+    Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
+    Vec3 Right() const { return Rotation() * Vec3::Right(); }
+    Vec3 Up() const { return Rotation() * Vec3::Up(); }
+    Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().TransformPoint(local); }
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    // Turns the node so that its forward points at `target`.
+    void LookAt(Vec3 target, Vec3 up = Vec3::Up());
+
+    // --- components
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        component->_clone = [](const Component& c) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(c));
+        };
+        Attach(std::move(component));
+        return ref;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    // This node's component or the nearest parent's.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneNode* n = this; n; n = n->_parent)
+            if (T* t = n->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    // Components of this node and its descendants in pre-order.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    std::size_t ComponentCount() const { return _components.size(); }
+    Component& ComponentAt(std::size_t index) const { return *_components[index]; }
+
+    // --- flags
+    // Hidden in the editor hierarchy and never saved with the scene.
+    bool IsHiddenAndUnsaved() const { return _hiddenAndUnsaved; }
+    void SetHiddenAndUnsaved(bool hidden) { _hiddenAndUnsaved = hidden; }
+    // Whether the node is kept when another scene is loaded.
+    bool SurvivesSceneLoad() const { return _survivesSceneLoad; }
+
+private:
+    friend class engine::SceneGraph;
+    friend class Template;
+    explicit SceneNode(std::string name);
+
+    void Attach(std::unique_ptr<Component> component);
+    void MarkPoseDirty();
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !_activeInHierarchy) return;
+        for (const auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (const auto& child : _children) child->CollectInChildren<T>(out, includeInactive);
+    }
+
+    SceneNode* _parent = nullptr;
+    std::vector<std::unique_ptr<SceneNode>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    Template* _template = nullptr;  // the template this node is a blueprint of, if any
+    std::string _tag = "Untagged";
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _hiddenAndUnsaved = false;
+    bool _survivesSceneLoad = false;
+    bool _destroyQueued = false;
+    Vec3 _localPosition{};
+    Quat _localRotation{};
+    Vec3 _localScale{1, 1, 1};
+    mutable bool _poseDirty = true;
+    mutable Mat4 _world;
+    mutable Quat _worldRotation;
+};
