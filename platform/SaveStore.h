@@ -10,6 +10,9 @@
 class SettingsAsset;
 
 namespace SaveStore {
+// The default save file, in the data folder.
+inline constexpr std::string_view DefaultFileName = "save.json";
+
 void SetInt(std::string_view key, int value);
 int GetInt(std::string_view key, int defaultValue);
 void SetBool(std::string_view key, bool value);

@@ -1,0 +1,20 @@
+#pragma once
+// A component of which the scene holds one, reached through Instance(). When none is active a
+// hidden, unsaved node with a fresh one is made; when several are, the first wins and the
+// duplicates are reported.
+
+#include "framework/SingletonLookup.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+template <class T>
+class SceneSingleton : public Component {
+public:
+    static T& Instance() { return singleton_lookup::FindOrCreateHidden<T>(_instance, false); }
+
+protected:
+    virtual void OnLevelWin() = 0;
+
+private:
+    static inline Ref<T> _instance;
+};
