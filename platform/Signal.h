@@ -3,6 +3,7 @@
 // A raise calls the list as it was when the raise began: listeners added during the raise
 // wait for the next one, and listeners removed during it are still called by it.
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <vector>
