@@ -6,23 +6,32 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FramePool.h"
-#include "engine/core/World.h"
 #include "platform/Component.h"
 #include "platform/Log.h"
 #include "platform/SceneNode.h"
 
 namespace engine {
 namespace {
+// The scheduler of the current world; the awaitables reach it directly because they run on
+// every wait of every routine.
+RoutineScheduler* current = nullptr;
+
 // Timed waits resume when the clock has reached their end; the tolerance absorbs the
 // rounding of summed frame times (30 frames of 1/60 s are 0.5 s, not a hair less).
 constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
-RoutineScheduler::RoutineScheduler(const Clock& clock) : _clock(clock), _records(1) {}
+RoutineScheduler::RoutineScheduler(const Clock& clock) : _clock(clock), _records(1) { current = this; }
 
 RoutineScheduler::~RoutineScheduler() {
     for (std::uint32_t i = 1; i < _records.size(); ++i)
         if (_records[i].inUse) Release(i);
+    current = nullptr;
+}
+
+RoutineScheduler& RoutineScheduler::Current() {
+    PY_ASSERT(current != nullptr, "a routine waited with no world running");
+    return *current;
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
@@ -53,24 +62,28 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
     ++_running;
     root.promise().record = index;
     RoutineHandle handle{index, r.generation};
-    Resume({index, handle.generation});
+    ResumeCurrent(index);
     return handle;
 }
 
 void RoutineScheduler::Resume(Waiter w) {
-    if (w.index >= _records.size()) return;
+    if (w.index >= _records.size() || _records[w.index].generation != w.generation) return;
+    ResumeCurrent(w.index);
+}
+
+// Resumes the record's routine; the caller has checked that its generation is the waited one.
+void RoutineScheduler::ResumeCurrent(std::uint32_t index) {
     {
-        Record& r = _records[w.index];
-        if (!r.inUse || r.generation != w.generation || r.running || r.stopRequested) return;
+        Record& r = _records[index];
+        if (r.running || r.stopRequested) return;
         r.running = true;
         r.parked = false;
-        std::coroutine_handle<> leaf = r.leaf;
-        leaf.resume();
+        r.leaf.resume();
     }
     // The record vector may have grown while the routine ran.
-    Record& r = _records[w.index];
+    Record& r = _records[index];
     r.running = false;
-    if (r.root.done() || r.stopRequested) Release(w.index);
+    if (r.stopRequested || r.finished) Release(index);
 }
 
 void RoutineScheduler::Release(std::uint32_t index) {
@@ -132,18 +145,16 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 void RoutineScheduler::Register(std::vector<Waiter>& list, std::uint32_t record, std::coroutine_handle<> leaf) {
     Record& r = _records[record];
     r.leaf = leaf;
-    r.waitFrame = _clock.frame;
-    list.push_back({record, r.generation});
+    list.push_back({record, r.generation, _clock.frame});
 }
 
 void RoutineScheduler::WaitNextFrame(std::uint32_t record, std::coroutine_handle<> leaf) {
-    _records[record].wakeTime = 0;
-    Register(_frameWaiters, record, leaf);
+    Register(_nextFrameWaiters, record, leaf);
 }
 
 void RoutineScheduler::WaitSeconds(std::uint32_t record, std::coroutine_handle<> leaf, float seconds) {
     _records[record].wakeTime = _clock.time + seconds;
-    Register(_frameWaiters, record, leaf);
+    Register(_timedWaiters, record, leaf);
 }
 
 void RoutineScheduler::WaitEndOfFrame(std::uint32_t record, std::coroutine_handle<> leaf) {
@@ -164,30 +175,49 @@ ParkedRoutine RoutineScheduler::Park(std::uint32_t record, std::coroutine_handle
 void RoutineScheduler::Unpark(ParkedRoutine parked) {
     if (parked.index == 0 || parked.index >= _records.size()) return;
     const Record& r = _records[parked.index];
-    if (r.parked && r.generation == parked.generation) Resume({parked.index, parked.generation});
+    if (r.parked && r.generation == parked.generation) ResumeCurrent(parked.index);
 }
 
 void RoutineScheduler::Fail(std::uint32_t record) { _records[record].stopRequested = true; }
 
+void RoutineScheduler::Finish(std::uint32_t record) { _records[record].finished = true; }
+
 bool RoutineScheduler::IsStopping(std::uint32_t record) const { return _records[record].stopRequested; }
 
 void RoutineScheduler::ResumeFrameWaiters() {
-    _frameScratch.swap(_frameWaiters);
-    _frameKeep.clear();
-    for (Waiter w : _frameScratch) {
+    const std::uint64_t frame = _clock.frame;
+    // Waits begun in this frame (and by the routines resumed here) are not due yet. They are
+    // never before a due one, so the due ones are a prefix of the snapshot.
+    _nextFrameScratch.swap(_nextFrameWaiters);
+    std::size_t due = 0;
+    for (; due < _nextFrameScratch.size() && _nextFrameScratch[due].frame < frame; ++due) {
+        Waiter w = _nextFrameScratch[due];
+        if (_records[w.index].generation == w.generation) ResumeCurrent(w.index);
+    }
+    if (due < _nextFrameScratch.size()) {
+        _nextFrameScratch.erase(_nextFrameScratch.begin(), _nextFrameScratch.begin() + static_cast<std::ptrdiff_t>(due));
+        _nextFrameScratch.insert(_nextFrameScratch.end(), _nextFrameWaiters.begin(), _nextFrameWaiters.end());
+        _nextFrameWaiters.swap(_nextFrameScratch);
+    }
+    _nextFrameScratch.clear();
+
+    _timedScratch.swap(_timedWaiters);
+    _timedKeep.clear();
+    const double now = _clock.time + kTimeTolerance;
+    for (Waiter w : _timedScratch) {
         const Record& r = _records[w.index];
-        if (!r.inUse || r.generation != w.generation) continue;
-        if (r.waitFrame < _clock.frame && _clock.time + kTimeTolerance >= r.wakeTime) {
-            Resume(w);
+        if (r.generation != w.generation) continue;  // stopped while waiting
+        if (w.frame < frame && now >= r.wakeTime) {
+            ResumeCurrent(w.index);
         } else {
-            _frameKeep.push_back(w);
+            _timedKeep.push_back(w);
         }
     }
     // Waits begun while resuming are queued behind the ones still pending.
-    _frameKeep.insert(_frameKeep.end(), _frameWaiters.begin(), _frameWaiters.end());
-    _frameWaiters.swap(_frameKeep);
-    _frameKeep.clear();
-    _frameScratch.clear();
+    _timedKeep.insert(_timedKeep.end(), _timedWaiters.begin(), _timedWaiters.end());
+    _timedWaiters.swap(_timedKeep);
+    _timedKeep.clear();
+    _timedScratch.clear();
 }
 
 void RoutineScheduler::ResumeSnapshot(std::vector<Waiter>& list, std::vector<Waiter>& scratch) {
@@ -205,7 +235,7 @@ void RoutineScheduler::ResumeEndOfFrameWaiters() { ResumeSnapshot(_endOfFrameWai
 // --- the platform side of routines
 
 namespace {
-engine::RoutineScheduler& Scheduler() { return engine::World::Current().GetRoutines(); }
+engine::RoutineScheduler& Scheduler() { return engine::RoutineScheduler::Current(); }
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) { return engine::FramePool::Allocate(size); }
@@ -225,8 +255,11 @@ void Routine::promise_type::unhandled_exception() {
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     promise_type& p = h.promise();
     // A child hands control back to its parent, unless the whole routine is being stopped.
-    if (p.continuation && !Scheduler().IsStopping(p.record)) return p.continuation;
-    return std::noop_coroutine();
+    if (!p.continuation) {
+        Scheduler().Finish(p.record);
+        return std::noop_coroutine();
+    }
+    return Scheduler().IsStopping(p.record) ? std::noop_coroutine() : p.continuation;
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept { Scheduler().WaitNextFrame(h.promise().record, h); }
@@ -241,7 +274,4 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
 }
 ParkedRoutine ParkedRoutine::Park(Routine::Handle h) { return Scheduler().Park(h.promise().record, h); }
 void ParkedRoutine::Unpark() const { Scheduler().Unpark(*this); }
-bool RoutineHandle::IsRunning() const {
-    engine::World* world = engine::World::TryCurrent();
-    return world && world->GetRoutines().IsRunning(*this);
-}
+bool RoutineHandle::IsRunning() const { return engine::current && engine::current->IsRunning(*this); }

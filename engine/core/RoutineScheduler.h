@@ -22,6 +22,9 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
+    // The scheduler of the world that is running.
+    static RoutineScheduler& Current();
+
     RoutineHandle Start(Component& owner, Routine::Handle root);
     // Stops the routine; with `owner` only if it belongs to that component.
     void Stop(RoutineHandle handle, const Component* owner = nullptr);
@@ -39,9 +42,12 @@ public:
     // A routine whose body threw: it is stopped at its next suspension.
     void Fail(std::uint32_t record);
     bool IsStopping(std::uint32_t record) const;
+    // The root routine returned; it is released once control is back in the scheduler.
+    void Finish(std::uint32_t record);
 
     // Frame phases.
-    void ResumeFrameWaiters();  // next-frame and elapsed timed waits
+    // Next-frame waits, then elapsed timed waits, each in the order they began.
+    void ResumeFrameWaiters();
     void ResumePhysicsWaiters();
     void ResumeEndOfFrameWaiters();
 
@@ -54,18 +60,20 @@ private:
         std::uint32_t prevOfOwner = 0;
         std::uint32_t nextOfOwner = 0;
         double wakeTime = 0;
-        std::uint64_t waitFrame = 0;
         bool inUse = false;
         bool running = false;
         bool stopRequested = false;
         bool parked = false;
+        bool finished = false;  // the root routine returned
     };
     struct Waiter {
         std::uint32_t index;
         std::uint32_t generation;
+        std::uint64_t frame;  // the frame the wait began in
     };
 
     void Resume(Waiter w);
+    void ResumeCurrent(std::uint32_t index);
     void Release(std::uint32_t index);
     void Register(std::vector<Waiter>& list, std::uint32_t record, std::coroutine_handle<> leaf);
     void ResumeSnapshot(std::vector<Waiter>& list, std::vector<Waiter>& scratch);
@@ -74,7 +82,9 @@ private:
     std::vector<Record> _records;
     std::vector<std::uint32_t> _free;
     std::size_t _running = 0;
-    std::vector<Waiter> _frameWaiters, _frameScratch, _frameKeep;
+    // Next-frame waits are in the order they began, so the due ones are always a prefix.
+    std::vector<Waiter> _nextFrameWaiters, _nextFrameScratch;
+    std::vector<Waiter> _timedWaiters, _timedScratch, _timedKeep;
     std::vector<Waiter> _endOfFrameWaiters, _endOfFrameScratch;
     std::vector<Waiter> _physicsWaiters, _physicsScratch;
 };

@@ -2,7 +2,9 @@
 
 #include "platform/Fields.h"
 
-void SAIMovementSettings::UpdateAISpeed(float speedIncrease) { moveSpeed += speedIncrease; }
+void SAIMovementSettings::UpdateAISpeed(float speedIncrease) {
+    moveSpeed += speedIncrease;
+}
 
 void SAIMovementSettings::Fields(FieldVisitor& v) {
     v.Field("MoveSpeed", moveSpeed);

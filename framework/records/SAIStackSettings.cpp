@@ -2,7 +2,9 @@
 
 #include "platform/Fields.h"
 
-void SAIStackSettings::UpdateAIStack(int stackIncrease) { stackLimit += stackIncrease; }
+void SAIStackSettings::UpdateAIStack(int stackIncrease) {
+    stackLimit += stackIncrease;
+}
 
 void SAIStackSettings::Fields(FieldVisitor& v) {
     v.Field("StackLimit", stackLimit);

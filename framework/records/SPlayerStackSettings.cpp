@@ -2,7 +2,9 @@
 
 #include "platform/Fields.h"
 
-void SPlayerStackSettings::IncreaseStackLimit(int increaseAmount) { stackLimit += increaseAmount; }
+void SPlayerStackSettings::IncreaseStackLimit(int increaseAmount) {
+    stackLimit += increaseAmount;
+}
 
 void SPlayerStackSettings::Fields(FieldVisitor& v) {
     v.Field("StackMaxTextShowDuration", stackMaxTextShowDuration);

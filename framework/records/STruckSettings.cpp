@@ -2,7 +2,9 @@
 
 #include "platform/Fields.h"
 
-void STruckSettings::IncreaseItemCount(int itemIncrease) { itemCount += itemIncrease; }
+void STruckSettings::IncreaseItemCount(int itemIncrease) {
+    itemCount += itemIncrease;
+}
 
 void STruckSettings::Fields(FieldVisitor& v) {
     v.Field("ItemCount", itemCount);

@@ -1,0 +1,77 @@
+#pragma once
+// Lists the fields a record declares, as "Name:kind" with the member each name is bound to.
+// Tests author records through it the way content does: by field name, not by mutators.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Fields.h"
+#include "platform/SettingsAsset.h"
+
+struct ListedField {
+    std::string name;
+    std::string kind;
+    void* slot;
+};
+
+class FieldLister final : public FieldVisitor {
+public:
+    static std::vector<ListedField> Of(SettingsAsset& record) {
+        FieldLister lister;
+        record.Fields(lister);
+        return lister._fields;
+    }
+
+    void Field(std::string_view name, bool& value) override { Note(name, "bool", &value); }
+    void Field(std::string_view name, int& value) override { Note(name, "int", &value); }
+    void Field(std::string_view name, float& value) override { Note(name, "float", &value); }
+    void Field(std::string_view name, std::string& value) override { Note(name, "string", &value); }
+    void Field(std::string_view name, Vec2& value) override { Note(name, "Vec2", &value); }
+    void Field(std::string_view name, Vec2Int& value) override { Note(name, "Vec2Int", &value); }
+    void Field(std::string_view name, Vec3& value) override { Note(name, "Vec3", &value); }
+    void Field(std::string_view name, Quat& value) override { Note(name, "Quat", &value); }
+    void Field(std::string_view name, ColorRGBA& value) override { Note(name, "ColorRGBA", &value); }
+    void Field(std::string_view name, EaseCurve& value) override { Note(name, "EaseCurve", &value); }
+    void Field(std::string_view name, std::vector<ColorRGBA>& value) override {
+        Note(name, "list<ColorRGBA>", &value);
+    }
+    void Field(std::string_view name, std::vector<std::string>& value) override {
+        Note(name, "list<string>", &value);
+    }
+    void Asset(std::string_view name, const Object*& asset, FieldType type) override {
+        Note(name, "asset<" + type.name() + ">", &asset);
+    }
+    void AssetList(std::string_view name, ListSlot<const Object*> list, FieldType type) override {
+        Note(name, "assets<" + type.name() + ">", list.list);
+    }
+    void Reference(std::string_view name, ObjectId& target, FieldType type) override {
+        Note(name, "ref<" + type.name() + ">", &target);
+    }
+    void ReferenceList(std::string_view name, ListSlot<ObjectId> list, FieldType type) override {
+        Note(name, "refs<" + type.name() + ">", list.list);
+    }
+
+private:
+    void Note(std::string_view name, std::string kind, void* slot) {
+        _fields.push_back({std::string(name), std::move(kind), slot});
+    }
+    std::vector<ListedField> _fields;
+};
+
+// Writes one authored int or float field by name, the way the content loader does.
+template <class T>
+void Author(SettingsAsset& record, std::string_view name, T value) {
+    static_assert(std::is_same_v<T, int> || std::is_same_v<T, float>);
+    constexpr std::string_view kind = std::is_same_v<T, int> ? "int" : "float";
+    for (const ListedField& field : FieldLister::Of(record)) {
+        if (field.name == name && field.kind == kind) {
+            *static_cast<T*>(field.slot) = value;
+            return;
+        }
+    }
+    ADD_FAILURE() << "the record declares no " << kind << " field " << name;
+}
