@@ -1,0 +1,25 @@
+#include "app/HeadlessRun.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "engine/core/World.h"
+#include "platform/Time.h"
+
+namespace {
+// Headless frames have a fixed length so the same seed and input give the same game.
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+}  // namespace
+
+int RunHeadless(const CommandLine& line) {
+    engine::World world({.seed = line.seed});
+    Time::SetTimeScale(line.speed);
+    const auto wallStart = std::chrono::steady_clock::now();
+    while (Time::TimeSinceStart() + 1e-9 < line.seconds) world.Step(kFrameSeconds);
+    world.Quit();
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("frames %llu, game time %.2f s, wall time %.3f s\n",
+                static_cast<unsigned long long>(Time::FrameCount()), Time::TimeSinceStart(), wallSeconds);
+    return 0;
+}

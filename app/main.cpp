@@ -1,0 +1,29 @@
+// packyard: the game (window or headless) and the content tool.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = ParseCommandLine(args);
+    if (!parsed.line) {
+        std::fprintf(stderr, "packyard: %s\n%s", parsed.error.c_str(), UsageText());
+        return 2;
+    }
+    const CommandLine& line = *parsed.line;
+    switch (line.mode) {
+        case CommandLine::Mode::Help:
+            std::fputs(UsageText(), stdout);
+            return 0;
+        case CommandLine::Mode::Window:
+            std::fputs("packyard: this build has no window yet; running headless\n", stderr);
+            return RunHeadless(line);
+        case CommandLine::Mode::Headless:
+            return RunHeadless(line);
+    }
+    return 0;
+}
