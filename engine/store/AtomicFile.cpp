@@ -1,0 +1,164 @@
+#include "engine/store/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+namespace {
+// Far more set-aside copies than a player's folder should ever gather; past it something
+// keeps breaking the file and more copies would not help anyone.
+constexpr int kMaxSetAsideCopies = 1000;
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
+    std::filesystem::path out = file;
+    out += suffix;
+    return out;
+}
+
+// Reads errno, so it must come right after the failed call.
+bool Fail(std::string& error, std::string_view what, const std::filesystem::path& file) {
+    error = std::string(what) + " " + file.string() + ": " + std::generic_category().message(errno);
+    return false;
+}
+
+// Closes on every way out; Close() reports the late write errors some file systems give there.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : _fd(fd) {}
+    ~Descriptor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return _fd; }
+    bool Close() { return ::close(std::exchange(_fd, -1)) == 0; }
+
+private:
+    int _fd;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+const char* StageName(AtomicFile::Stage stage) {
+    switch (stage) {
+        case AtomicFile::Stage::WriteTemp:
+            return "writing the temporary file";
+        case AtomicFile::Stage::SyncTemp:
+            return "flushing the temporary file";
+        case AtomicFile::Stage::KeepBackup:
+            return "keeping the backup";
+        case AtomicFile::Stage::Replace:
+            return "replacing the file";
+        case AtomicFile::Stage::SyncFolder:
+            return "flushing the folder";
+    }
+    return "?";
+}
+}  // namespace
+
+AtomicFile::AtomicFile(DataFolder folder, std::string_view name, bool sync)
+    : _folder(std::move(folder)),
+      _main(_folder.File(name)),
+      _backup(WithSuffix(_main, ".bak")),
+      _temp(WithSuffix(_main, ".tmp")),
+      _sync(sync) {}
+
+bool AtomicFile::Write(std::string_view bytes, std::string& error) {
+    const std::optional<Stage> failAt = std::exchange(_failAt, std::nullopt);
+    if (!_folder.Create(error)) return false;
+    if (WriteTemp(bytes, failAt, error) && KeepBackup(failAt, error) && Replace(failAt, error))
+        return !_sync || SyncFolder(failAt, error);
+    ::unlink(_temp.c_str());  // a half-written temporary is of no use to anyone
+    return false;
+}
+
+bool AtomicFile::WriteTemp(std::string_view bytes, std::optional<Stage> failAt, std::string& error) {
+    Descriptor file(::open(_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (file.Get() < 0) return Fail(error, "cannot create", _temp);
+    if (failAt == Stage::WriteTemp) {
+        (void)WriteAll(file.Get(), bytes.substr(0, bytes.size() / 2));
+        return Injected(Stage::WriteTemp, error);
+    }
+    if (!WriteAll(file.Get(), bytes)) return Fail(error, "cannot write", _temp);
+    if (_sync) {
+        if (failAt == Stage::SyncTemp) return Injected(Stage::SyncTemp, error);
+        // The bytes must be on the disk before the name points at them.
+        if (::fsync(file.Get()) != 0) return Fail(error, "cannot flush", _temp);
+    }
+    if (!file.Close()) return Fail(error, "cannot write", _temp);
+    return true;
+}
+
+bool AtomicFile::KeepBackup(std::optional<Stage> failAt, std::string& error) {
+    if (failAt == Stage::KeepBackup) return Injected(Stage::KeepBackup, error);
+    if (::unlink(_backup.c_str()) != 0 && errno != ENOENT) return Fail(error, "cannot replace", _backup);
+    // With no current file there is nothing to keep, and a backup left over without one
+    // must not outlive the next write: it is older than a deletion.
+    if (::link(_main.c_str(), _backup.c_str()) != 0 && errno != ENOENT)
+        return Fail(error, "cannot keep", _backup);
+    return true;
+}
+
+bool AtomicFile::Replace(std::optional<Stage> failAt, std::string& error) {
+    if (failAt == Stage::Replace) return Injected(Stage::Replace, error);
+    if (::rename(_temp.c_str(), _main.c_str()) != 0) return Fail(error, "cannot replace", _main);
+    return true;
+}
+
+bool AtomicFile::SyncFolder(std::optional<Stage> failAt, std::string& error) {
+    if (failAt == Stage::SyncFolder) return Injected(Stage::SyncFolder, error);
+    Descriptor folder(::open(_folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() < 0 || ::fsync(folder.Get()) != 0)
+        return Fail(error, "cannot flush the folder", _folder.Path());
+    return true;
+}
+
+bool AtomicFile::Remove(std::string& error) {
+    return RemoveName(_backup, error) && RemoveName(_main, error);
+}
+
+bool AtomicFile::RemoveName(const std::filesystem::path& file, std::string& error) {
+    if (::unlink(file.c_str()) != 0) return errno == ENOENT || Fail(error, "cannot remove", file);
+    return !_sync || SyncFolder(std::nullopt, error);
+}
+
+bool AtomicFile::RestoreBackup(std::string& error) {
+    if (::rename(_backup.c_str(), _main.c_str()) != 0) return Fail(error, "cannot restore", _backup);
+    return !_sync || SyncFolder(std::nullopt, error);
+}
+
+std::optional<std::filesystem::path> AtomicFile::SetAside(const std::filesystem::path& file,
+                                                          std::string& error) {
+    for (int n = 1; n <= kMaxSetAsideCopies; ++n) {
+        std::filesystem::path copy = WithSuffix(file, ".corrupt-" + std::to_string(n));
+        // link() refuses an existing name, so no earlier copy is ever overwritten.
+        if (::link(file.c_str(), copy.c_str()) == 0) return copy;
+        if (errno != EEXIST) {
+            Fail(error, "cannot set aside", file);
+            return std::nullopt;
+        }
+    }
+    error = "no free name left to set aside " + file.string();
+    return std::nullopt;
+}
+
+bool AtomicFile::Injected(Stage stage, std::string& error) const {
+    error = std::string("injected failure while ") + StageName(stage) + " for " + _main.string();
+    return false;
+}
+
+}  // namespace engine

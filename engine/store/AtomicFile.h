@@ -1,0 +1,67 @@
+#pragma once
+// Writes a whole file so that a crash at any instant leaves under its name either the bytes
+// it held before or the new ones, never a mix and never nothing. The new bytes go to a
+// temporary file in the same folder and are flushed to the disk; the current file gets a
+// second name as the backup (its bytes are never written in place again, so the backup
+// stays whole); one rename puts the new file in place; the folder is flushed so the rename
+// itself survives a power cut.
+//
+// Names in the folder: <name> (the file), <name>.bak (the previous good copy),
+// <name>.tmp (a write in progress), <name>.corrupt-<n> (copies that failed their checks).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/store/DataFolder.h"
+
+namespace engine {
+
+class AtomicFile {
+public:
+    // The steps of a write, in order.
+    enum class Stage { WriteTemp, SyncTemp, KeepBackup, Replace, SyncFolder };
+
+    // With `sync` off nothing is flushed: writes are faster and still never mixed after the
+    // process is killed, but a power cut may lose the last ones.
+    AtomicFile(DataFolder folder, std::string_view name, bool sync);
+
+    const std::filesystem::path& MainPath() const { return _main; }
+    const std::filesystem::path& BackupPath() const { return _backup; }
+
+    // Replaces the file with `bytes`, making the folder first when needed. False and `error`
+    // when a step failed; the file then holds what it held before (unless only the final
+    // flush of the folder failed, after the new file was in place).
+    [[nodiscard]] bool Write(std::string_view bytes, std::string& error);
+    // Removes the backup, then the file: a crash in between leaves the newest state, never
+    // brings back the older one. Nothing to remove is no error.
+    [[nodiscard]] bool Remove(std::string& error);
+    // The backup becomes the file, once the file's own bytes were set aside.
+    [[nodiscard]] bool RestoreBackup(std::string& error);
+    // Gives `file`'s bytes the first free name "<file>.corrupt-<n>" (n from 1) and returns it;
+    // an existing name is never overwritten. `file` itself stays where it is.
+    [[nodiscard]] static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
+                                                                       std::string& error);
+
+    // For tests: the next write fails at `stage` the way a full disk would (at WriteTemp after
+    // half the bytes). The flush stages only fail when `sync` is on.
+    void FailNextWriteAt(Stage stage) { _failAt = stage; }
+
+private:
+    bool WriteTemp(std::string_view bytes, std::optional<Stage> failAt, std::string& error);
+    bool KeepBackup(std::optional<Stage> failAt, std::string& error);
+    bool Replace(std::optional<Stage> failAt, std::string& error);
+    bool SyncFolder(std::optional<Stage> failAt, std::string& error);
+    bool RemoveName(const std::filesystem::path& file, std::string& error);
+    bool Injected(Stage stage, std::string& error) const;
+
+    DataFolder _folder;
+    std::filesystem::path _main;
+    std::filesystem::path _backup;
+    std::filesystem::path _temp;
+    bool _sync;
+    std::optional<Stage> _failAt;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/store/FieldJson.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+
+namespace engine {
+namespace {
+using nlohmann::json;
+
+template <class Part>
+bool DecodeParts(const json& in, std::initializer_list<Part*> parts) {
+    if (!in.is_array() || in.size() != parts.size()) return false;
+    std::size_t i = 0;
+    for (Part* part : parts)
+        if (!Decode(in[i++], *part)) return false;
+    return true;
+}
+
+template <class Element>
+bool DecodeList(const json& in, std::vector<Element>& out) {
+    if (!in.is_array()) return false;
+    out.resize(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i)
+        if (!Decode(in[i], out[i])) return false;
+    return true;
+}
+}  // namespace
+
+json Encode(bool value) {
+    return value;
+}
+json Encode(int value) {
+    return value;
+}
+json Encode(float value) {
+    return static_cast<double>(value);
+}
+json Encode(const std::string& value) {
+    return value;
+}
+json Encode(Vec2 value) {
+    return json::array({Encode(value.x), Encode(value.y)});
+}
+json Encode(Vec2Int value) {
+    return json::array({value.x, value.y});
+}
+json Encode(Vec3 value) {
+    return json::array({Encode(value.x), Encode(value.y), Encode(value.z)});
+}
+json Encode(Quat value) {
+    return json::array({Encode(value.x), Encode(value.y), Encode(value.z), Encode(value.w)});
+}
+json Encode(ColorRGBA value) {
+    return json::array({Encode(value.r), Encode(value.g), Encode(value.b), Encode(value.a)});
+}
+json Encode(EaseCurve value) {
+    return std::string(EaseCurveName(value));
+}
+json Encode(const std::vector<ColorRGBA>& value) {
+    json out = json::array();
+    for (const ColorRGBA& c : value) out.push_back(Encode(c));
+    return out;
+}
+json Encode(const std::vector<std::string>& value) {
+    return value;
+}
+
+bool Decode(const json& in, bool& out) {
+    if (!in.is_boolean()) return false;
+    out = in.get<bool>();
+    return true;
+}
+
+bool Decode(const json& in, int& out) {
+    if (in.is_number_unsigned()) {
+        std::uint64_t v = in.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(INT_MAX)) return false;
+        out = static_cast<int>(v);
+        return true;
+    }
+    if (!in.is_number_integer()) return false;
+    std::int64_t v = in.get<std::int64_t>();
+    if (v < INT_MIN || v > INT_MAX) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool Decode(const json& in, float& out) {
+    if (!in.is_number()) return false;
+    double v = in.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+bool Decode(const json& in, std::string& out) {
+    if (!in.is_string()) return false;
+    out = in.get<std::string>();
+    return true;
+}
+
+bool Decode(const json& in, Vec2& out) {
+    return DecodeParts<float>(in, {&out.x, &out.y});
+}
+bool Decode(const json& in, Vec2Int& out) {
+    return DecodeParts<int>(in, {&out.x, &out.y});
+}
+bool Decode(const json& in, Vec3& out) {
+    return DecodeParts<float>(in, {&out.x, &out.y, &out.z});
+}
+bool Decode(const json& in, Quat& out) {
+    return DecodeParts<float>(in, {&out.x, &out.y, &out.z, &out.w});
+}
+bool Decode(const json& in, ColorRGBA& out) {
+    return DecodeParts<float>(in, {&out.r, &out.g, &out.b, &out.a});
+}
+
+bool Decode(const json& in, EaseCurve& out) {
+    if (!in.is_string()) return false;
+    std::optional<EaseCurve> ease = EaseCurveFromName(in.get_ref<const std::string&>());
+    if (!ease) return false;
+    out = *ease;
+    return true;
+}
+
+bool Decode(const json& in, std::vector<ColorRGBA>& out) {
+    return DecodeList(in, out);
+}
+bool Decode(const json& in, std::vector<std::string>& out) {
+    return DecodeList(in, out);
+}
+
+bool AllFinite(const json& value) {
+    if (value.is_number_float()) return std::isfinite(value.get<double>());
+    if (!value.is_structured()) return true;  // iterating a scalar would visit itself
+    for (const json& element : value)
+        if (!AllFinite(element)) return false;
+    return true;
+}
+
+}  // namespace engine

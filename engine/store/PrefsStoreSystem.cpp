@@ -1,0 +1,65 @@
+#include "engine/store/PrefsStoreSystem.h"
+
+#include "engine/core/Assert.h"
+#include "engine/store/FieldJson.h"
+#include "platform/Log.h"
+#include "platform/PrefsStore.h"
+
+namespace engine {
+namespace {
+PrefsStoreSystem* current = nullptr;
+}  // namespace
+
+PrefsStoreSystem::PrefsStoreSystem(DataFolder folder, StoreOptions options)
+    : _file("preferences store", std::move(folder), kFileName, options), _values(_file.Load()) {
+    PY_ASSERT(current == nullptr, "a world has one preferences store");
+    current = this;
+}
+
+PrefsStoreSystem::~PrefsStoreSystem() {
+    current = nullptr;
+}
+
+PrefsStoreSystem& PrefsStoreSystem::Current() {
+    PY_ASSERT(current != nullptr, "the world was made without a preferences store");
+    return *current;
+}
+
+int PrefsStoreSystem::GetInt(std::string_view key, int defaultValue) const {
+    auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    int value = 0;
+    if (Decode(*it, value)) return value;
+    Log::Error(_file.Label() + ": \"" + std::string(key) + "\" (" + Path().string() +
+               ") does not hold a 32-bit integer; using the default");
+    return defaultValue;
+}
+
+void PrefsStoreSystem::SetInt(std::string_view key, int value) {
+    _values[std::string(key)] = value;
+    _file.Commit(_values);
+}
+
+bool PrefsStoreSystem::HasKey(std::string_view key) const {
+    return _values.contains(key);
+}
+
+void PrefsStoreSystem::DeleteAll() {
+    _values = nlohmann::json::object();
+    _file.Delete();
+}
+
+}  // namespace engine
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) {
+    return engine::PrefsStoreSystem::Current().GetInt(key, defaultValue);
+}
+void PrefsStore::SetInt(std::string_view key, int value) {
+    engine::PrefsStoreSystem::Current().SetInt(key, value);
+}
+bool PrefsStore::HasKey(std::string_view key) {
+    return engine::PrefsStoreSystem::Current().HasKey(key);
+}
+void PrefsStore::DeleteAll() {
+    engine::PrefsStoreSystem::Current().DeleteAll();
+}

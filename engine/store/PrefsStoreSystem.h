@@ -1,0 +1,47 @@
+#pragma once
+// The preferences store of one world: a few integers under string keys, in a file of their
+// own beside the save file, so deleting the save file leaves them alone. Every set is
+// committed at once, also during a dispatch. Serves the platform's PrefsStore functions.
+//
+// In the file the values are plain integers: {"Level": 3}.
+
+#include <cstdint>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/WorldSystem.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/StoreFile.h"
+
+namespace engine {
+
+class PrefsStoreSystem final : public WorldSystem {
+public:
+    static constexpr std::string_view kFileName = "prefs.json";
+
+    // Loads what the folder holds; a bad file is set aside and logged (StoreFile.h).
+    explicit PrefsStoreSystem(DataFolder folder, StoreOptions options = {});
+    ~PrefsStoreSystem() override;
+    PrefsStoreSystem(const PrefsStoreSystem&) = delete;
+    PrefsStoreSystem& operator=(const PrefsStoreSystem&) = delete;
+    static PrefsStoreSystem& Current();
+
+    // The stored integer, or `defaultValue` when the key is absent or holds something else (logged).
+    int GetInt(std::string_view key, int defaultValue) const;
+    void SetInt(std::string_view key, int value);
+    bool HasKey(std::string_view key) const;
+    // Every key is gone and the file and its backup are removed.
+    void DeleteAll();
+
+    const std::filesystem::path& Path() const { return _file.Path(); }
+    std::uint64_t Commits() const { return _file.Commits(); }
+    // For tests that make a write fail on purpose.
+    AtomicFile& File() { return _file.File(); }
+
+private:
+    StoreFile _file;
+    nlohmann::json _values;
+};
+
+}  // namespace engine

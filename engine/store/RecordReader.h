@@ -1,0 +1,56 @@
+#pragma once
+// Fills a record from the fields a RecordWriter wrote. It goes over a record twice: first
+// checking every stored field (shapes, ranges, that each asset path resolves to an asset of
+// the field's type) without touching the record, then, only when all were good, applying
+// them, so a bad stored record never half-fills its target. Fields the store lacks keep the
+// record's values; stored fields the record no longer declares are ignored.
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Fields.h"
+
+namespace engine {
+
+class RecordReader final : public FieldVisitor {
+public:
+    enum class Mode { Check, Apply };
+
+    // `fields` must outlive the reader.
+    RecordReader(const nlohmann::json& fields, Mode mode) : _fields(fields), _mode(mode) {}
+
+    // The first bad stored field ("field \"speed\": expected a finite number, found \"fast\""),
+    // or empty.
+    const std::string& Problem() const { return _problem; }
+
+    void Field(std::string_view name, bool& value) override;
+    void Field(std::string_view name, int& value) override;
+    void Field(std::string_view name, float& value) override;
+    void Field(std::string_view name, std::string& value) override;
+    void Field(std::string_view name, Vec2& value) override;
+    void Field(std::string_view name, Vec2Int& value) override;
+    void Field(std::string_view name, Vec3& value) override;
+    void Field(std::string_view name, Quat& value) override;
+    void Field(std::string_view name, ColorRGBA& value) override;
+    void Field(std::string_view name, EaseCurve& value) override;
+    void Field(std::string_view name, std::vector<ColorRGBA>& value) override;
+    void Field(std::string_view name, std::vector<std::string>& value) override;
+    void Asset(std::string_view name, const Object*& asset, FieldType type) override;
+    void AssetList(std::string_view name, ListSlot<const Object*> list, FieldType type) override;
+    void Reference(std::string_view, ObjectId&, FieldType) override {}
+    void ReferenceList(std::string_view, ListSlot<ObjectId>, FieldType) override {}
+
+private:
+    template <class T>
+    void Read(std::string_view name, T& value, std::string_view expected);
+    bool Resolve(std::string_view name, const nlohmann::json& stored, FieldType type, const Object*& out);
+    const nlohmann::json* Stored(std::string_view name) const;
+    void Report(std::string_view name, std::string problem);
+
+    const nlohmann::json& _fields;
+    Mode _mode;
+    std::string _problem;
+};
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/store/SaveStoreSystem.h"
+
+#include <typeinfo>
+
+#include "engine/core/Assert.h"
+#include "engine/store/FieldJson.h"
+#include "engine/store/RecordReader.h"
+#include "engine/store/RecordWriter.h"
+#include "platform/Log.h"
+#include "platform/SaveStore.h"
+#include "platform/TypeName.h"
+
+namespace engine {
+namespace {
+using nlohmann::json;
+
+SaveStoreSystem* current = nullptr;
+
+constexpr const char* kInt = "int";
+constexpr const char* kBool = "bool";
+constexpr const char* kRecord = "record";
+constexpr const char* kFields = "fields";
+
+json Entry(const char* kind, json value) {
+    json entry = json::object();
+    entry[kind] = std::move(value);
+    return entry;
+}
+
+const json* Member(const json& entry, const char* name) {
+    auto it = entry.find(name);
+    return it == entry.end() ? nullptr : &*it;
+}
+
+// What an entry holds, for the log line that says it is not what the caller asked for.
+std::string KindOf(const json& entry) {
+    int number = 0;
+    bool flag = false;
+    if (const json* v = Member(entry, kInt); v && Decode(*v, number)) return "an integer";
+    if (const json* v = Member(entry, kBool); v && Decode(*v, flag)) return "a boolean";
+    const json* type = Member(entry, kRecord);
+    const json* fields = Member(entry, kFields);
+    if (type && type->is_string() && fields && fields->is_object())
+        return "a " + type->get<std::string>() + " record";
+    return "a value this game cannot read";
+}
+}  // namespace
+
+SaveStoreSystem::SaveStoreSystem(DataFolder folder, StoreOptions options)
+    : _file("save store", std::move(folder), kDefaultFileName, options), _values(_file.Load()) {
+    PY_ASSERT(current == nullptr, "a world has one save store");
+    current = this;
+}
+
+SaveStoreSystem::~SaveStoreSystem() {
+    current = nullptr;
+}
+
+SaveStoreSystem& SaveStoreSystem::Current() {
+    PY_ASSERT(current != nullptr, "the world was made without a save store");
+    return *current;
+}
+
+void SaveStoreSystem::SetInt(std::string_view key, int value) {
+    Put(key, Entry(kInt, value));
+}
+
+int SaveStoreSystem::GetInt(std::string_view key, int defaultValue) const {
+    const json* entry = Find(key);
+    if (!entry) return defaultValue;
+    int value = 0;
+    if (const json* stored = Member(*entry, kInt); stored && Decode(*stored, value)) return value;
+    Complain(key, "holds " + KindOf(*entry) + ", not an integer; using the default");
+    return defaultValue;
+}
+
+void SaveStoreSystem::SetBool(std::string_view key, bool value) {
+    Put(key, Entry(kBool, value));
+}
+
+bool SaveStoreSystem::GetBool(std::string_view key, bool defaultValue) const {
+    const json* entry = Find(key);
+    if (!entry) return defaultValue;
+    bool value = false;
+    if (const json* stored = Member(*entry, kBool); stored && Decode(*stored, value)) return value;
+    Complain(key, "holds " + KindOf(*entry) + ", not a boolean; using the default");
+    return defaultValue;
+}
+
+void SaveStoreSystem::SetRecord(std::string_view key, SettingsAsset& record) {
+    RecordWriter writer;
+    record.Fields(writer);
+    if (!writer.Problem().empty()) return Complain(key, writer.Problem() + "; not saved");
+    json entry = Entry(kRecord, DemangledName(typeid(record)));
+    entry[kFields] = writer.Result();
+    Put(key, std::move(entry));
+}
+
+bool SaveStoreSystem::LoadRecord(std::string_view key, SettingsAsset& into) const {
+    const json* entry = Find(key);
+    if (!entry) return false;
+    const std::string type = DemangledName(typeid(into));
+    const json* storedType = Member(*entry, kRecord);
+    const json* fields = Member(*entry, kFields);
+    if (!storedType || !storedType->is_string() || !fields || !fields->is_object()) {
+        Complain(key, "holds " + KindOf(*entry) + ", not a " + type + " record; the record was not loaded");
+        return false;
+    }
+    if (*storedType != type) {
+        Complain(key, "holds " + KindOf(*entry) + ", not a " + type + "; the record was not loaded");
+        return false;
+    }
+    RecordReader check(*fields, RecordReader::Mode::Check);
+    into.Fields(check);
+    if (!check.Problem().empty()) {
+        Complain(key, check.Problem() + "; the " + type + " was not loaded");
+        return false;
+    }
+    RecordReader apply(*fields, RecordReader::Mode::Apply);
+    into.Fields(apply);
+    return true;
+}
+
+bool SaveStoreSystem::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+std::vector<std::string> SaveStoreSystem::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(_values.size());
+    for (const auto& [key, value] : _values.items()) keys.push_back(key);
+    return keys;
+}
+
+void SaveStoreSystem::DeleteFile() {
+    _values = json::object();
+    _dirty = false;
+    _file.Delete();
+}
+
+void SaveStoreSystem::EndDispatch() {
+    if (_dispatchDepth > 0 && --_dispatchDepth == 0 && _dirty) Commit();
+}
+
+void SaveStoreSystem::Put(std::string_view key, json entry) {
+    _values[std::string(key)] = std::move(entry);
+    _dirty = true;
+    if (_dispatchDepth == 0) Commit();
+}
+
+const json* SaveStoreSystem::Find(std::string_view key) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : &*it;
+}
+
+void SaveStoreSystem::Complain(std::string_view key, const std::string& problem) const {
+    Log::Error(_file.Label() + ": \"" + std::string(key) + "\" (" + Path().string() + ") " + problem);
+}
+
+void SaveStoreSystem::Commit() {
+    if (_file.Commit(_values)) _dirty = false;
+}
+
+}  // namespace engine
+
+void SaveStore::SetInt(std::string_view key, int value) {
+    engine::SaveStoreSystem::Current().SetInt(key, value);
+}
+int SaveStore::GetInt(std::string_view key, int defaultValue) {
+    return engine::SaveStoreSystem::Current().GetInt(key, defaultValue);
+}
+void SaveStore::SetBool(std::string_view key, bool value) {
+    engine::SaveStoreSystem::Current().SetBool(key, value);
+}
+bool SaveStore::GetBool(std::string_view key, bool defaultValue) {
+    return engine::SaveStoreSystem::Current().GetBool(key, defaultValue);
+}
+void SaveStore::SetRecord(std::string_view key, SettingsAsset& record) {
+    engine::SaveStoreSystem::Current().SetRecord(key, record);
+}
+bool SaveStore::LoadRecord(std::string_view key, SettingsAsset& into) {
+    return engine::SaveStoreSystem::Current().LoadRecord(key, into);
+}
+bool SaveStore::HasKey(std::string_view key) {
+    return engine::SaveStoreSystem::Current().HasKey(key);
+}
+std::vector<std::string> SaveStore::Keys() {
+    return engine::SaveStoreSystem::Current().Keys();
+}
+void SaveStore::DeleteFile() {
+    engine::SaveStoreSystem::Current().DeleteFile();
+}

@@ -1,0 +1,154 @@
+#include "engine/store/StoreFile.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace engine {
+namespace {
+using nlohmann::json;
+
+// A store document nests six deep at most (a colour in a list in a record's fields); deeper
+// input is not ours, and refusing it while parsing keeps a hostile file from building it.
+constexpr int kMaxDepth = 8;
+
+std::uint64_t Fnv1a64(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+std::string Hex(std::uint64_t value) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, value >>= 4) out[static_cast<std::size_t>(i)] = kDigits[value & 0xf];
+    return out;
+}
+
+// Invalid UTF-8 in a string is written as U+FFFD rather than refused, so a stray byte in a
+// name can never make the whole store unwritable; the checksum covers what is written.
+std::string CanonicalDump(const json& values) {
+    return values.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+struct Copy {
+    enum class State { Absent, Good, Bad };
+    State state;
+    json values;
+    std::string problem;  // what is wrong with a bad copy, worded to follow its file name
+};
+
+Copy Bad(std::string problem) {
+    return {Copy::State::Bad, {}, std::move(problem)};
+}
+
+std::optional<json> Parse(const std::string& text, std::string& problem) {
+    bool tooDeep = false;
+    auto guard = [&tooDeep](int depth, json::parse_event_t event, json&) {
+        bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= kMaxDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    try {
+        json document = json::parse(text, guard);
+        if (!tooDeep) return document;
+        problem = "nests deeper than a store file does";
+    } catch (const json::exception& e) {
+        problem = std::string("does not parse (") + e.what() + ")";
+    }
+    return std::nullopt;
+}
+
+Copy Examine(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec) && !ec) return {Copy::State::Absent, {}, {}};
+    std::ifstream in(file, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) return Bad("cannot be read");
+    std::string problem;
+    std::optional<json> document = Parse(text, problem);
+    if (!document) return Bad(problem);
+    if (!document->is_object()) return Bad("is not a store document");
+    auto version = document->find("version");
+    if (version == document->end() || !version->is_number_integer()) return Bad("has no format version");
+    if (*version != StoreFile::kVersion)
+        return Bad("has format version " + version->dump() + " (this game reads " +
+                   std::to_string(StoreFile::kVersion) + ")");
+    auto values = document->find("values");
+    if (values == document->end() || !values->is_object()) return Bad("has no values");
+    auto checksum = document->find("checksum");
+    if (checksum == document->end() || !checksum->is_string() ||
+        *checksum != Hex(Fnv1a64(CanonicalDump(*values))))
+        return Bad("failed its checksum");
+    return {Copy::State::Good, std::move(*values), {}};
+}
+}  // namespace
+
+StoreFile::StoreFile(std::string label, DataFolder folder, std::string_view name, StoreOptions options)
+    : _label(std::move(label)), _file(std::move(folder), name, options.sync) {}
+
+json StoreFile::Load() {
+    Copy main = Examine(Path());
+    // A backup without its file is what a deletion cut short leaves: older than the deletion.
+    if (main.state == Copy::State::Absent) return json::object();
+    if (main.state == Copy::State::Good) return std::move(main.values);
+
+    const bool mainKept = SetAside(Path(), main.problem);
+    const std::filesystem::path& backupPath = _file.BackupPath();
+    Copy backup = Examine(backupPath);
+    std::string error;
+    if (backup.state == Copy::State::Good) {
+        if (!mainKept)
+            Log::Error(_label + ": using the backup " + backupPath.string() + " for now");
+        else if (_file.RestoreBackup(error))
+            Log::Info(_label + ": restored " + Path().string() + " from its backup");
+        else
+            Log::Error(_label + ": using the backup " + backupPath.string() +
+                       ", which could not replace the file (" + error + ")");
+        return std::move(backup.values);
+    }
+    const bool backupKept = backup.state == Copy::State::Absent || SetAside(backupPath, backup.problem);
+    Log::Error(_label + ": no good copy of " + Path().string() + " is left; starting empty");
+    // Only once both are kept elsewhere: otherwise removing them would lose the player's data.
+    if (mainKept && backupKept && !_file.Remove(error)) Log::Error(_label + ": " + error);
+    return json::object();
+}
+
+bool StoreFile::SetAside(const std::filesystem::path& file, const std::string& problem) {
+    std::string error;
+    if (std::optional<std::filesystem::path> copy = _file.SetAside(file, error)) {
+        Log::Error(_label + ": " + file.string() + " " + problem + "; set aside as " + copy->string());
+        return true;
+    }
+    Log::Error(_label + ": " + file.string() + " " + problem + "; it stays where it is (" + error + ")");
+    return false;
+}
+
+bool StoreFile::Commit(const json& values) {
+    const std::string canonical = CanonicalDump(values);
+    const std::string text = "{\"checksum\":\"" + Hex(Fnv1a64(canonical)) + "\",\"values\":" + canonical +
+                             ",\"version\":" + std::to_string(kVersion) + "}\n";
+    std::string error;
+    if (_file.Write(text, error)) {
+        ++_commits;
+        return true;
+    }
+    Log::Error(_label + ": could not write " + Path().string() + " (" + error +
+               "); the game keeps its state and writes it with the next change");
+    return false;
+}
+
+void StoreFile::Delete() {
+    std::string error;
+    if (!_file.Remove(error))
+        Log::Error(_label + ": could not delete " + Path().string() + " (" + error + ")");
+}
+
+}  // namespace engine

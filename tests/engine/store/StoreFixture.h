@@ -1,0 +1,183 @@
+#pragma once
+// What the store tests share: a temporary data folder per test, records with every kind of
+// field, and sessions (one run of the game over the folder) that can be ended and begun
+// again to prove what survives on disk.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/LogSink.h"
+#include "engine/core/World.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/store/PrefsStoreSystem.h"
+#include "engine/store/SaveStoreSystem.h"
+#include "platform/Fields.h"
+#include "platform/SettingsAsset.h"
+#include "platform/Template.h"
+
+namespace store_test {
+
+// A folder of its own under the system's temporary folder, removed with its contents.
+class TempFolder {
+public:
+    TempFolder() : _path(std::filesystem::temp_directory_path() / UniqueName()) {}
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(_path, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    static std::string UniqueName() {
+        static std::atomic<int> counter{0};
+        std::string name = "packyard-store-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        if (const auto* test = testing::UnitTest::GetInstance()->current_test_info())
+            name += "-" + std::string(test->name());
+        for (char& c : name)
+            if (c == '/') c = '_';
+        return name;
+    }
+    std::filesystem::path _path;
+};
+
+inline std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+enum class Shade { Plain, Striped, Dotted };
+
+class SCrate : public SettingsAsset {
+public:
+    int size = 1;
+    void Fields(FieldVisitor& v) override { v.Field("size", size); }
+};
+
+// One field of every kind a record can declare; the asset references come last so that a
+// bad one proves the fields before it were not applied either.
+class SEverything : public SettingsAsset {
+public:
+    bool flag = false;
+    int count = 0;
+    float speed = 0;
+    std::string label;
+    Vec2 offset;
+    Vec2Int cell;
+    Vec3 position;
+    Quat turn;
+    ColorRGBA tint;
+    EaseCurve ease = EaseCurve::Unset;
+    std::vector<ColorRGBA> palette;
+    std::vector<std::string> names;
+    Shade shade = Shade::Plain;
+    AssetRef<Template> box;
+    AssetRef<SCrate> crate;
+    std::vector<AssetRef<Template>> boxes;
+
+    void Fields(FieldVisitor& v) override {
+        v.Field("flag", flag);
+        v.Field("count", count);
+        v.Field("speed", speed);
+        v.Field("label", label);
+        v.Field("offset", offset);
+        v.Field("cell", cell);
+        v.Field("position", position);
+        v.Field("turn", turn);
+        v.Field("tint", tint);
+        v.Field("ease", ease);
+        v.Field("palette", palette);
+        v.Field("names", names);
+        v.Field("shade", shade);
+        v.Field("box", box);
+        v.Field("crate", crate);
+        v.Field("boxes", boxes);
+    }
+    // The values; assets point into one session's resources and are compared by path.
+    auto Values() const {
+        return std::tie(flag, count, speed, label, offset, cell, position, turn, tint, ease, palette, names,
+                        shade);
+    }
+    std::vector<std::string> AssetPaths() const {
+        std::vector<std::string> paths{PathOf(box.Get()), PathOf(crate.Get())};
+        for (const AssetRef<Template>& b : boxes) paths.push_back(PathOf(b.Get()));
+        return paths;
+    }
+
+private:
+    static std::string PathOf(const Object* asset) { return asset ? asset->Name() : "(none)"; }
+};
+
+// One run of the game over the data folder.
+struct Session {
+    explicit Session(const engine::DataFolder& folder)
+        : resources(world.AddSystem<engine::ResourceStore>()),
+          save(world.AddSystem<engine::SaveStoreSystem>(folder)),
+          prefs(world.AddSystem<engine::PrefsStoreSystem>(folder)),
+          box(resources.Add(std::make_unique<Template>("templates/Box"), "templates/Box")),
+          crate(resources.Add(std::make_unique<SCrate>(), "settings/Crate")) {}
+
+    engine::World world;
+    engine::ResourceStore& resources;
+    engine::SaveStoreSystem& save;
+    engine::PrefsStoreSystem& prefs;
+    Template& box;
+    SCrate& crate;
+};
+
+// Every field away from its default, with the awkward values: the float nearest 0.1, a
+// negative zero, the largest float, quotes and non-ASCII text, an empty string, a null asset.
+inline SEverything Filled(Session& s) {
+    SEverything r;
+    r.flag = true;
+    r.count = -123456;
+    r.speed = 0.1f;
+    r.label = "Crate \"A\" \xc3\xbc";
+    r.offset = {-0.0f, 3.40282347e38f};
+    r.cell = {-4, 7};
+    r.position = {1.5f, -2.25f, 1e-30f};
+    r.turn = {0.5f, 0.5f, 0.5f, 0.5f};
+    r.tint = {0.2f, 0.4f, 0.6f, 0.8f};
+    r.ease = EaseCurve::OutBack;
+    r.palette = {{1, 0, 0, 1}, {0, 0.5f, 1, 0.25f}};
+    r.names = {"first", ""};
+    r.shade = Shade::Dotted;
+    r.box = &s.box;
+    r.crate = &s.crate;
+    r.boxes = {&s.box, nullptr, &s.box};
+    return r;
+}
+
+class StoreTest : public testing::Test {
+protected:
+    // Ends the running session, if any, and begins a new one over the same folder.
+    Session& Open() {
+        _session.reset();
+        _session = std::make_unique<Session>(Folder());
+        return *_session;
+    }
+    void Close() { _session.reset(); }
+    engine::DataFolder Folder() const { return engine::DataFolder(_temp.Path() / "data"); }
+    std::filesystem::path FileOf(std::string_view name) const { return Folder().File(name); }
+    std::filesystem::path SaveFile() const { return FileOf(engine::SaveStoreSystem::kDefaultFileName); }
+
+    TempFolder _temp;
+    engine::LogCapture _log;
+    std::unique_ptr<Session> _session;
+};
+
+}  // namespace store_test
