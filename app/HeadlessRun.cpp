@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include "engine/core/World.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/store/PrefsStoreSystem.h"
+#include "engine/store/SaveStoreSystem.h"
 #include "platform/Time.h"
 
 namespace {
@@ -13,6 +16,10 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 int RunHeadless(const CommandLine& line) {
     engine::World world({.seed = line.seed});
+    const engine::DataFolder folder = line.dataDir ? engine::DataFolder(*line.dataDir) : engine::DataFolder::Default();
+    world.AddSystem<engine::ResourceStore>();
+    world.AddSystem<engine::SaveStoreSystem>(folder);
+    world.AddSystem<engine::PrefsStoreSystem>(folder);
     Time::SetTimeScale(line.speed);
     const auto wallStart = std::chrono::steady_clock::now();
     while (Time::TimeSinceStart() + 1e-9 < line.seconds) world.Step(kFrameSeconds);

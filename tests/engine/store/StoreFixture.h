@@ -23,33 +23,11 @@
 #include "platform/Fields.h"
 #include "platform/SettingsAsset.h"
 #include "platform/Template.h"
+#include "tests/support/TempFolder.h"
 
 namespace store_test {
 
-// A folder of its own under the system's temporary folder, removed with its contents.
-class TempFolder {
-public:
-    TempFolder() : _path(std::filesystem::temp_directory_path() / UniqueName()) {}
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    static std::string UniqueName() {
-        static std::atomic<int> counter{0};
-        std::string name = "packyard-store-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        if (const auto* test = testing::UnitTest::GetInstance()->current_test_info())
-            name += "-" + std::string(test->name());
-        for (char& c : name)
-            if (c == '/') c = '_';
-        return name;
-    }
-    std::filesystem::path _path;
-};
+using ::TempFolder;
 
 inline std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -14,7 +14,7 @@
 #include "framework/records/SPlayerMovementSettings.h"
 #include "framework/records/SPlayerStackSettings.h"
 #include "framework/records/STruckSettings.h"
-#include "tests/framework/records/FieldLister.h"
+#include "tests/support/FieldLister.h"
 
 namespace {
 

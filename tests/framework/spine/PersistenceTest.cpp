@@ -1,0 +1,77 @@
+// LoadManager's copies, and the level state that LevelManager keeps.
+
+#include <gtest/gtest.h>
+
+#include "framework/EventBus.h"
+#include "framework/LevelManager.h"
+#include "framework/LoadManager.h"
+#include "framework/records/SPlayerMovementSettings.h"
+#include "platform/PrefsStore.h"
+#include "platform/Scene.h"
+#include "tests/support/FieldLister.h"
+#include "tests/support/GameWorld.h"
+
+namespace {
+
+SPlayerMovementSettings Authored(float moveSpeed) {
+    SPlayerMovementSettings record;
+    record.SetName("settings/PlayerMovement");
+    Author(record, "MoveSpeed", moveSpeed);
+    return record;
+}
+
+TEST(LoadManagerTest, AbsentKeyGivesIndependentCopiesOfTheAuthoredRecord) {
+    GameWorld game;
+    SPlayerMovementSettings authored = Authored(1.2f);
+    auto first = LoadManager::LoadSettingsAsset("PlayerMove", &authored);
+    auto second = LoadManager::LoadSettingsAsset("PlayerMove", &authored);
+    first->IncreasePlayerSpeed(0.3f);
+    EXPECT_FLOAT_EQ(first->MoveSpeed(), 1.5f);
+    EXPECT_FLOAT_EQ(second->MoveSpeed(), 1.2f);
+    EXPECT_FLOAT_EQ(authored.MoveSpeed(), 1.2f);
+    EXPECT_EQ(first->Name(), authored.Name());
+}
+
+TEST(LoadManagerTest, StoredRecordWinsOverTheAuthoredOneAndSurvivesARestart) {
+    GameWorld game;
+    SPlayerMovementSettings authored = Authored(1.2f);
+    auto runtime = LoadManager::LoadSettingsAsset("PlayerMove", &authored);
+    runtime->IncreasePlayerSpeed(0.3f);
+    SaveStore::SetRecord("PlayerMove", *runtime);
+    game.Restart();
+    EXPECT_FLOAT_EQ(LoadManager::LoadSettingsAsset("PlayerMove", &authored)->MoveSpeed(), 1.5f);
+    LoadManager::ResetSaveFile();
+    EXPECT_FLOAT_EQ(LoadManager::LoadSettingsAsset("PlayerMove", &authored)->MoveSpeed(), 1.2f);
+    LoadManager::ResetSaveFile();  // nothing left to delete: nothing happens
+    EXPECT_TRUE(SaveStore::Keys().empty());
+}
+
+TEST(LevelStateTest, StartsAtLevelZeroWithNoLevelAndNoMachine) {
+    GameWorld game;
+    LevelManager& manager = Scene::CreateNode("levels").AddComponent<LevelManager>();
+    EXPECT_EQ(manager.GetCurrentLevel(), 0);
+    EXPECT_EQ(manager.GetCurrentLevelObject(), nullptr);
+    EXPECT_FALSE(manager.IsPackageMachineUnlocked());
+}
+
+TEST(LevelStateTest, CurrentLevelIsReadAfreshFromThePreferences) {
+    GameWorld game;
+    LevelManager& manager = Scene::CreateNode("levels").AddComponent<LevelManager>();
+    PrefsStore::SetInt(LevelManager::PrefsLevelKey, 3);
+    EXPECT_EQ(manager.GetCurrentLevel(), 3);
+    LoadManager::ResetSaveFile();
+    EXPECT_EQ(manager.GetCurrentLevel(), 3) << "the level counter survives the save file";
+}
+
+TEST(LevelStateTest, MachineUnlockSignalSetsTheFlagWhileEnabled) {
+    GameWorld game;
+    LevelManager& manager = Scene::CreateNode("levels").AddComponent<LevelManager>();
+    manager.SetEnabled(false);
+    EventBus::OnPackageMachineUnlock.Raise();
+    EXPECT_FALSE(manager.IsPackageMachineUnlocked());
+    manager.SetEnabled(true);
+    EventBus::OnPackageMachineUnlock.Raise();
+    EXPECT_TRUE(manager.IsPackageMachineUnlocked());
+}
+
+}  // namespace
