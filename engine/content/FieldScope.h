@@ -1,0 +1,26 @@
+#pragma once
+// What reading authored fields needs from the file being loaded: a place for errors and the
+// resolution of asset paths and local ids. Each resolution reports its own failure (no such
+// asset, a file that did not load, the wrong type) and answers nullptr.
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Fields.h"
+
+namespace engine {
+
+using JsonPointer = nlohmann::json::json_pointer;
+
+class FieldScope {
+public:
+    virtual ~FieldScope() = default;
+    virtual void Error(const JsonPointer& at, std::string what) = 0;
+    // The settings record or template at a content path ("templates/Box").
+    virtual const Object* Asset(const std::string& path, FieldType type, const JsonPointer& at) = 0;
+    // The node or component with a local id of the same file.
+    virtual Object* Reference(const std::string& id, FieldType type, const JsonPointer& at) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// Authors an object through its Fields() declaration from a JSON object of field values
+// ("fields": {"MoveSpeed": 1.2, "BoxTemplate": "templates/Box"}). Every value is checked
+// against the declared type; asset paths and local ids resolve through the file's scope.
+//
+//   JsonFieldReader reader(fields, at / "fields", scope);
+//   record.Fields(reader);
+//   reader.Finish("SMoneySettings", /*everyFieldRequired=*/true);
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/FieldScope.h"
+#include "platform/Fields.h"
+
+namespace engine {
+
+class JsonFieldReader final : public FieldVisitor {
+public:
+    // `fields` must be a JSON object.
+    JsonFieldReader(const nlohmann::json& fields, JsonPointer at, FieldScope& scope);
+
+    // Reports the authored names that no declaration took, and with `everyFieldRequired`
+    // the declared fields the file left out.
+    void Finish(std::string_view typeName, bool everyFieldRequired);
+
+    void Field(std::string_view name, bool& value) override { Value(name, value); }
+    void Field(std::string_view name, int& value) override { Value(name, value); }
+    void Field(std::string_view name, float& value) override { Value(name, value); }
+    void Field(std::string_view name, std::string& value) override { Value(name, value); }
+    void Field(std::string_view name, Vec2& value) override { Value(name, value); }
+    void Field(std::string_view name, Vec2Int& value) override { Value(name, value); }
+    void Field(std::string_view name, Vec3& value) override { Value(name, value); }
+    void Field(std::string_view name, Quat& value) override { Value(name, value); }
+    void Field(std::string_view name, ColorRGBA& value) override { Value(name, value); }
+    void Field(std::string_view name, EaseCurve& value) override { Value(name, value); }
+    void Field(std::string_view name, std::vector<ColorRGBA>& value) override { Values(name, value); }
+    void Field(std::string_view name, std::vector<std::string>& value) override { Values(name, value); }
+    void Asset(std::string_view name, const Object*& asset, FieldType type) override;
+    void AssetList(std::string_view name, ListSlot<const Object*> list, FieldType type) override;
+    void Reference(std::string_view name, ObjectId& target, FieldType type) override;
+    void ReferenceList(std::string_view name, ListSlot<ObjectId> list, FieldType type) override;
+
+private:
+    // The authored value of a declared field, or nullptr when the file does not give it.
+    const nlohmann::json* Take(std::string_view name);
+    template <class T>
+    void Value(std::string_view name, T& out);
+    template <class T>
+    void Values(std::string_view name, std::vector<T>& out);
+    // Resolves each element of an authored array; false when it is not an array.
+    template <class Resolve>
+    bool EachElement(const nlohmann::json& list, const JsonPointer& at, Resolve resolve);
+
+    const nlohmann::json& _fields;
+    JsonPointer _at;
+    FieldScope& _scope;
+    std::vector<std::string> _declared;
+};
+
+}  // namespace engine

@@ -1,0 +1,291 @@
+#include "engine/navigation/NavigationSystem.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Assert.h"
+#include "engine/navigation/LevelGeometry.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneNode.h"
+
+namespace engine {
+namespace {
+
+NavigationSystem* current = nullptr;
+
+// The crowd is sized in steps so that adding drones rarely reallocates it.
+constexpr int kMinCapacity = 64;
+// Our own query only looks up nearest points, which need no search nodes; paths are the
+// crowd's.
+constexpr int kQueryNodes = 64;
+// A destination or a placed agent is looked for this far around the agent radius.
+constexpr float kSearchReach = 2.0f;
+// Agents that do not avoid see no neighbours: the crowd would otherwise push agents that
+// share a destination apart, and the last one to come would never arrive.
+constexpr float kNoNeighbours = 1e-6f;
+// A node further than this from where the system put it was moved from outside.
+constexpr float kMovedFromOutside = 1e-3f;
+// Below this (m/s) the facing is left alone, so a halting agent does not spin.
+constexpr float kTurnMinSpeed = 0.1f;
+// A stopping distance of zero would ask floats to meet exactly.
+constexpr float kMinArrival = 0.01f;
+
+void Store(Vec3 v, float* out) {
+    out[0] = v.x;
+    out[1] = v.y;
+    out[2] = v.z;
+}
+Vec3 Load(const float* in) {
+    return {in[0], in[1], in[2]};
+}
+
+}  // namespace
+
+void NavigationSystem::CrowdFree::operator()(dtCrowd* crowd) const {
+    dtFreeCrowd(crowd);
+}
+void NavigationSystem::QueryFree::operator()(dtNavMeshQuery* query) const {
+    dtFreeNavMeshQuery(query);
+}
+
+NavigationSystem::NavigationSystem() {
+    PY_ASSERT(current == nullptr, "a world has at most one navigation system");
+    current = this;
+    _agents.reserve(kMinCapacity);
+    _setters.reserve(kMinCapacity);
+    // Whatever was enabled before the service came joins now.
+    for (NavigationAgent* agent : Scene::FindAll<NavigationAgent>())
+        if (agent->IsActiveAndEnabled()) AddAgent(*agent);
+    for (DestinationSetter* setter : Scene::FindAll<DestinationSetter>())
+        if (setter->IsActiveAndEnabled()) AddSetter(*setter);
+}
+
+NavigationSystem::~NavigationSystem() {
+    for (NavigationAgent* agent : _agents) agent->_crowdIndex = -1;
+    current = nullptr;
+}
+
+NavigationSystem* NavigationSystem::Current() {
+    return current;
+}
+
+void NavigationSystem::Rescan(const PathGridSettings& settings) {
+    _settings = ValidatedSettings(settings);
+    NavMeshPtr mesh = BuildNavMesh(LevelGeometry::FromScene(), _settings);
+    // The crowd and the query point into the old mesh: they go first.
+    _crowd.reset();
+    _query.reset();
+    _mesh = std::move(mesh);
+    for (NavigationAgent* agent : _agents) agent->_crowdIndex = -1;
+    if (!_mesh) return;
+    _query.reset(dtAllocNavMeshQuery());
+    if (!_query || dtStatusFailed(_query->init(_mesh.get(), kQueryNodes))) {
+        Log::Error("Navigation: the path grid cannot be searched (out of memory); the path grid is empty");
+        _query.reset();
+        _mesh.reset();
+        return;
+    }
+    int capacity = kMinCapacity;
+    while (capacity < static_cast<int>(_agents.size())) capacity *= 2;
+    MakeCrowd(capacity);
+}
+
+bool NavigationSystem::ClosestPoint(Vec3 point, Vec3 halfExtents, Vec3& onGrid) const {
+    if (!_query) return false;
+    float at[3], extents[3], nearest[3];
+    Store(point, at);
+    Store(halfExtents, extents);
+    dtQueryFilter filter;
+    dtPolyRef polygon = 0;
+    if (dtStatusFailed(_query->findNearestPoly(at, extents, &filter, &polygon, nearest)) || !polygon)
+        return false;
+    onGrid = Load(nearest);
+    return true;
+}
+
+Vec3 NavigationSystem::SearchExtents() const {
+    const float across = _settings.agentRadius + kSearchReach;
+    return {across, _settings.agentHeight, across};
+}
+
+void NavigationSystem::MakeCrowd(int capacity) {
+    _crowd.reset(dtAllocCrowd());
+    float largestRadius = std::max(_settings.agentRadius, 0.1f);
+    for (const NavigationAgent* agent : _agents)
+        largestRadius = std::max(largestRadius, agent->settings.radius);
+    if (!_crowd || !_crowd->init(capacity, largestRadius, _mesh.get())) {
+        Log::Error("Navigation: the crowd cannot be made (out of memory); agents stand still");
+        _crowd.reset();
+        return;
+    }
+    _capacity = capacity;
+    // Cheaper sampling than the library's default; avoiding agents still pass each other well.
+    dtObstacleAvoidanceParams avoidance = *_crowd->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 2;
+    _crowd->setObstacleAvoidanceParams(0, &avoidance);
+    for (NavigationAgent* agent : _agents) {
+        agent->_crowdIndex = -1;
+        Place(*agent);
+    }
+}
+
+dtCrowdAgentParams NavigationSystem::ParamsOf(const NavigationAgent& agent) {
+    const NavigationAgentSettings& s = agent.settings;
+    dtCrowdAgentParams params{};
+    params.radius = s.radius;
+    params.height = s.height;
+    params.maxAcceleration = s.acceleration;
+    params.maxSpeed = s.maxSpeed;
+    params.pathOptimizationRange = s.radius * 30.0f;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (s.avoidOtherAgents) {
+        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        params.collisionQueryRange = s.radius * 12.0f;
+        params.separationWeight = 2.0f;
+    } else {
+        params.collisionQueryRange = kNoNeighbours;
+    }
+    return params;
+}
+
+void NavigationSystem::AddAgent(NavigationAgent& agent) {
+    _agents.push_back(&agent);
+    Place(agent);
+}
+
+void NavigationSystem::RemoveAgent(NavigationAgent& agent) {
+    if (_crowd && agent._crowdIndex >= 0) _crowd->removeAgent(agent._crowdIndex);
+    agent._crowdIndex = -1;
+    _agents.erase(std::remove(_agents.begin(), _agents.end(), &agent), _agents.end());
+}
+
+void NavigationSystem::AddSetter(DestinationSetter& setter) {
+    _setters.push_back(&setter);
+}
+
+void NavigationSystem::RemoveSetter(DestinationSetter& setter) {
+    _setters.erase(std::remove(_setters.begin(), _setters.end(), &setter), _setters.end());
+}
+
+void NavigationSystem::Place(NavigationAgent& agent) {
+    if (!_crowd) return;
+    if (agent._crowdIndex >= 0) _crowd->removeAgent(agent._crowdIndex);
+    agent._crowdIndex = -1;
+    Vec3 at = agent.Node().Position();
+    agent._placedAt = at;
+    ClosestPoint(at, SearchExtents(), at);
+    float position[3];
+    Store(at, position);
+    const dtCrowdAgentParams params = ParamsOf(agent);
+    const int index = _crowd->addAgent(position, &params);
+    if (index < 0) {
+        MakeCrowd(_capacity * 2);  // places every agent, this one too
+        return;
+    }
+    agent._crowdIndex = index;
+    Plan(agent);
+}
+
+void NavigationSystem::Halt(NavigationAgent& agent) {
+    _crowd->resetMoveTarget(agent._crowdIndex);
+    dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(agent._crowdIndex);
+    for (float* v : {crowdAgent->vel, crowdAgent->nvel, crowdAgent->dvel}) v[0] = v[1] = v[2] = 0;
+}
+
+void NavigationSystem::Plan(NavigationAgent& agent) {
+    if (!_crowd || agent._crowdIndex < 0) return;
+    if (!agent._hasDestination || agent._stopped || agent._reached) {
+        Halt(agent);
+        return;
+    }
+    float destination[3], extents[3], goal[3];
+    Store(agent._destination, destination);
+    Store(SearchExtents(), extents);
+    dtPolyRef polygon = 0;
+    _query->findNearestPoly(destination, extents, _crowd->getFilter(0), &polygon, goal);
+    agent._hasGoal = polygon != 0;
+    if (!agent._hasGoal) {
+        Halt(agent);
+        return;
+    }
+    agent._goal = Load(goal);
+    _crowd->requestMoveTarget(agent._crowdIndex, polygon, goal);
+}
+
+void NavigationSystem::Retune(NavigationAgent& agent, float previousSpeed) {
+    if (!_crowd || agent._crowdIndex < 0) return;
+    const dtCrowdAgentParams params = ParamsOf(agent);
+    _crowd->updateAgentParameters(agent._crowdIndex, &params);
+    // The crowd only accelerates towards a new speed; rescaling the velocity makes the very
+    // next step use it.
+    if (previousSpeed <= 0) return;
+    float* velocity = _crowd->getEditableAgent(agent._crowdIndex)->vel;
+    const float scale = agent.settings.maxSpeed / previousSpeed;
+    for (int i = 0; i < 3; ++i) velocity[i] *= scale;
+}
+
+Vec3 NavigationSystem::VelocityOf(const NavigationAgent& agent) const {
+    if (!_crowd || agent._crowdIndex < 0) return {};
+    return Load(_crowd->getAgent(agent._crowdIndex)->vel);
+}
+
+bool NavigationSystem::IsOnGrid(const NavigationAgent& agent) const {
+    return _crowd && agent._crowdIndex >= 0 &&
+           _crowd->getAgent(agent._crowdIndex)->state == DT_CROWDAGENT_STATE_WALKING;
+}
+
+void NavigationSystem::AfterEachFrame(float deltaTime) {
+    for (DestinationSetter* setter : _setters) setter->Follow();
+    if (!_crowd) return;
+    for (NavigationAgent* agent : _agents) {
+        if ((agent->Node().Position() - agent->_placedAt).SqrMagnitude() <=
+            kMovedFromOutside * kMovedFromOutside)
+            continue;
+        agent->_reached = false;
+        Place(*agent);
+    }
+    if (deltaTime <= 0) return;
+    _crowd->update(deltaTime, nullptr);
+    for (NavigationAgent* agent : _agents) {
+        MoveNode(*agent, deltaTime);
+        CheckArrival(*agent);
+    }
+}
+
+void NavigationSystem::MoveNode(NavigationAgent& agent, float deltaTime) {
+    if (!IsOnGrid(agent)) return;
+    const dtCrowdAgent& crowdAgent = *_crowd->getAgent(agent._crowdIndex);
+    SceneNode& node = agent.Node();
+    const Vec3 at = Load(crowdAgent.npos);
+    if (at != agent._placedAt) {
+        node.SetPosition(at);
+        agent._placedAt = at;
+    }
+    const Vec3 flat{crowdAgent.vel[0], 0, crowdAgent.vel[2]};
+    if (agent.settings.turnSpeed <= 0 || flat.SqrMagnitude() < kTurnMinSpeed * kTurnMinSpeed) return;
+    const Quat now = node.Rotation();
+    const Quat facing = Quat::LookRotation(flat);
+    const float angle = Quat::Angle(now, facing);
+    const float step = agent.settings.turnSpeed * deltaTime;
+    node.SetRotation(angle <= step ? facing : Quat::Slerp(now, facing, step / angle));
+}
+
+void NavigationSystem::CheckArrival(NavigationAgent& agent) {
+    if (!agent._hasDestination || agent._reached || !agent._hasGoal || !IsOnGrid(agent)) return;
+    const Vec3 offset = Load(_crowd->getAgent(agent._crowdIndex)->npos) - agent._goal;
+    const float reach = std::max(agent.settings.stoppingDistance, kMinArrival);
+    if (offset.x * offset.x + offset.z * offset.z > reach * reach ||
+        std::fabs(offset.y) > agent.settings.height)
+        return;
+    agent._reached = true;
+    Halt(agent);
+}
+
+}  // namespace engine

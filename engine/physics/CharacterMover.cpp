@@ -1,0 +1,128 @@
+#include "engine/physics/CharacterMover.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/SceneNode.h"
+
+namespace engine {
+namespace {
+
+// Ledges up to this high are stepped onto, and walls that end below it are stepped over.
+constexpr float kStepHeight = 0.3f;
+// A step moves the body at most this part of its radius, so it cannot pass through a wall.
+constexpr float kSubstepOfRadius = 0.5f;
+constexpr int kMaxSubsteps = 32;
+constexpr int kWallPasses = 4;
+constexpr float kMinRadius = 0.01f;
+constexpr float kDegrees = 180.0f / 3.14159265358979f;
+
+Vec2 Flat(Vec3 v) {
+    return {v.x, v.z};
+}
+
+}  // namespace
+
+void CharacterMover::Turn(CharacterMotor& motor, float deltaTime) {
+    Vec3 look = motor.LookInput();
+    if (look.x * look.x + look.z * look.z < 1e-12f) return;
+    Vec3 forward = motor.Forward();
+    float current = std::atan2(forward.x, forward.z) * kDegrees;
+    float target = std::atan2(look.x, look.z) * kDegrees;
+    float delta = std::remainder(target - current, 360.0f);  // the short way round
+    float most = motor.turnSpeed * deltaTime;
+    float yaw =
+        motor.turnSpeed <= 0 || std::fabs(delta) <= most ? target : current + std::copysign(most, delta);
+    motor.Node().SetRotation(Quat::AngleAxis(yaw, Vec3::Up()));
+}
+
+void CharacterMover::Gather(const CharacterMotor& motor, Vec3 from, Vec3 to,
+                            std::span<const PhysicsBody> bodies, std::span<const std::uint32_t> solids,
+                            std::span<SceneNode* const> characters) {
+    _walls.clear();
+    _floors.clear();
+    float reach = motor.radius + 0.1f;
+    Bounds sweep{{std::min(from.x, to.x) - reach, -INFINITY, std::min(from.z, to.z) - reach},
+                 {std::max(from.x, to.x) + reach, INFINITY, std::max(from.z, to.z) + reach}};
+    for (std::uint32_t slot : solids) {
+        const PhysicsBody& body = bodies[slot];
+        const Bounds& b = body.bounds;
+        if (!BoundsOverlap(b, sweep)) continue;
+        if (std::find(characters.begin(), characters.end(), &body.collider->Node()) != characters.end())
+            continue;
+        if (body.collider->walkable) {
+            // Floors above a step's reach are out of this character's world until it gets there.
+            if (b.max.y <= from.y + kStepHeight) _floors.push_back({Footprint::Of(body.shape), b.max.y});
+        } else {
+            _walls.push_back({Footprint::Of(body.shape), b.min.y, b.max.y});
+        }
+    }
+}
+
+Vec2 CharacterMover::LeaveWalls(Vec2 p, float feet, const CharacterMotor& motor) const {
+    float radius = std::max(motor.radius, kMinRadius);
+    float low = feet + kStepHeight, high = feet + std::max(motor.height, kStepHeight);
+    for (int pass = 0; pass < kWallPasses; ++pass) {
+        bool pushed = false;
+        for (const Wall& wall : _walls) {
+            if (wall.top < low || wall.bottom > high) continue;
+            Vec2 push = wall.footprint.PushOut(p, radius);
+            if (push.SqrMagnitude() == 0) continue;
+            p = p + push;
+            pushed = true;
+        }
+        if (!pushed) break;
+    }
+    return p;
+}
+
+bool CharacterMover::FloorAt(Vec2 p, float& top) const {
+    bool found = false;
+    for (const Floor& floor : _floors) {
+        if (!floor.footprint.Contains(p) || (found && floor.top <= top)) continue;
+        top = floor.top;
+        found = true;
+    }
+    return found;
+}
+
+void CharacterMover::Step(CharacterMotor& motor, float deltaTime, std::span<const PhysicsBody> bodies,
+                          std::span<const std::uint32_t> solids, std::span<SceneNode* const> characters) {
+    Turn(motor, deltaTime);
+    SceneNode& node = motor.Node();
+    Vec3 start = node.Position();
+    Vec3 move = motor.MoveInput() * (motor.maxSpeed * deltaTime);
+    Vec2 travel{move.x, move.z};
+    Gather(motor, start, start + Vec3{travel.x, 0, travel.y}, bodies, solids, characters);
+
+    float substepLength = std::max(motor.radius, kMinRadius) * kSubstepOfRadius;
+    int substeps =
+        std::clamp(static_cast<int>(std::ceil(travel.Magnitude() / substepLength)), 1, kMaxSubsteps);
+    Vec2 p = Flat(start);
+    float feet = start.y;
+    for (int i = 0; i < substeps; ++i) {
+        Vec2 q = LeaveWalls(p + travel / static_cast<float>(substeps), feet, motor);
+        float top = 0;
+        if (FloorAt(q, top)) {
+            p = q;
+            feet = top;
+        } else if (!FloorAt(p, top)) {
+            p = q;  // standing on no floor: nothing to stay on
+        } else {
+            // Over the edge: the nearest point still on a floor keeps the move along the edge.
+            float best = INFINITY;
+            for (const Floor& floor : _floors) {
+                Vec2 onFloor = floor.footprint.ClosestPoint(q);
+                float d = (onFloor - q).SqrMagnitude();
+                if (d >= best) continue;
+                best = d;
+                p = onFloor;
+                feet = floor.top;
+            }
+        }
+    }
+    Vec3 end{p.x, feet, p.y};
+    if (!(end == start)) node.SetPosition(end);
+}
+
+}  // namespace engine

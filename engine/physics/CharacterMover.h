@@ -1,0 +1,44 @@
+#pragma once
+// Moves and turns one character motor through one physics step against the solid colliders
+// of the world: walls push the body out along their surface, so a move into a wall keeps its
+// part along the wall, and floors hold the feet at their top and clip a move over their edge.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/physics/Footprint.h"
+#include "engine/physics/PhysicsBody.h"
+#include "platform/CharacterMotor.h"
+
+namespace engine {
+
+class CharacterMover {
+public:
+    // `solids`: the slots of the solid bodies, measured in this step. `characters`: the nodes
+    // of every motor; colliders on them are bodies, not walls.
+    void Step(CharacterMotor& motor, float deltaTime, std::span<const PhysicsBody> bodies,
+              std::span<const std::uint32_t> solids, std::span<SceneNode* const> characters);
+
+private:
+    struct Wall {
+        Footprint footprint;
+        float bottom, top;
+    };
+    struct Floor {
+        Footprint footprint;
+        float top;
+    };
+    static void Turn(CharacterMotor& motor, float deltaTime);
+    void Gather(const CharacterMotor& motor, Vec3 from, Vec3 to, std::span<const PhysicsBody> bodies,
+                std::span<const std::uint32_t> solids, std::span<SceneNode* const> characters);
+    // Pushes the body at `p` (feet height `feet`) out of the walls it overlaps.
+    Vec2 LeaveWalls(Vec2 p, float feet, const CharacterMotor& motor) const;
+    // The highest floor top under `p`, or false when there is none.
+    bool FloorAt(Vec2 p, float& top) const;
+
+    std::vector<Wall> _walls;
+    std::vector<Floor> _floors;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Assert.h"
+#include "platform/Animator.h"
+#include "platform/ParticleEffect.h"
+#include "platform/RendererPart.h"
+#include "platform/SceneNode.h"
+
+namespace engine {
+namespace {
+
+RenderSystem* current = nullptr;
+
+// Order does not matter to drawing or advancing, so removal swaps in the last entry.
+template <class T>
+void Unlist(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() {
+    PY_ASSERT(current == nullptr, "a world has one render system");
+    current = this;
+    _renderers.reserve(512);
+    _parts.reserve(512);
+    _effects.reserve(64);
+    _animators.reserve(32);
+}
+
+RenderSystem::~RenderSystem() {
+    current = nullptr;
+}
+
+RenderSystem* RenderSystem::TryCurrent() {
+    return current;
+}
+
+void RenderSystem::Remove(Renderer& r) {
+    Unlist(_renderers, &r);
+}
+void RenderSystem::Remove(RendererPart& p) {
+    Unlist(_parts, &p);
+}
+void RenderSystem::Remove(ParticleEffect& e) {
+    Unlist(_effects, &e);
+}
+void RenderSystem::Remove(Animator& a) {
+    Unlist(_animators, &a);
+}
+
+void RenderSystem::CollectDrawItems(std::vector<DrawItem>& out) const {
+    out.clear();
+    for (const Renderer* r : _renderers) {
+        if (r->mesh == PrimitiveMesh::Composed || r->Materials().empty()) continue;
+        out.push_back({r->mesh, r->Node().WorldMatrix(), &r->Materials().front(), r->castShadows});
+    }
+    for (const RendererPart* p : _parts) {
+        const Renderer* owner = p->Owner();
+        if (!owner || !owner->IsActiveAndEnabled() || p->mesh == PrimitiveMesh::Composed) continue;
+        const std::vector<Material>& materials = owner->Materials();
+        if (p->materialIndex < 0 || static_cast<std::size_t>(p->materialIndex) >= materials.size()) continue;
+        out.push_back({p->mesh, p->Node().WorldMatrix(),
+                       &materials[static_cast<std::size_t>(p->materialIndex)], owner->castShadows});
+    }
+}
+
+void RenderSystem::AfterEachFrame(float deltaTime) {
+    for (Animator* a : _animators) a->Advance(deltaTime);
+    for (ParticleEffect* e : _effects) e->Advance(deltaTime);
+}
+
+}  // namespace engine

@@ -1,0 +1,213 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Assert.h"
+#include "platform/Canvas.h"
+#include "platform/Graphic.h"
+#include "platform/Screen.h"
+#include "platform/TextLabel.h"
+#include "platform/UIRect.h"
+
+namespace engine {
+namespace {
+UISystem* current = nullptr;
+}  // namespace
+
+UISystem::UISystem() {
+    PY_ASSERT(current == nullptr, "a world has one UI system");
+    current = this;
+    _events.reserve(32);
+    _canvases.reserve(8);
+    _drawOrder.reserve(8);
+    _labels.reserve(64);
+    _graphics.reserve(256);
+    _hits.reserve(32);
+}
+
+UISystem::~UISystem() {
+    current = nullptr;
+}
+
+UISystem* UISystem::TryCurrent() {
+    return current;
+}
+
+UISystem& UISystem::Current() {
+    PY_ASSERT(current != nullptr, "the world was made without a UI system");
+    return *current;
+}
+
+void UISystem::Press(Vec2 screenPoint) {
+    _events.push_back({EventKind::Press, screenPoint, Key::Count});
+}
+void UISystem::Move(Vec2 screenPoint) {
+    _events.push_back({EventKind::Move, screenPoint, Key::Count});
+}
+void UISystem::Release() {
+    _events.push_back({EventKind::Release, {}, Key::Count});
+}
+
+void UISystem::KeyDown(Key key) {
+    if (key != Key::Count) _events.push_back({EventKind::KeyDown, {}, key});
+}
+
+void UISystem::KeyUp(Key key) {
+    if (key != Key::Count) _events.push_back({EventKind::KeyUp, {}, key});
+}
+
+void UISystem::SetStickAxes(Vec2 axes) {
+    float length = axes.Magnitude();
+    _stickAxes = length > 1 ? axes / length : axes;
+}
+
+void UISystem::Input() {
+    _wentDown.reset();
+    _wentUp.reset();
+    _gui.ClearTap();
+    // Handlers may hand in more input; that waits for the next frame.
+    std::size_t count = _events.size();
+    for (std::size_t i = 0; i < count; ++i) Apply(_events[i]);
+    _events.erase(_events.begin(), _events.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void UISystem::Apply(Event e) {
+    switch (e.kind) {
+        case EventKind::Press:
+            // A second finger is not followed; the first one keeps the pointer.
+            if (_pointerDown) return;
+            _pointerDown = true;
+            _pointerPosition = _pressPosition = e.point;
+            Raycast(e.point, _hits);
+            _pointer.Press(e.point, _hits);
+            return;
+        case EventKind::Move:
+            _pointerPosition = e.point;
+            if (!_pointerDown) return;
+            Raycast(e.point, _hits);
+            _pointer.Move(e.point, _hits);
+            return;
+        case EventKind::Release:
+            if (!_pointerDown) return;
+            _pointerDown = false;
+            Raycast(_pointerPosition, _hits);
+            _pointer.Release(_pointerPosition, _hits);
+            _gui.NoteTap(TopLeft(_pressPosition), TopLeft(_pointerPosition));
+            return;
+        case EventKind::KeyDown:
+            if (!_held[Index(e.key)]) _wentDown.set(Index(e.key));
+            _held.set(Index(e.key));
+            return;
+        case EventKind::KeyUp:
+            if (_held[Index(e.key)]) _wentUp.set(Index(e.key));
+            _held.reset(Index(e.key));
+            return;
+    }
+}
+
+void UISystem::Render() {
+    _gui.Run();
+}
+
+Vec2 UISystem::TopLeft(Vec2 screenPoint) const {
+    return {screenPoint.x, static_cast<float>(Screen::Height()) - screenPoint.y};
+}
+
+void UISystem::AddCanvas(Canvas& canvas) {
+    _canvases.push_back(&canvas);
+}
+
+void UISystem::RemoveCanvas(Canvas& canvas) {
+    std::erase(_canvases, &canvas);
+}
+
+void UISystem::AddLabel(TextLabel& label) {
+    _labels.push_back(&label);
+}
+
+void UISystem::RemoveLabel(TextLabel& label) {
+    auto it = std::find(_labels.begin(), _labels.end(), &label);
+    if (it == _labels.end()) return;
+    *it = _labels.back();
+    _labels.pop_back();
+}
+
+// By sorting order, ties in the order the canvases were enabled. Canvases inside another
+// canvas are drawn as part of it. An insertion sort: there are a handful, and it allocates nothing.
+void UISystem::SortCanvases() {
+    _drawOrder.clear();
+    for (Canvas* canvas : _canvases) {
+        SceneNode* parent = canvas->Node().Parent();
+        if (parent && parent->GetComponentInParent<Canvas>()) continue;
+        auto at = std::upper_bound(
+            _drawOrder.begin(), _drawOrder.end(), canvas,
+            [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+        _drawOrder.insert(at, canvas);
+    }
+}
+
+void UISystem::CollectUnder(SceneNode& node, std::vector<Graphic*>& out) {
+    if (!node.ActiveInHierarchy()) return;
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i)
+        if (auto* g = dynamic_cast<Graphic*>(&node.ComponentAt(i)); g && g->IsActiveAndEnabled())
+            out.push_back(g);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectUnder(node.Child(i), out);
+}
+
+void UISystem::CollectCanvasGraphics(std::vector<Graphic*>& out) {
+    out.clear();
+    SortCanvases();
+    for (Canvas* canvas : _drawOrder) CollectUnder(canvas->Node(), out);
+}
+
+void UISystem::CollectSceneLabels(std::vector<TextLabel*>& out) const {
+    out.clear();
+    for (TextLabel* label : _labels)
+        if (label->IsInScene()) out.push_back(label);
+}
+
+void UISystem::Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results) {
+    results.clear();
+    CollectCanvasGraphics(_graphics);
+    for (std::size_t i = _graphics.size(); i-- > 0;) {
+        Graphic* g = _graphics[i];
+        if (!g->RaycastTarget()) continue;
+        UIRect* rect = g->Rectangle();
+        if (!rect || !rect->ContainsScreenPoint(screenPoint)) continue;
+        Canvas* canvas = g->GetCanvas();
+        results.push_back(
+            {&g->Node(), g, canvas ? canvas->sortingOrder : 0, static_cast<int>(i), screenPoint});
+    }
+}
+
+}  // namespace engine
+
+void UI::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    if (auto* ui = engine::UISystem::TryCurrent()) {
+        ui->Raycast(eventData.position, results);
+    } else {
+        results.clear();
+    }
+}
+
+// A world without a UI system has nobody touching it: the input reads as at rest.
+Vec2 Input::PointerPosition() {
+    auto* ui = engine::UISystem::TryCurrent();
+    return ui ? ui->PointerPosition() : Vec2{};
+}
+bool Input::IsPointerDown() {
+    auto* ui = engine::UISystem::TryCurrent();
+    return ui && ui->IsPointerDown();
+}
+bool Input::GetKey(Key key) {
+    auto* ui = engine::UISystem::TryCurrent();
+    return ui && key != Key::Count && ui->GetKey(key);
+}
+bool Input::GetKeyDown(Key key) {
+    auto* ui = engine::UISystem::TryCurrent();
+    return ui && key != Key::Count && ui->GetKeyDown(key);
+}
+bool Input::GetKeyUp(Key key) {
+    auto* ui = engine::UISystem::TryCurrent();
+    return ui && key != Key::Count && ui->GetKeyUp(key);
+}

@@ -1,0 +1,174 @@
+#include "library/data/BinaryRecordReader.h"
+
+
+#include "library/files/DataFileError.h"
+
+using BinaryFormat::Tag;
+
+namespace {
+std::string Bytes(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
+
+float FloatAt(std::string_view v, std::size_t i) { return BinaryFormat::GetFloat(v.substr(4 * i)); }
+
+ColorRGBA ColorAt(std::string_view v, std::size_t i) {
+    return {FloatAt(v, i), FloatAt(v, i + 1), FloatAt(v, i + 2), FloatAt(v, i + 3)};
+}
+}  // namespace
+
+BinaryRecordReader::BinaryRecordReader(std::istream& stream, std::string path)
+    : ValueFieldVisitor(std::move(path)) {
+    ReadPayload(stream);
+    IndexFields();
+}
+
+void BinaryRecordReader::ReadPayload(std::istream& stream) {
+    char header[BinaryFormat::kHeaderSize];
+    stream.read(header, sizeof header);
+    auto got = static_cast<std::size_t>(stream.gcount());
+    if (got == 0) throw DataFileError(Path(), "is empty; a data file begins with a 16-byte header");
+    if (got < sizeof header)
+        throw DataFileError(Path(), "ends inside its header (" + Bytes(got) + " of 16)");
+    std::string_view view(header, sizeof header);
+    if (view.substr(0, 4) != BinaryFormat::kMagic)
+        throw DataFileError(Path(), "is not a data file: it does not begin with \"PYDF\"");
+    if (std::uint32_t version = BinaryFormat::GetU32(view.substr(4)); version != BinaryFormat::kVersion)
+        throw DataFileError(Path(), "is written in data format version " + std::to_string(version) +
+                                        "; this program reads version " + std::to_string(BinaryFormat::kVersion));
+    std::uint32_t length = BinaryFormat::GetU32(view.substr(8));
+    std::uint32_t checksum = BinaryFormat::GetU32(view.substr(12));
+
+    // Measure what follows before taking that much memory: the length may be garbage.
+    std::streampos payloadStart = stream.tellg();
+    stream.seekg(0, std::ios::end);
+    std::streampos end = stream.tellg();
+    stream.seekg(payloadStart);
+    if (payloadStart < 0 || end < payloadStart || !stream)
+        throw DataFileError(Path(), "cannot be measured after its header");
+    auto following = static_cast<std::uint64_t>(end - payloadStart);
+    if (length > following)
+        throw DataFileError(Path(), "announces a payload of " + Bytes(length) + " but only " + Bytes(following) +
+                                        " follow the header");
+    _payload.resize(length);
+    stream.read(_payload.data(), static_cast<std::streamsize>(length));
+    if (static_cast<std::uint64_t>(stream.gcount()) != length)
+        throw DataFileError(Path(), "ends inside its payload");
+    if (BinaryFormat::Checksum(_payload) != checksum)
+        throw DataFileError(Path(), "is damaged: its payload does not match its checksum");
+}
+
+void BinaryRecordReader::IndexFields() {
+    std::string_view rest = _payload;
+    while (!rest.empty()) {
+        std::string at = "at byte " + std::to_string(BinaryFormat::kHeaderSize + _payload.size() - rest.size());
+        if (rest.size() < 2) throw DataFileError(Path(), "the payload ends inside the field " + at);
+        std::size_t nameLength = BinaryFormat::GetU16(rest);
+        if (rest.size() < 2 + nameLength + 1 + 4)
+            throw DataFileError(Path(), "the payload ends inside the field " + at);
+        StoredField field{};
+        field.name = rest.substr(2, nameLength);
+        field.tag = static_cast<std::uint8_t>(rest[2 + nameLength]);
+        std::uint32_t valueLength = BinaryFormat::GetU32(rest.substr(2 + nameLength + 1));
+        rest.remove_prefix(2 + nameLength + 1 + 4);
+        if (valueLength > rest.size())
+            throw DataFileError(Path(), "the value of the field \"" + std::string(field.name) + "\" " + at + " (" +
+                                            Bytes(valueLength) + ") runs past the end of the payload");
+        field.value = rest.substr(0, valueLength);
+        rest.remove_prefix(valueLength);
+        _fields.push_back(field);
+    }
+}
+
+std::optional<std::string_view> BinaryRecordReader::Value(std::string_view name, Tag tag,
+                                                          std::optional<std::size_t> size) const {
+    for (const StoredField& f : _fields) {
+        if (f.name != name) continue;
+        if (f.tag != static_cast<std::uint8_t>(tag))
+            Fail(name, "is stored as " + BinaryFormat::TagName(f.tag) + "; the record declares " +
+                           BinaryFormat::TagName(static_cast<std::uint8_t>(tag)));
+        if (size && f.value.size() != *size)
+            Fail(name, "holds " + Bytes(f.value.size()) + "; " + BinaryFormat::TagName(f.tag) + " takes " +
+                           Bytes(*size));
+        return f.value;
+    }
+    return std::nullopt;
+}
+
+void BinaryRecordReader::Field(std::string_view name, bool& value) {
+    if (auto v = Value(name, Tag::Bool, 1)) {
+        if ((*v)[0] != 0 && (*v)[0] != 1) Fail(name, "holds a bool that is neither 0 nor 1");
+        value = (*v)[0] == 1;
+    }
+}
+
+void BinaryRecordReader::Field(std::string_view name, int& value) {
+    if (auto v = Value(name, Tag::Int, 4)) value = static_cast<int>(BinaryFormat::GetU32(*v));
+}
+
+void BinaryRecordReader::Field(std::string_view name, float& value) {
+    if (auto v = Value(name, Tag::Float, 4)) value = BinaryFormat::GetFloat(*v);
+}
+
+void BinaryRecordReader::Field(std::string_view name, std::string& value) {
+    if (auto v = Value(name, Tag::String)) value = std::string(*v);
+}
+
+void BinaryRecordReader::Field(std::string_view name, Vec2& value) {
+    if (auto v = Value(name, Tag::Vec2, 8)) value = {FloatAt(*v, 0), FloatAt(*v, 1)};
+}
+
+void BinaryRecordReader::Field(std::string_view name, Vec2Int& value) {
+    if (auto v = Value(name, Tag::Vec2Int, 8))
+        value = {static_cast<int>(BinaryFormat::GetU32(*v)), static_cast<int>(BinaryFormat::GetU32(v->substr(4)))};
+}
+
+void BinaryRecordReader::Field(std::string_view name, Vec3& value) {
+    if (auto v = Value(name, Tag::Vec3, 12)) value = {FloatAt(*v, 0), FloatAt(*v, 1), FloatAt(*v, 2)};
+}
+
+void BinaryRecordReader::Field(std::string_view name, Quat& value) {
+    if (auto v = Value(name, Tag::Quat, 16)) value = {FloatAt(*v, 0), FloatAt(*v, 1), FloatAt(*v, 2), FloatAt(*v, 3)};
+}
+
+void BinaryRecordReader::Field(std::string_view name, ColorRGBA& value) {
+    if (auto v = Value(name, Tag::Color, 16)) value = ColorAt(*v, 0);
+}
+
+void BinaryRecordReader::Field(std::string_view name, EaseCurve& value) {
+    if (auto v = Value(name, Tag::EaseCurve)) {
+        std::optional<EaseCurve> ease = EaseCurveFromName(*v);
+        if (!ease) Fail(name, "holds \"" + std::string(*v) + "\", which is no ease curve");
+        value = *ease;
+    }
+}
+
+void BinaryRecordReader::Field(std::string_view name, std::vector<ColorRGBA>& value) {
+    auto v = Value(name, Tag::ColorList);
+    if (!v) return;
+    if (v->size() < 4) Fail(name, "ends before its colour count");
+    std::uint64_t count = BinaryFormat::GetU32(*v);
+    if (v->size() != 4 + 16 * count) Fail(name, "holds " + Bytes(v->size()) + ", which does not match its colour count");
+    std::vector<ColorRGBA> colors(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = ColorAt(v->substr(4), 4 * i);
+    value = std::move(colors);
+}
+
+void BinaryRecordReader::Field(std::string_view name, std::vector<std::string>& value) {
+    auto v = Value(name, Tag::StringList);
+    if (!v) return;
+    if (v->size() < 4) Fail(name, "ends before its string count");
+    std::uint32_t count = BinaryFormat::GetU32(*v);
+    std::string_view rest = v->substr(4);
+    if (count > rest.size() / 4) Fail(name, "counts more strings than its bytes can hold");
+    std::vector<std::string> strings;
+    strings.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (rest.size() < 4) Fail(name, "ends inside string " + std::to_string(i));
+        std::uint32_t length = BinaryFormat::GetU32(rest);
+        rest.remove_prefix(4);
+        if (length > rest.size()) Fail(name, "has string " + std::to_string(i) + " running past its end");
+        strings.emplace_back(rest.substr(0, length));
+        rest.remove_prefix(length);
+    }
+    if (!rest.empty()) Fail(name, "holds " + Bytes(rest.size()) + " after its last string");
+    value = std::move(strings);
+}

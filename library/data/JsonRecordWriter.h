@@ -1,0 +1,42 @@
+#pragma once
+// Writes a record's fields as one JSON object under their field names, in declaration order.
+// Vectors, rotations and colours are objects of their components ({"x":..,"y":..},
+// {"r":..,"g":..,"b":..,"a":..}), ease curves their names ("OutBack"), lists arrays. A value
+// JSON cannot carry (a float that is not a finite number, text that is not UTF-8) is refused,
+// since it would not read back.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "library/data/ValueFieldVisitor.h"
+
+class JsonRecordWriter final : public ValueFieldVisitor {
+public:
+    // `path` only names the file in errors.
+    explicit JsonRecordWriter(std::string path) : ValueFieldVisitor(std::move(path)) {}
+
+    using FieldVisitor::Field;
+    void Field(std::string_view name, bool& value) override;
+    void Field(std::string_view name, int& value) override;
+    void Field(std::string_view name, float& value) override;
+    void Field(std::string_view name, std::string& value) override;
+    void Field(std::string_view name, Vec2& value) override;
+    void Field(std::string_view name, Vec2Int& value) override;
+    void Field(std::string_view name, Vec3& value) override;
+    void Field(std::string_view name, Quat& value) override;
+    void Field(std::string_view name, ColorRGBA& value) override;
+    void Field(std::string_view name, EaseCurve& value) override;
+    void Field(std::string_view name, std::vector<ColorRGBA>& value) override;
+    void Field(std::string_view name, std::vector<std::string>& value) override;
+
+    // The object written compactly, without indentation.
+    std::string Text() const { return _object.dump(); }
+
+private:
+    nlohmann::ordered_json Number(std::string_view name, float value) const;
+    nlohmann::ordered_json Utf8(std::string_view name, const std::string& value) const;
+    nlohmann::ordered_json Color(std::string_view name, const ColorRGBA& value) const;
+
+    nlohmann::ordered_json _object = nlohmann::ordered_json::object();
+};

@@ -1,0 +1,3 @@
+#include "library/people/Gender.h"
+
+std::string_view GenderName(Gender gender) { return gender == Gender::Female ? "Female" : "Male"; }

@@ -1,0 +1,29 @@
+#pragma once
+// A UI image: a sprite (or a plain rectangle) tinted with a colour. A filled image shows only
+// the part given by its fill amount, which drives progress bars.
+
+#include <string>
+
+#include "platform/Graphic.h"
+
+enum class ImageType { Simple = 0, Filled = 1 };
+enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
+
+class Image final : public Graphic {
+public:
+    float FillAmount() const { return fillAmount; }
+    // Kept within [0, 1].
+    void SetFillAmount(float amount);
+    const std::string& Sprite() const { return sprite; }
+    void SetSprite(std::string name) { sprite = std::move(name); }
+    ImageType Type() const { return type; }
+    FillMethod Method() const { return fillMethod; }
+
+    void Fields(FieldVisitor& visitor) override;
+
+private:
+    std::string sprite;  // texture name; empty: a plain rectangle
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1;
+};

@@ -1,0 +1,195 @@
+// What tweens do to their nodes: paths, jumps, rotations, delays, re-aiming, properties.
+
+#include "tests/engine/tween/TweenFixture.h"
+
+namespace {
+
+struct ArcSample {
+    int frame;
+    float height;
+};
+struct ArcCase {
+    int jumpCount;
+    std::vector<ArcSample> samples;
+};
+
+// A one-second jump of power 2 from the origin to (6, 0, 0) on a linear path.
+TEST_F(TweenTest, JumpHopsPeakHalfwayThroughEachHopAndLandOnTheEnd) {
+    const ArcCase cases[] = {
+        {1, {{15, 1.5f}, {30, 2.0f}, {45, 1.5f}}},
+        {2, {{15, 2.0f}, {30, 0.0f}, {45, 2.0f}}},
+    };
+    for (const ArcCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.jumpCount) + " hops");
+        SceneNode& box = Scene::CreateNode("box");
+        Tweens::Jump(box, {6, 0, 0}, 2, c.jumpCount, 1).SetEase(EaseCurve::Linear);
+        int frame = 0;
+        for (const ArcSample& s : c.samples) {
+            Frames(s.frame - frame);
+            frame = s.frame;
+            ExpectNear(box.Position(), {6.0f * static_cast<float>(s.frame) / 60, s.height, 0}, 1e-3f);
+        }
+        Frames(60 - frame);
+        EXPECT_EQ(box.Position(), Vec3(6, 0, 0));
+        EXPECT_FALSE(Tweens::IsTweening(box));
+    }
+}
+
+// The end value is set as given, not approached by an interpolation that rounds near it,
+// also on a curve that overshoots.
+TEST_F(TweenTest, JumpsLandExactlyOnAnOddEnd) {
+    SceneNode& parent = Scene::CreateNode("slot");
+    parent.SetPosition({0.3f, 0.1f, -2.7f});
+    SceneNode& thrown = Scene::CreateNode("world box");
+    SceneNode& local = Scene::CreateNode("local box", &parent);
+    const Vec3 end{0.1f, 0.7f, 3.3f};
+    Tweens::Jump(thrown, end, 1.3f, 1, 0.37f).SetEase(EaseCurve::OutBack);
+    Tweens::LocalJump(local, end, 1.3f, 3, 0.37f).SetEase(EaseCurve::InOutElastic);
+    Frames(30);
+    EXPECT_EQ(thrown.Position(), end);
+    EXPECT_EQ(local.LocalPosition(), end);
+}
+
+// An object jumping onto a drone's stack keeps up with the drone in local space; a world
+// jump lands where it was aimed whatever its parent does.
+TEST_F(TweenTest, LocalJumpFollowsAMovingParentAndWorldJumpDoesNot) {
+    SceneNode& drone = Scene::CreateNode("drone");
+    SceneNode& local = Scene::CreateNode("stacked", &drone);
+    SceneNode& dropped = Scene::CreateNode("dropped", &drone);
+    Tweens::Move(drone, {10, 0, 0}, 1).SetEase(EaseCurve::Linear);
+    Tweens::LocalJump(local, {0, 1, 0}, 0.5f, 1, 1).SetEase(EaseCurve::Linear);
+    Tweens::Jump(dropped, {0, 1, 0}, 0.5f, 1, 1).SetEase(EaseCurve::Linear);
+    for (int frame = 1; frame <= 59; ++frame) {
+        Frames(1);
+        const Vec3 offset = local.Position() - drone.Position();
+        EXPECT_NEAR(offset.x, 0, 1e-4);
+        EXPECT_NEAR(offset.z, 0, 1e-4);
+        EXPECT_NEAR(dropped.Position().x, 0, 1e-4);
+    }
+    Frames(1);
+    ExpectNear(local.Position(), {10, 1, 0});
+    ExpectNear(dropped.Position(), {0, 1, 0});
+}
+
+struct TurnCase {
+    float fromYaw, toYaw, halfwayYaw;
+};
+
+TEST_F(TweenTest, LocalRotationTurnsTheShortestWay) {
+    const TurnCase cases[] = {{350, 0, 355}, {90, 0, 45}, {0, 270, 315}, {10, 200, 285}};
+    for (const TurnCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fromYaw) + " to " + std::to_string(c.toYaw));
+        SceneNode& box = Scene::CreateNode("box");
+        box.SetLocalRotation(Quat::Euler({0, c.fromYaw, 0}));
+        Tweens::LocalRotate(box, {0, c.toYaw, 0}, 1).SetEase(EaseCurve::Linear);
+        Frames(30);
+        EXPECT_LT(Quat::Angle(box.LocalRotation(), Quat::Euler({0, c.halfwayYaw, 0})), 0.1f);
+        Frames(30);
+        EXPECT_LT(Quat::Angle(box.LocalRotation(), Quat::Euler({0, c.toYaw, 0})), 1e-3f);
+    }
+}
+
+// A note's appearing jump names no ease and relies on the default one.
+TEST_F(TweenTest, ATweenWithoutAnEaseUsesOutQuad) {
+    SceneNode& plain = Scene::CreateNode("plain");
+    SceneNode& unset = Scene::CreateNode("unset");
+    Tweens::Move(plain, {8, 0, 0}, 1);
+    Tweens::Move(unset, {8, 0, 0}, 1).SetEase(EaseCurve::Unset);
+    Frames(30);
+    EXPECT_NEAR(plain.Position().x, 6, 1e-3);
+    EXPECT_NEAR(unset.Position().x, 6, 1e-3);
+}
+
+// A flight to the money counter is re-aimed half way: it goes on from where the note is and
+// arrives after the new duration, calling back once.
+TEST_F(TweenTest, ChangeEndValueReaimsFromWhereTheNodeIs) {
+    SceneNode& note = Scene::CreateNode("note");
+    int arrivals = 0;
+    Tween flight =
+        Tweens::Move(note, {10, 0, 0}, 1).SetEase(EaseCurve::Linear).OnComplete([&] { ++arrivals; });
+    Frames(30);
+    ExpectNear(note.Position(), {5, 0, 0}, 1e-3f);
+    flight.ChangeEndValue({0, 0, 10}, 0.5f);
+    Frames(15);
+    ExpectNear(note.Position(), {2.5f, 0, 5}, 1e-3f);
+    EXPECT_EQ(arrivals, 0);
+    Frames(15);
+    EXPECT_EQ(note.Position(), Vec3(0, 0, 10));
+    EXPECT_EQ(arrivals, 1);
+    Frames(30);
+    EXPECT_EQ(arrivals, 1);
+}
+
+// Scale and rotation tweens take their new ends the same way.
+TEST_F(TweenTest, ChangeEndValueOfScaleAndRotation) {
+    SceneNode& box = Scene::CreateNode("box");
+    Tween grow = Tweens::Scale(box, 3, 1).SetEase(EaseCurve::Linear);
+    Tween turn = Tweens::LocalRotate(box, {0, 90, 0}, 1).SetEase(EaseCurve::Linear);
+    Frames(30);
+    grow.ChangeEndValue({2, 2, 0}, 0.5f);
+    turn.ChangeEndValue({0, 0, 0}, 0.5f);
+    Frames(15);
+    ExpectNear(box.LocalScale(), {2, 2, 1}, 1e-3f);
+    EXPECT_LT(Quat::Angle(box.LocalRotation(), Quat::Euler({0, 22.5f, 0})), 0.1f);
+    Frames(15);
+    EXPECT_EQ(box.LocalScale(), Vec3(2, 2, 0));
+    EXPECT_LT(Quat::Angle(box.LocalRotation(), Quat::Identity()), 1e-3f);
+}
+
+// A delayed tween leaves the node alone until its delay is over and then starts from
+// wherever the node is at that moment.
+TEST_F(TweenTest, DelayedTweenStartsFromTheValueAtItsStart) {
+    SceneNode& note = Scene::CreateNode("note");
+    note.SetLocalScale({0, 0, 0});
+    int grown = 0;
+    Tweens::Scale(note, 1, 0.5f).SetEase(EaseCurve::Linear).SetDelay(0.5f).OnComplete([&] { ++grown; });
+    Frames(10);
+    EXPECT_TRUE(Tweens::IsTweening(note));
+    note.SetLocalScale({0.5f, 0.5f, 0.5f});
+    Frames(19);
+    EXPECT_EQ(note.LocalScale(), Vec3(0.5f, 0.5f, 0.5f));
+    Frames(16);
+    ExpectNear(note.LocalScale(), {0.75f, 0.75f, 0.75f}, 1e-3f);
+    Frames(14);
+    EXPECT_EQ(grown, 0);
+    Frames(1);
+    EXPECT_EQ(note.LocalScale(), Vec3(1, 1, 1));
+    EXPECT_EQ(grown, 1);
+}
+
+// Tweens run on scaled time: at half speed a second lasts 120 frames.
+TEST_F(TweenTest, TweensFollowTheTimeScale) {
+    SceneNode& truck = Scene::CreateNode("truck");
+    Tween drive = Tweens::Move(truck, {1, 0, 0}, 1);
+    Time::SetTimeScale(0.5f);
+    Frames(119);
+    EXPECT_TRUE(drive.IsActive());
+    Frames(1);
+    EXPECT_FALSE(drive.IsActive());
+    Time::SetTimeScale(1);
+}
+
+// A stand-in for a UI image: the tween drives its alpha through the property accessors.
+class Fader : public Component {
+public:
+    float alpha = 0;
+    static constexpr TweenFloatProperty kAlpha{
+        [](const Component& c) { return static_cast<const Fader&>(c).alpha; },
+        [](Component& c, float value) { static_cast<Fader&>(c).alpha = value; },
+    };
+};
+
+TEST_F(TweenTest, PropertyTweenDrivesAComponentFloat) {
+    Fader& fade = Scene::CreateNode("fade").AddComponent<Fader>();
+    fade.alpha = 0.2f;
+    int done = 0;
+    Tweens::Property(fade, Fader::kAlpha, 1, 0.5f).SetEase(EaseCurve::Linear).OnComplete([&] { ++done; });
+    EXPECT_TRUE(Tweens::IsTweening(fade.Node()));
+    Frames(15);
+    EXPECT_NEAR(fade.alpha, 0.6f, 1e-3);
+    Frames(15);
+    EXPECT_EQ(fade.alpha, 1.0f);
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace
