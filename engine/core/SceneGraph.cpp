@@ -294,6 +294,12 @@ void SceneGraph::Destroy(Object& object) {
         PY_ASSERT(!node->IsInTemplate(), "template nodes die with their template");
         if (node->_destroyQueued) return;
         node->_destroyQueued = true;
+        std::vector<SceneNode*> doomed;
+        CollectSubtree(*node, doomed, false);
+        std::vector<Ref<SceneNode>> refs(doomed.begin(), doomed.end());
+        for (const Ref<SceneNode>& n : refs)
+            for (const auto& system : _systems)
+                if (n) system->NodeDestroyRequested(*n);
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
         PY_ASSERT(component->_sceneSlot >= 0, "template components die with their template");
         if (component->_destroyQueued) return;
@@ -359,7 +365,7 @@ void SceneGraph::ComponentRemoved(Component& c) {
 }
 
 void SceneGraph::DestroyAll() {
-    while (!_roots.empty()) DestroyNow(*_roots.front());
+    while (!_roots.empty()) DestroyNow(*_roots.back());  // the back is found first (ReleaseFromOwner)
     _destroyQueue.clear();
     _pendingStarts.clear();
 }
@@ -379,10 +385,11 @@ int SceneGraph::TakePendingSceneLoad() { return std::exchange(_pendingSceneLoad,
 
 std::unique_ptr<SceneNode> SceneGraph::ReleaseFromOwner(SceneNode& node) {
     auto& owner = node._parent ? node._parent->_children : _roots;
-    auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& n) { return n.get() == &node; });
-    PY_ASSERT(it != owner.end(), "a node is missing from its parent's children");
+    // From the back: the nodes made last are the ones most often removed.
+    auto it = std::find_if(owner.rbegin(), owner.rend(), [&](const auto& n) { return n.get() == &node; });
+    PY_ASSERT(it != owner.rend(), "a node is missing from its parent's children");
     std::unique_ptr<SceneNode> out = std::move(*it);
-    owner.erase(it);
+    owner.erase(std::next(it).base());
     return out;
 }
 

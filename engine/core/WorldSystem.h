@@ -21,6 +21,9 @@ public:
     virtual void AdvanceTweens(float deltaTime) { (void)deltaTime; }
     // Phase 10: draw (front end only).
     virtual void Render() {}
+    // Scene::Destroy was called on the node or an ancestor: it goes at the end of the frame.
+    // Services stop what must not happen to a doomed node meanwhile (a tween completing).
+    virtual void NodeDestroyRequested(SceneNode& node) { (void)node; }
     // A node is being destroyed (after its components' Disabled, before their Destroyed).
     virtual void NodeDestroyed(SceneNode& node) { (void)node; }
     // Around a Quitting or Paused dispatch: the save store commits its writes as one.

@@ -50,6 +50,8 @@ public:
     std::size_t ActiveCount() const { return _activeCount; }
 
     void AdvanceTweens(float deltaTime) override;
+    // A doomed node's tweens die at once: a flight must not land in the frame its node goes.
+    void NodeDestroyRequested(SceneNode& node) override { Kill(node); }
     void NodeDestroyed(SceneNode& node) override { Kill(node); }
 
 private:

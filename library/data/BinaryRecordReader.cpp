@@ -1,14 +1,17 @@
 #include "library/data/BinaryRecordReader.h"
 
-
 #include "library/files/DataFileError.h"
 
 using BinaryFormat::Tag;
 
 namespace {
-std::string Bytes(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
+std::string Bytes(std::uint64_t n) {
+    return std::to_string(n) + (n == 1 ? " byte" : " bytes");
+}
 
-float FloatAt(std::string_view v, std::size_t i) { return BinaryFormat::GetFloat(v.substr(4 * i)); }
+float FloatAt(std::string_view v, std::size_t i) {
+    return BinaryFormat::GetFloat(v.substr(4 * i));
+}
 
 ColorRGBA ColorAt(std::string_view v, std::size_t i) {
     return {FloatAt(v, i), FloatAt(v, i + 1), FloatAt(v, i + 2), FloatAt(v, i + 3)};
@@ -26,14 +29,14 @@ void BinaryRecordReader::ReadPayload(std::istream& stream) {
     stream.read(header, sizeof header);
     auto got = static_cast<std::size_t>(stream.gcount());
     if (got == 0) throw DataFileError(Path(), "is empty; a data file begins with a 16-byte header");
-    if (got < sizeof header)
-        throw DataFileError(Path(), "ends inside its header (" + Bytes(got) + " of 16)");
+    if (got < sizeof header) throw DataFileError(Path(), "ends inside its header (" + Bytes(got) + " of 16)");
     std::string_view view(header, sizeof header);
     if (view.substr(0, 4) != BinaryFormat::kMagic)
         throw DataFileError(Path(), "is not a data file: it does not begin with \"PYDF\"");
     if (std::uint32_t version = BinaryFormat::GetU32(view.substr(4)); version != BinaryFormat::kVersion)
         throw DataFileError(Path(), "is written in data format version " + std::to_string(version) +
-                                        "; this program reads version " + std::to_string(BinaryFormat::kVersion));
+                                        "; this program reads version " +
+                                        std::to_string(BinaryFormat::kVersion));
     std::uint32_t length = BinaryFormat::GetU32(view.substr(8));
     std::uint32_t checksum = BinaryFormat::GetU32(view.substr(12));
 
@@ -46,8 +49,8 @@ void BinaryRecordReader::ReadPayload(std::istream& stream) {
         throw DataFileError(Path(), "cannot be measured after its header");
     auto following = static_cast<std::uint64_t>(end - payloadStart);
     if (length > following)
-        throw DataFileError(Path(), "announces a payload of " + Bytes(length) + " but only " + Bytes(following) +
-                                        " follow the header");
+        throw DataFileError(Path(), "announces a payload of " + Bytes(length) + " but only " +
+                                        Bytes(following) + " follow the header");
     _payload.resize(length);
     stream.read(_payload.data(), static_cast<std::streamsize>(length));
     if (static_cast<std::uint64_t>(stream.gcount()) != length)
@@ -59,7 +62,8 @@ void BinaryRecordReader::ReadPayload(std::istream& stream) {
 void BinaryRecordReader::IndexFields() {
     std::string_view rest = _payload;
     while (!rest.empty()) {
-        std::string at = "at byte " + std::to_string(BinaryFormat::kHeaderSize + _payload.size() - rest.size());
+        std::string at =
+            "at byte " + std::to_string(BinaryFormat::kHeaderSize + _payload.size() - rest.size());
         if (rest.size() < 2) throw DataFileError(Path(), "the payload ends inside the field " + at);
         std::size_t nameLength = BinaryFormat::GetU16(rest);
         if (rest.size() < 2 + nameLength + 1 + 4)
@@ -70,8 +74,8 @@ void BinaryRecordReader::IndexFields() {
         std::uint32_t valueLength = BinaryFormat::GetU32(rest.substr(2 + nameLength + 1));
         rest.remove_prefix(2 + nameLength + 1 + 4);
         if (valueLength > rest.size())
-            throw DataFileError(Path(), "the value of the field \"" + std::string(field.name) + "\" " + at + " (" +
-                                            Bytes(valueLength) + ") runs past the end of the payload");
+            throw DataFileError(Path(), "the value of the field \"" + std::string(field.name) + "\" " + at +
+                                            " (" + Bytes(valueLength) + ") runs past the end of the payload");
         field.value = rest.substr(0, valueLength);
         rest.remove_prefix(valueLength);
         _fields.push_back(field);
@@ -118,7 +122,8 @@ void BinaryRecordReader::Field(std::string_view name, Vec2& value) {
 
 void BinaryRecordReader::Field(std::string_view name, Vec2Int& value) {
     if (auto v = Value(name, Tag::Vec2Int, 8))
-        value = {static_cast<int>(BinaryFormat::GetU32(*v)), static_cast<int>(BinaryFormat::GetU32(v->substr(4)))};
+        value = {static_cast<int>(BinaryFormat::GetU32(*v)),
+                 static_cast<int>(BinaryFormat::GetU32(v->substr(4)))};
 }
 
 void BinaryRecordReader::Field(std::string_view name, Vec3& value) {
@@ -126,7 +131,8 @@ void BinaryRecordReader::Field(std::string_view name, Vec3& value) {
 }
 
 void BinaryRecordReader::Field(std::string_view name, Quat& value) {
-    if (auto v = Value(name, Tag::Quat, 16)) value = {FloatAt(*v, 0), FloatAt(*v, 1), FloatAt(*v, 2), FloatAt(*v, 3)};
+    if (auto v = Value(name, Tag::Quat, 16))
+        value = {FloatAt(*v, 0), FloatAt(*v, 1), FloatAt(*v, 2), FloatAt(*v, 3)};
 }
 
 void BinaryRecordReader::Field(std::string_view name, ColorRGBA& value) {
@@ -146,7 +152,8 @@ void BinaryRecordReader::Field(std::string_view name, std::vector<ColorRGBA>& va
     if (!v) return;
     if (v->size() < 4) Fail(name, "ends before its colour count");
     std::uint64_t count = BinaryFormat::GetU32(*v);
-    if (v->size() != 4 + 16 * count) Fail(name, "holds " + Bytes(v->size()) + ", which does not match its colour count");
+    if (v->size() != 4 + 16 * count)
+        Fail(name, "holds " + Bytes(v->size()) + ", which does not match its colour count");
     std::vector<ColorRGBA> colors(static_cast<std::size_t>(count));
     for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = ColorAt(v->substr(4), 4 * i);
     value = std::move(colors);

@@ -31,7 +31,9 @@ void BinaryRecordWriter::Field(std::string_view name, float& value) {
     Put(name, Tag::Float, bytes);
 }
 
-void BinaryRecordWriter::Field(std::string_view name, std::string& value) { Put(name, Tag::String, value); }
+void BinaryRecordWriter::Field(std::string_view name, std::string& value) {
+    Put(name, Tag::String, value);
+}
 
 void BinaryRecordWriter::Field(std::string_view name, Vec2& value) {
     std::string bytes;
@@ -67,7 +69,8 @@ void BinaryRecordWriter::Field(std::string_view name, ColorRGBA& value) {
 
 void BinaryRecordWriter::Field(std::string_view name, EaseCurve& value) {
     auto index = static_cast<int>(value);
-    if (index < 0 || index > static_cast<int>(EaseCurve::InOutBounce)) Fail(name, "holds no known ease curve");
+    if (index < 0 || index > static_cast<int>(EaseCurve::InOutBounce))
+        Fail(name, "holds no known ease curve");
     Put(name, Tag::EaseCurve, EaseCurveName(value));
 }
 
@@ -92,7 +95,8 @@ void BinaryRecordWriter::Field(std::string_view name, std::vector<std::string>& 
 }
 
 void BinaryRecordWriter::Put(std::string_view name, Tag tag, std::string_view value) {
-    if (name.size() > std::numeric_limits<std::uint16_t>::max()) Fail(name.substr(0, 40), "has too long a name");
+    if (name.size() > std::numeric_limits<std::uint16_t>::max())
+        Fail(name.substr(0, 40), "has too long a name");
     if (value.size() > kMaxLength) Fail(name, "is too long for a data file");
     BinaryFormat::PutU16(_payload, static_cast<std::uint16_t>(name.size()));
     _payload += name;

@@ -13,6 +13,10 @@ public:
         : FileSaver<T>("data.bin", dataFolder, runsInEditor) {}
 
 private:
-    void Write(const std::string& path, const RecordFields& fields) override { BinaryDataFile::Write(path, fields); }
-    void Read(const std::string& path, const RecordFields& fields) override { BinaryDataFile::Read(path, fields); }
+    void Write(const std::string& path, const RecordFields& fields) override {
+        BinaryDataFile::Write(path, fields);
+    }
+    void Read(const std::string& path, const RecordFields& fields) override {
+        BinaryDataFile::Read(path, fields);
+    }
 };

@@ -110,11 +110,12 @@ private:
     void InitSaver(SaveType saveType) {
         switch (saveType) {
             case SaveType::Json:
-                _dataSaver = std::make_unique<JsonSaver<T>>(Location::PersistentDataFolder(), Location::RunsInEditor());
+                _dataSaver = std::make_unique<JsonSaver<T>>(Location::PersistentDataFolder(),
+                                                            Location::RunsInEditor());
                 break;
             case SaveType::Binary:
-                _dataSaver =
-                    std::make_unique<BinarySaver<T>>(Location::PersistentDataFolder(), Location::RunsInEditor());
+                _dataSaver = std::make_unique<BinarySaver<T>>(Location::PersistentDataFolder(),
+                                                              Location::RunsInEditor());
                 break;
         }
     }
@@ -128,7 +129,9 @@ private:
     // Initialising with a value that is no save type leaves the controller without a saver;
     // using it then is a programmer's mistake, reported instead of dereferencing nothing.
     ISaver<T>& Saver() const {
-        if (!_dataSaver) throw std::logic_error("DataController has no saver: it was initialized with an unknown save type");
+        if (!_dataSaver)
+            throw std::logic_error(
+                "DataController has no saver: it was initialized with an unknown save type");
         return *_dataSaver;
     }
 

@@ -9,4 +9,6 @@
 
 template <class T>
 concept DataRecord = std::derived_from<T, IData> && std::default_initializable<T> && std::copyable<T> &&
-                     requires(T& record, FieldVisitor& visitor) { record.Fields(visitor); };
+    requires(T& record, FieldVisitor& visitor) {
+    record.Fields(visitor);
+};

@@ -43,7 +43,8 @@ public:
         std::error_code ec;
         if (!std::filesystem::exists(path, ec)) return;
         if (std::filesystem::is_directory(path, ec)) throw DataFileError(path, "is a folder, not a file");
-        if (!std::filesystem::remove(path, ec) && ec) throw DataFileError(path, "cannot be deleted: " + ec.message());
+        if (!std::filesystem::remove(path, ec) && ec)
+            throw DataFileError(path, "cannot be deleted: " + ec.message());
     }
 
 protected:

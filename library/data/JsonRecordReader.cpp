@@ -13,16 +13,20 @@ constexpr std::array<const char*, 3> kXYZ = {"x", "y", "z"};
 constexpr std::array<const char*, 4> kXYZW = {"x", "y", "z", "w"};
 constexpr std::array<const char*, 4> kRGBA = {"r", "g", "b", "a"};
 
-std::string Found(const json& value) { return std::string(", found ") + value.type_name(); }
+std::string Found(const json& value) {
+    return std::string(", found ") + value.type_name();
+}
 }  // namespace
 
-JsonRecordReader::JsonRecordReader(std::string_view text, std::string path) : ValueFieldVisitor(std::move(path)) {
+JsonRecordReader::JsonRecordReader(std::string_view text, std::string path)
+    : ValueFieldVisitor(std::move(path)) {
     try {
         _object = json::parse(text);
     } catch (const json::parse_error& e) {
         throw DataFileError(Path(), e.what());
     }
-    if (!_object.is_object()) throw DataFileError(Path(), "holds " + std::string(_object.type_name()) + ", not a JSON object");
+    if (!_object.is_object())
+        throw DataFileError(Path(), "holds " + std::string(_object.type_name()) + ", not a JSON object");
 }
 
 const json* JsonRecordReader::Member(std::string_view name) const {
@@ -39,10 +43,10 @@ float JsonRecordReader::Number(std::string_view name, const json& value) const {
 
 int JsonRecordReader::Whole(std::string_view name, const json& value) const {
     if (!value.is_number_integer()) Fail(name, "expects a whole number" + Found(value));
-    bool fits = value.is_number_unsigned()
-                    ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                    : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                          value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <=
+                                                 static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                           : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                 value.get<std::int64_t>() <= std::numeric_limits<int>::max();
     if (!fits) Fail(name, "holds a whole number beyond the range of an int");
     return static_cast<int>(value.get<std::int64_t>());
 }

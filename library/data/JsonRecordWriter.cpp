@@ -6,11 +6,17 @@
 
 using json = nlohmann::ordered_json;
 
-void JsonRecordWriter::Field(std::string_view name, bool& value) { _object[std::string(name)] = value; }
+void JsonRecordWriter::Field(std::string_view name, bool& value) {
+    _object[std::string(name)] = value;
+}
 
-void JsonRecordWriter::Field(std::string_view name, int& value) { _object[std::string(name)] = value; }
+void JsonRecordWriter::Field(std::string_view name, int& value) {
+    _object[std::string(name)] = value;
+}
 
-void JsonRecordWriter::Field(std::string_view name, float& value) { _object[std::string(name)] = Number(name, value); }
+void JsonRecordWriter::Field(std::string_view name, float& value) {
+    _object[std::string(name)] = Number(name, value);
+}
 
 void JsonRecordWriter::Field(std::string_view name, std::string& value) {
     _object[std::string(name)] = Utf8(name, value);
@@ -25,7 +31,8 @@ void JsonRecordWriter::Field(std::string_view name, Vec2Int& value) {
 }
 
 void JsonRecordWriter::Field(std::string_view name, Vec3& value) {
-    _object[std::string(name)] = {{"x", Number(name, value.x)}, {"y", Number(name, value.y)}, {"z", Number(name, value.z)}};
+    _object[std::string(name)] = {
+        {"x", Number(name, value.x)}, {"y", Number(name, value.y)}, {"z", Number(name, value.z)}};
 }
 
 void JsonRecordWriter::Field(std::string_view name, Quat& value) {
@@ -35,11 +42,14 @@ void JsonRecordWriter::Field(std::string_view name, Quat& value) {
                                   {"w", Number(name, value.w)}};
 }
 
-void JsonRecordWriter::Field(std::string_view name, ColorRGBA& value) { _object[std::string(name)] = Color(name, value); }
+void JsonRecordWriter::Field(std::string_view name, ColorRGBA& value) {
+    _object[std::string(name)] = Color(name, value);
+}
 
 void JsonRecordWriter::Field(std::string_view name, EaseCurve& value) {
     auto index = static_cast<int>(value);
-    if (index < 0 || index > static_cast<int>(EaseCurve::InOutBounce)) Fail(name, "holds no known ease curve");
+    if (index < 0 || index > static_cast<int>(EaseCurve::InOutBounce))
+        Fail(name, "holds no known ease curve");
     _object[std::string(name)] = std::string(EaseCurveName(value));
 }
 
@@ -77,6 +87,8 @@ json JsonRecordWriter::Utf8(std::string_view name, const std::string& value) con
 }
 
 json JsonRecordWriter::Color(std::string_view name, const ColorRGBA& value) const {
-    return {{"r", Number(name, value.r)}, {"g", Number(name, value.g)}, {"b", Number(name, value.b)},
+    return {{"r", Number(name, value.r)},
+            {"g", Number(name, value.g)},
+            {"b", Number(name, value.b)},
             {"a", Number(name, value.a)}};
 }

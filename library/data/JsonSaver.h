@@ -13,6 +13,10 @@ public:
         : FileSaver<T>("data.json", dataFolder, runsInEditor) {}
 
 private:
-    void Write(const std::string& path, const RecordFields& fields) override { JsonDataFile::Write(path, fields); }
-    void Read(const std::string& path, const RecordFields& fields) override { JsonDataFile::Read(path, fields); }
+    void Write(const std::string& path, const RecordFields& fields) override {
+        JsonDataFile::Write(path, fields);
+    }
+    void Read(const std::string& path, const RecordFields& fields) override {
+        JsonDataFile::Read(path, fields);
+    }
 };

@@ -14,11 +14,11 @@ struct NamedColor {
 };
 // The sixteen basic colours of HTML, CSS's orange, and the usual second spellings.
 constexpr std::array<NamedColor, 20> kNames = {{
-    {"black", 0x000000},   {"silver", 0xC0C0C0}, {"gray", 0x808080},    {"grey", 0x808080},
-    {"white", 0xFFFFFF},   {"maroon", 0x800000}, {"red", 0xFF0000},     {"purple", 0x800080},
-    {"fuchsia", 0xFF00FF}, {"magenta", 0xFF00FF}, {"green", 0x008000},  {"lime", 0x00FF00},
-    {"olive", 0x808000},   {"yellow", 0xFFFF00}, {"navy", 0x000080},    {"blue", 0x0000FF},
-    {"teal", 0x008080},    {"aqua", 0x00FFFF},   {"cyan", 0x00FFFF},    {"orange", 0xFFA500},
+    {"black", 0x000000},   {"silver", 0xC0C0C0},  {"gray", 0x808080},  {"grey", 0x808080},
+    {"white", 0xFFFFFF},   {"maroon", 0x800000},  {"red", 0xFF0000},   {"purple", 0x800080},
+    {"fuchsia", 0xFF00FF}, {"magenta", 0xFF00FF}, {"green", 0x008000}, {"lime", 0x00FF00},
+    {"olive", 0x808000},   {"yellow", 0xFFFF00},  {"navy", 0x000080},  {"blue", 0x0000FF},
+    {"teal", 0x008080},    {"aqua", 0x00FFFF},    {"cyan", 0x00FFFF},  {"orange", 0xFFA500},
 }};
 
 std::optional<int> HexDigit(char c) {
@@ -30,19 +30,24 @@ std::optional<int> HexDigit(char c) {
 
 bool SameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+               auto lower = [](char c) {
+                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+               };
                return lower(x) == lower(y);
            });
 }
 
-float Channel(int value) { return static_cast<float>(value) / 255.0f; }
+float Channel(int value) {
+    return static_cast<float>(value) / 255.0f;
+}
 }  // namespace
 
 bool TryGetColor(std::string_view hex, ColorRGBA& color) {
     if (hex.starts_with('#')) {
         std::string_view digits = hex.substr(1);
         std::size_t perChannel = digits.size() == 3 || digits.size() == 4 ? 1 : 2;
-        if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8) return false;
+        if (digits.size() != 3 && digits.size() != 4 && digits.size() != 6 && digits.size() != 8)
+            return false;
         std::array<int, 4> channels = {0, 0, 0, 255};
         for (std::size_t c = 0; c * perChannel < digits.size(); ++c) {
             int value = 0;
@@ -58,7 +63,8 @@ bool TryGetColor(std::string_view hex, ColorRGBA& color) {
     }
     for (const NamedColor& named : kNames) {
         if (!SameLetters(hex, named.name)) continue;
-        color = {Channel(static_cast<int>(named.rgb >> 16)), Channel(static_cast<int>((named.rgb >> 8) & 0xFF)),
+        color = {Channel(static_cast<int>(named.rgb >> 16)),
+                 Channel(static_cast<int>((named.rgb >> 8) & 0xFF)),
                  Channel(static_cast<int>(named.rgb & 0xFF)), 1.0f};
         return true;
     }

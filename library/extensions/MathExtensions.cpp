@@ -4,7 +4,9 @@
 
 namespace MathExtensions {
 
-float SafeDivide(float a, float b, float defaultValue) { return b == 0 ? defaultValue : a / b; }
+float SafeDivide(float a, float b, float defaultValue) {
+    return b == 0 ? defaultValue : a / b;
+}
 
 int SafeDivide(int a, int b, int defaultValue) {
     if (b == 0 || (a == std::numeric_limits<int>::min() && b == -1)) return defaultValue;

@@ -22,10 +22,16 @@ using Coordinate = std::optional<float>;
 template <class T>
 concept NodeOrComponent = std::same_as<std::remove_const_t<T>, SceneNode> || std::derived_from<T, Component>;
 
-inline SceneNode& NodeOf(SceneNode& node) { return node; }
-inline SceneNode& NodeOf(const Component& component) { return component.Node(); }
+inline SceneNode& NodeOf(SceneNode& node) {
+    return node;
+}
+inline SceneNode& NodeOf(const Component& component) {
+    return component.Node();
+}
 
-inline Vec3 Replace(Vec3 v, Coordinate x, Coordinate y, Coordinate z) { return {x.value_or(v.x), y.value_or(v.y), z.value_or(v.z)}; }
+inline Vec3 Replace(Vec3 v, Coordinate x, Coordinate y, Coordinate z) {
+    return {x.value_or(v.x), y.value_or(v.y), z.value_or(v.z)};
+}
 
 template <NodeOrComponent T>
 void Show(T& target) {

@@ -7,9 +7,13 @@
 
 namespace Vector3Extensions {
 
-Vec3 LocalToWorld(Vec3 vector, const SceneNode& transform) { return transform.Rotation() * vector; }
+Vec3 LocalToWorld(Vec3 vector, const SceneNode& transform) {
+    return transform.Rotation() * vector;
+}
 
-Vec3 WorldToLocal(Vec3 vector, const SceneNode& transform) { return transform.Rotation().Inverse() * vector; }
+Vec3 WorldToLocal(Vec3 vector, const SceneNode& transform) {
+    return transform.Rotation().Inverse() * vector;
+}
 
 Vec3 JitterVector(Vec3 vector, float xJit, float yJit, float zJit) {
     float x = vector.x + vector.x * Random::Range(-xJit, xJit);

@@ -9,7 +9,8 @@ namespace TextFile {
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) throw DataFileError(path.string(), "is a folder, not a file");
+    if (std::filesystem::is_directory(path, ec))
+        throw DataFileError(path.string(), "is a folder, not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw DataFileError(path.string(), "cannot be opened for reading");
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

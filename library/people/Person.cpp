@@ -1,3 +1,5 @@
 #include "library/people/Person.h"
 
-std::string Person::ToString() const { return "Name: " + _name + ", Gender: " + std::string(GenderName(_gender)); }
+std::string Person::ToString() const {
+    return "Name: " + _name + ", Gender: " + std::string(GenderName(_gender));
+}

@@ -79,8 +79,12 @@ std::optional<Person> PersonOf(Gender gender) {
 }
 }  // namespace
 
-const std::vector<std::string>& MaleNames() { return maleNames; }
-const std::vector<std::string>& FemaleNames() { return femaleNames; }
+const std::vector<std::string>& MaleNames() {
+    return maleNames;
+}
+const std::vector<std::string>& FemaleNames() {
+    return femaleNames;
+}
 
 void Initialize(std::string_view femaleNamePath, std::string_view maleNamePath) {
     Begin();

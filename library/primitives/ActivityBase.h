@@ -54,7 +54,8 @@ protected:
     static void WarnNoStartTryer() {
         // The platform log has no warning level; this warning goes out as an error to be seen.
         Log::Error(
-            "[Activity] - You tried to start an activity which has no tryer (if no one checks if the activity "
+            "[Activity] - You tried to start an activity which has no tryer (if no one checks if the "
+            "activity "
             "can start, it won't start).");
     }
 

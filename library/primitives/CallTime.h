@@ -4,5 +4,7 @@
 #include "platform/Time.h"
 
 namespace CallTime {
-inline float Now() { return static_cast<float>(Time::TimeSinceStart()); }
+inline float Now() {
+    return static_cast<float>(Time::TimeSinceStart());
+}
 }  // namespace CallTime

@@ -41,16 +41,17 @@ public:
     Delegate(L* listener, R (L::*method)(Args...)) {
         using Method = R (L::*)(Args...);
         static_assert(sizeof(Method) <= sizeof(Code), "member function pointer does not fit");
-        Part part{[listener, method](Args... args) -> R { return (listener->*method)(std::forward<Args>(args)...); }};
+        Part part{[listener, method](Args... args) -> R {
+            return (listener->*method)(std::forward<Args>(args)...);
+        }};
         part.object = listener;
         std::memcpy(part.code.data(), &method, sizeof(Method));
         _parts.push_back(std::move(part));
     }
 
     template <class F>
-        requires(!std::same_as<std::decay_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
-                 std::is_invocable_r_v<R, F&, Args...>)
-    Delegate(F callable) {
+    requires(!std::same_as<std::decay_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
+             std::is_invocable_r_v<R, F&, Args...>) Delegate(F callable) {
         Part part{std::move(callable)};
         part.serial = NextDelegateSerial();
         _parts.push_back(std::move(part));
@@ -98,7 +99,9 @@ private:
         const void* object = nullptr;
         Code code{};
         std::uint64_t serial = 0;
-        bool SameAs(const Part& o) const { return object == o.object && code == o.code && serial == o.serial; }
+        bool SameAs(const Part& o) const {
+            return object == o.object && code == o.code && serial == o.serial;
+        }
     };
     explicit Delegate(const Part& part) : _parts{part} {}
 

@@ -23,11 +23,7 @@ public:
     }
 
     // Scaled time of the last Send that had listeners (parameterless messages only).
-    float LastCallTime() const
-        requires(sizeof...(Args) == 0)
-    {
-        return _callTime;
-    }
+    float LastCallTime() const requires(sizeof...(Args) == 0) { return _callTime; }
 
 private:
     CallbackList<Args...> _callbacks;

@@ -16,7 +16,9 @@ Vec2 Vector2Range::Get() const {
 Vec2 Vector2Range::Clamp(Vec2 val) const {
     return {RangeMath::Clamp(val.x, min.x, max.x), RangeMath::Clamp(val.y, min.y, max.y)};
 }
-void Vector2Range::Clamp(Vec2* val) const { *val = Clamp(*val); }
+void Vector2Range::Clamp(Vec2* val) const {
+    *val = Clamp(*val);
+}
 bool Vector2Range::IsInRangeExclusive(Vec2 val) const {
     return min.x < val.x && val.x < max.x && min.y < val.y && val.y < max.y;
 }

@@ -6,7 +6,8 @@
 
 Vec3 Vector3Range::Get(float time) const {
     float t = MathExtensions::Clamp01(time);
-    return {RangeMath::Lerp(min.x, max.x, t), RangeMath::Lerp(min.y, max.y, t), RangeMath::Lerp(min.z, max.z, t)};
+    return {RangeMath::Lerp(min.x, max.x, t), RangeMath::Lerp(min.y, max.y, t),
+            RangeMath::Lerp(min.z, max.z, t)};
 }
 Vec3 Vector3Range::Get() const {
     float x = Random::Range(min.x, max.x);
@@ -18,7 +19,9 @@ Vec3 Vector3Range::Clamp(Vec3 val) const {
     return {RangeMath::Clamp(val.x, min.x, max.x), RangeMath::Clamp(val.y, min.y, max.y),
             RangeMath::Clamp(val.z, min.z, max.z)};
 }
-void Vector3Range::Clamp(Vec3* val) const { *val = Clamp(*val); }
+void Vector3Range::Clamp(Vec3* val) const {
+    *val = Clamp(*val);
+}
 bool Vector3Range::IsInRangeExclusive(Vec3 val) const {
     return min.x < val.x && val.x < max.x && min.y < val.y && val.y < max.y && min.z < val.z && val.z < max.z;
 }

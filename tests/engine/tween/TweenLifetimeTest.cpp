@@ -88,13 +88,14 @@ TEST_F(TweenTest, ATweenThatDiesEarlyRunsNoCallbackAndReleasesItsWaiters) {
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
-// The tweens of children die with a destroyed parent (a level going away mid-flight).
+// The tweens of children die with a destroyed parent (a level going away mid-flight), also
+// when the flight would land in the very frame the level goes.
 TEST_F(TweenTest, DestroyingAParentKillsTheTweensOfItsChildren) {
     SceneNode& level = Scene::CreateNode("level");
     SceneNode& note = Scene::CreateNode("note", &level);
     int credited = 0;
     Tweens::Move(note, {1, 2, 3}, 0.5f).OnComplete([&] { ++credited; });
-    Frames(5);
+    Frames(29);  // the tween ends in frame 30, before that frame's destroy queue
     Scene::Destroy(level);
     Frames(60);
     EXPECT_EQ(credited, 0);

@@ -78,7 +78,9 @@ struct Broken {
     std::function<std::string()> bytes;
     const char* says;
 };
-void PrintTo(const Broken& b, std::ostream* os) { *os << b.name; }
+void PrintTo(const Broken& b, std::ostream* os) {
+    *os << b.name;
+}
 
 class BrokenFile : public BinaryFileTest, public testing::WithParamInterface<Broken> {};
 
@@ -97,15 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BrokenFile,
     testing::Values(
         Broken{"Empty", [] { return std::string(); }, "is empty"},
-        Broken{"TruncatedHeader", [] { return File("").substr(0, 6); }, "ends inside its header (6 bytes of 16)"},
+        Broken{"TruncatedHeader", [] { return File("").substr(0, 6); },
+               "ends inside its header (6 bytes of 16)"},
         Broken{"BadMagic", [] { return "JUNK" + File("").substr(4); }, "is not a data file"},
         Broken{"WrongVersion", [] { return File("", 2); }, "is written in data format version 2"},
         Broken{"LengthPastEnd", [] { return File("0123456789", 1, 100); },
                "announces a payload of 100 bytes but only 10 bytes follow the header"},
-        Broken{"HugeLength", [] { return File("", 1, 0xFFFFFFFFu); }, "announces a payload of 4294967295 bytes"},
-        Broken{"BadChecksum", [] { return File(StoredField("level", Tag::Int, U32(3)), 1, std::nullopt, 12345); },
+        Broken{"HugeLength", [] { return File("", 1, 0xFFFFFFFFu); },
+               "announces a payload of 4294967295 bytes"},
+        Broken{"BadChecksum",
+               [] { return File(StoredField("level", Tag::Int, U32(3)), 1, std::nullopt, 12345); },
                "does not match its checksum"},
-        Broken{"FieldHeaderCut", [] { return File(std::string("\5", 1)); }, "ends inside the field at byte 16"},
+        Broken{"FieldHeaderCut", [] { return File(std::string("\5", 1)); },
+               "ends inside the field at byte 16"},
         Broken{"NameCut", [] { return File(StoredField("level", Tag::Int, U32(3)).substr(0, 4)); },
                "ends inside the field at byte 16"},
         Broken{"ValuePastPayload",
@@ -121,9 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
                "neither 0 nor 1"},
         Broken{"UnknownEase", [] { return File(StoredField("ease", Tag::EaseCurve, "Wobbly")); },
                "holds \"Wobbly\", which is no ease curve"},
-        Broken{"ColourCountMismatch", [] { return File(StoredField("palette", Tag::ColorList, U32(2) + "0123")); },
+        Broken{"ColourCountMismatch",
+               [] { return File(StoredField("palette", Tag::ColorList, U32(2) + "0123")); },
                "does not match its colour count"},
-        Broken{"StringCountTooLarge", [] { return File(StoredField("visited", Tag::StringList, U32(0xFFFFFFFFu))); },
+        Broken{"StringCountTooLarge",
+               [] { return File(StoredField("visited", Tag::StringList, U32(0xFFFFFFFFu))); },
                "counts more strings than its bytes can hold"},
         Broken{"StringPastItsList",
                [] { return File(StoredField("visited", Tag::StringList, U32(1) + U32(50) + "dock")); },
@@ -154,7 +162,8 @@ TEST_F(BinaryFileTest, BytesAfterTheRecordAreNeverRead) {
 }
 
 TEST_F(BinaryFileTest, FieldsTheFileLacksKeepTheFreshRecordsValues) {
-    temp.Write("data.bin", File(StoredField("level", Tag::Int, U32(5)) + StoredField("retired", Tag::Bool, "\1")));
+    temp.Write("data.bin",
+               File(StoredField("level", Tag::Int, U32(5)) + StoredField("retired", Tag::Bool, "\1")));
     Progress expected;
     expected.level = 5;
     EXPECT_EQ(saver.Load(), expected);
@@ -165,8 +174,9 @@ TEST_F(BinaryFileTest, FieldsTheFileLacksKeepTheFreshRecordsValues) {
 // field parser is reached: each load either succeeds or is refused, and nothing else happens.
 TEST_F(BinaryFileTest, RandomPayloadsAreReadOrRefused) {
     std::mt19937 random(20240611);
-    const std::vector<std::string> names = {"level", "tutorialDone", "speed", "name", "offset", "cell",
-                                            "position", "facing", "tint", "ease", "palette", "visited", "x"};
+    const std::vector<std::string> names = {"level",   "tutorialDone", "speed",  "name", "offset",
+                                            "cell",    "position",     "facing", "tint", "ease",
+                                            "palette", "visited",      "x"};
     int loaded = 0;
     for (int round = 0; round < 3000; ++round) {
         std::string payload;

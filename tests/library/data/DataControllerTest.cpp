@@ -46,13 +46,18 @@ struct Format {
     SaveType type;
     const char* file;
 };
-void PrintTo(const Format& f, std::ostream* os) { *os << f.file; }
+void PrintTo(const Format& f, std::ostream* os) {
+    *os << f.file;
+}
 
 class EachFormat : public DataControllerTest, public testing::WithParamInterface<Format> {};
 
 INSTANTIATE_TEST_SUITE_P(Formats, EachFormat,
-                         testing::Values(Format{SaveType::Binary, "data.bin"}, Format{SaveType::Json, "data.json"}),
-                         [](const auto& test) { return test.param.type == SaveType::Binary ? "Binary" : "Json"; });
+                         testing::Values(Format{SaveType::Binary, "data.bin"},
+                                         Format{SaveType::Json, "data.json"}),
+                         [](const auto& test) {
+                             return test.param.type == SaveType::Binary ? "Binary" : "Json";
+                         });
 
 TEST_P(EachFormat, FirstLoadInitialisesWritesAndReturnsTheRecord) {
     controller.Initialize(GetParam().type);
@@ -198,7 +203,8 @@ TEST_F(DataControllerTest, FailedLoadOnTheWorkerHandsBackTheFreshRecordAndTheFai
 
     EXPECT_FALSE(loaded.succeeded);
     EXPECT_EQ(loaded.record, Progress{});
-    EXPECT_NE(loaded.error.find("field \"name\" is stored as int; the record declares string"), std::string::npos)
+    EXPECT_NE(loaded.error.find("field \"name\" is stored as int; the record declares string"),
+              std::string::npos)
         << loaded.error;
     EXPECT_TRUE(log.HasError("Deserialization failed due to: "));
     EXPECT_EQ(Progress::initCalls, 0);

@@ -39,10 +39,11 @@ TEST_F(JsonFileTest, FileIsOneCompactObjectInDeclarationOrder) {
     p.name = "Ann";
     p.offset = {0.1f, 2};
     saver.Save(&p);
-    EXPECT_EQ(temp.Read("data.json"),
-              R"({"level":3,"tutorialDone":false,"speed":0.0,"name":"Ann","offset":{"x":0.1,"y":2.0},)"
-              R"("cell":{"x":0,"y":0},"position":{"x":0.0,"y":0.0,"z":0.0},"facing":{"x":0.0,"y":0.0,"z":0.0,"w":1.0},)"
-              R"("tint":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},"ease":"Unset","mood":0,"palette":[],"visited":[]})");
+    EXPECT_EQ(
+        temp.Read("data.json"),
+        R"({"level":3,"tutorialDone":false,"speed":0.0,"name":"Ann","offset":{"x":0.1,"y":2.0},)"
+        R"("cell":{"x":0,"y":0},"position":{"x":0.0,"y":0.0,"z":0.0},"facing":{"x":0.0,"y":0.0,"z":0.0,"w":1.0},)"
+        R"("tint":{"r":1.0,"g":1.0,"b":1.0,"a":1.0},"ease":"Unset","mood":0,"palette":[],"visited":[]})");
 }
 
 TEST_F(JsonFileTest, SaveReplacesALongerFile) {
@@ -55,7 +56,8 @@ TEST_F(JsonFileTest, SaveReplacesALongerFile) {
 TEST_F(JsonFileTest, InvalidTextFailsWithTheParsersMessage) {
     std::string message = LoadFailure("{\"level\": 3,");
     std::string path = (temp / "data.json").string();
-    EXPECT_EQ(message.rfind(path + ": [json.exception.parse_error.101] parse error at line 1, column 13", 0), 0u)
+    EXPECT_EQ(message.rfind(path + ": [json.exception.parse_error.101] parse error at line 1, column 13", 0),
+              0u)
         << message;
     EXPECT_TRUE(log.HasError("Deserialization failed due to: " + message));
 }
@@ -73,7 +75,9 @@ struct BadText {
     const char* text;
     const char* says;
 };
-void PrintTo(const BadText& b, std::ostream* os) { *os << b.name; }
+void PrintTo(const BadText& b, std::ostream* os) {
+    *os << b.name;
+}
 
 class BadJson : public JsonFileTest, public testing::WithParamInterface<BadText> {};
 
@@ -87,20 +91,25 @@ TEST_P(BadJson, IsRefusedNamingTheFieldAndTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, BadJson,
-    testing::Values(BadText{"Empty", "", "parse error"},
-                    BadText{"NotAnObject", "[1,2]", "holds array, not a JSON object"},
-                    BadText{"IntAsText", R"({"level":"three"})", "field \"level\" expects a whole number, found string"},
-                    BadText{"IntWithFraction", R"({"level":1.5})", "field \"level\" expects a whole number, found number"},
-                    BadText{"IntTooLarge", R"({"level":99999999999})", "field \"level\" holds a whole number beyond"},
-                    BadText{"FloatAsText", R"({"speed":"fast"})", "field \"speed\" expects a number, found string"},
-                    BadText{"FloatTooLarge", R"({"speed":1e300})", "field \"speed\" holds a number beyond the range"},
-                    BadText{"BoolAsNumber", R"({"tutorialDone":1})", "field \"tutorialDone\" expects true or false"},
-                    BadText{"VectorAsArray", R"({"offset":[1,2]})", "field \"offset\" expects an object with the numbers x y"},
-                    BadText{"VectorMissingY", R"({"offset":{"x":1}})", "field \"offset\" expects an object with the numbers x y"},
-                    BadText{"CellWithFraction", R"({"cell":{"x":1,"y":0.5}})", "field \"cell\" expects a whole number"},
-                    BadText{"UnknownEase", R"({"ease":"Wobbly"})", "field \"ease\" holds \"Wobbly\", which is no ease curve"},
-                    BadText{"PaletteAsObject", R"({"palette":{"r":1}})", "field \"palette\" expects a list of colours"},
-                    BadText{"ListOfNumbers", R"({"visited":[1]})", "field \"visited\" expects text, found number"}),
+    testing::Values(
+        BadText{"Empty", "", "parse error"},
+        BadText{"NotAnObject", "[1,2]", "holds array, not a JSON object"},
+        BadText{"IntAsText", R"({"level":"three"})", "field \"level\" expects a whole number, found string"},
+        BadText{"IntWithFraction", R"({"level":1.5})",
+                "field \"level\" expects a whole number, found number"},
+        BadText{"IntTooLarge", R"({"level":99999999999})", "field \"level\" holds a whole number beyond"},
+        BadText{"FloatAsText", R"({"speed":"fast"})", "field \"speed\" expects a number, found string"},
+        BadText{"FloatTooLarge", R"({"speed":1e300})", "field \"speed\" holds a number beyond the range"},
+        BadText{"BoolAsNumber", R"({"tutorialDone":1})", "field \"tutorialDone\" expects true or false"},
+        BadText{"VectorAsArray", R"({"offset":[1,2]})",
+                "field \"offset\" expects an object with the numbers x y"},
+        BadText{"VectorMissingY", R"({"offset":{"x":1}})",
+                "field \"offset\" expects an object with the numbers x y"},
+        BadText{"CellWithFraction", R"({"cell":{"x":1,"y":0.5}})", "field \"cell\" expects a whole number"},
+        BadText{"UnknownEase", R"({"ease":"Wobbly"})",
+                "field \"ease\" holds \"Wobbly\", which is no ease curve"},
+        BadText{"PaletteAsObject", R"({"palette":{"r":1}})", "field \"palette\" expects a list of colours"},
+        BadText{"ListOfNumbers", R"({"visited":[1]})", "field \"visited\" expects text, found number"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(JsonFileTest, DeepNestingAndRandomTextAreRefused) {
@@ -119,7 +128,8 @@ TEST_F(JsonFileTest, AFolderInThePlaceOfTheFileCannotBeRead) {
     std::filesystem::create_directory(temp / "data.json");
     EXPECT_THROW((void)saver.Load(), DataFileError);
     std::string path = (temp / "data.json").string();
-    EXPECT_TRUE(log.HasError("Couldn't read data from " + path + " due to: " + path + ": is a folder, not a file"));
+    EXPECT_TRUE(
+        log.HasError("Couldn't read data from " + path + " due to: " + path + ": is a folder, not a file"));
 }
 
 TEST_F(JsonFileTest, AnUnwritableFileIsLoggedAsAFailedSave) {
@@ -134,7 +144,9 @@ struct Unwritable {
     std::function<void(Progress&)> spoil;
     const char* says;
 };
-void PrintTo(const Unwritable& u, std::ostream* os) { *os << u.name; }
+void PrintTo(const Unwritable& u, std::ostream* os) {
+    *os << u.name;
+}
 
 class UnwritableValue : public JsonFileTest, public testing::WithParamInterface<Unwritable> {};
 
@@ -143,20 +155,26 @@ TEST_P(UnwritableValue, IsRefusedBeforeTheFileIsTouched) {
     Progress p;
     GetParam().spoil(p);
     EXPECT_THROW(saver.Save(&p), DataFileError);
-    EXPECT_TRUE(log.HasError(std::string("Serialization failed due to: ") + (temp / "data.json").string() + ": " +
-                             GetParam().says));
+    EXPECT_TRUE(log.HasError(std::string("Serialization failed due to: ") + (temp / "data.json").string() +
+                             ": " + GetParam().says));
     EXPECT_EQ(temp.Read("data.json"), "{}");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, UnwritableValue,
-    testing::Values(
-        Unwritable{"NaN", [](Progress& p) { p.speed = std::nanf(""); }, "field \"speed\" holds nan, which JSON cannot carry"},
-        Unwritable{"Infinity", [](Progress& p) { p.position.y = INFINITY; }, "field \"position\" holds inf"},
-        Unwritable{"NotUtf8", [](Progress& p) { p.name = "\xff\xfe"; }, "field \"name\" is not UTF-8 text"},
-        Unwritable{"NotUtf8InAList", [](Progress& p) { p.visited = {"ok", "\xc3"}; }, "field \"visited\" is not UTF-8"},
-        Unwritable{"UnknownEase", [](Progress& p) { p.ease = static_cast<EaseCurve>(200); },
-                   "field \"ease\" holds no known ease curve"}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, UnwritableValue,
+                         testing::Values(Unwritable{"NaN", [](Progress& p) { p.speed = std::nanf(""); },
+                                                    "field \"speed\" holds nan, which JSON cannot carry"},
+                                         Unwritable{"Infinity", [](Progress& p) { p.position.y = INFINITY; },
+                                                    "field \"position\" holds inf"},
+                                         Unwritable{"NotUtf8", [](Progress& p) { p.name = "\xff\xfe"; },
+                                                    "field \"name\" is not UTF-8 text"},
+                                         Unwritable{"NotUtf8InAList",
+                                                    [](Progress& p) {
+                                                        p.visited = {"ok", "\xc3"};
+                                                    },
+                                                    "field \"visited\" is not UTF-8"},
+                                         Unwritable{"UnknownEase",
+                                                    [](Progress& p) { p.ease = static_cast<EaseCurve>(200); },
+                                                    "field \"ease\" holds no known ease curve"}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -56,8 +56,8 @@ struct Progress : IData {
     }
 
     auto Tie() const {
-        return std::tie(level, tutorialDone, speed, name, offset, cell, position, facing, tint, ease, mood, palette,
-                        visited);
+        return std::tie(level, tutorialDone, speed, name, offset, cell, position, facing, tint, ease, mood,
+                        palette, visited);
     }
     friend bool operator==(const Progress& a, const Progress& b) { return a.Tie() == b.Tie(); }
 

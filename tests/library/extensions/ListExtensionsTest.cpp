@@ -14,7 +14,9 @@
 namespace {
 
 // The next number the world's random source would give.
-int NextDraw() { return Random::Range(0, 1 << 30); }
+int NextDraw() {
+    return Random::Range(0, 1 << 30);
+}
 
 TEST(ListExtensionsTest, ShufflingNoneOrOneEntryDrawsNothing) {
     int expected = 0;
@@ -37,8 +39,9 @@ TEST(ListExtensionsTest, ShuffleIsForwardFisherYatesWithRandomRange) {
     {
         engine::World world({.seed = 42});
         int n = static_cast<int>(expected.size());
-        for (int i = 0; i < n - 1; ++i) std::swap(expected[static_cast<std::size_t>(i)],
-                                                  expected[static_cast<std::size_t>(Random::Range(i, n))]);
+        for (int i = 0; i < n - 1; ++i)
+            std::swap(expected[static_cast<std::size_t>(i)],
+                      expected[static_cast<std::size_t>(Random::Range(i, n))]);
     }
     engine::World world({.seed = 42});
     std::vector<int> list(9);

@@ -27,8 +27,8 @@ TEST(MathExtensionsTest, SafeDivide) {
         int a, b, fallback, expected;
     };
     const int kMin = std::numeric_limits<int>::min();
-    for (Case c : {Case{1, 0, 7, 7}, Case{7, 2, 0, 3}, Case{-7, 2, 0, -3}, Case{7, -2, 0, -3}, Case{kMin, -1, 9, 9},
-                   Case{kMin, 1, 9, kMin}})
+    for (Case c : {Case{1, 0, 7, 7}, Case{7, 2, 0, 3}, Case{-7, 2, 0, -3}, Case{7, -2, 0, -3},
+                   Case{kMin, -1, 9, 9}, Case{kMin, 1, 9, kMin}})
         EXPECT_EQ(MathExtensions::SafeDivide(c.a, c.b, c.fallback), c.expected) << c.a << " / " << c.b;
     EXPECT_EQ(MathExtensions::SafeDivide(1.0f, 0.0f, 7.0f), 7.0f);
     EXPECT_EQ(MathExtensions::SafeDivide(1.0f, -0.0f, 7.0f), 7.0f);

@@ -28,7 +28,9 @@ struct Request {
     const char* name;
     std::function<bool()> answered;  // whether the request gave something
 };
-void PrintTo(const Request& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const Request& r, std::ostream* os) {
+    *os << r.name;
+}
 
 class RequestBeforeInitialisation : public PersonFactoryTest, public testing::WithParamInterface<Request> {};
 
@@ -39,11 +41,12 @@ TEST_P(RequestBeforeInitialisation, IsRefusedWithTheInformation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, RequestBeforeInitialisation,
-    testing::Values(Request{"GetRandomPerson", [] { return PersonFactory::GetRandomPerson(0, 2).has_value(); }},
-                    Request{"GetPersonByGender",
-                            [] { return PersonFactory::GetPersonByGender(Gender::Female).has_value(); }},
-                    Request{"GetNameByGender", [] { return PersonFactory::GetNameByGender(Gender::Male).has_value(); }},
-                    Request{"GetRandomName", [] { return PersonFactory::GetRandomName(0, 2).has_value(); }}),
+    testing::Values(
+        Request{"GetRandomPerson", [] { return PersonFactory::GetRandomPerson(0, 2).has_value(); }},
+        Request{"GetPersonByGender",
+                [] { return PersonFactory::GetPersonByGender(Gender::Female).has_value(); }},
+        Request{"GetNameByGender", [] { return PersonFactory::GetNameByGender(Gender::Male).has_value(); }},
+        Request{"GetRandomName", [] { return PersonFactory::GetRandomName(0, 2).has_value(); }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PersonFactoryTest, ResourcesAreSplitAtEveryLineFeed) {
@@ -68,16 +71,18 @@ TEST_F(PersonFactoryTest, MissingSourcesAreReportedMaleFirstAndTheFactoryStillCo
     TempFolder temp;
     std::string female = (temp / "female.txt").string(), male = (temp / "male.txt").string();
     PersonFactory::Initialize(female, male);
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{male + " is Empty. Male name Initialization Failed.",
-                                                      female + " is Empty. Female name Initialization Failed."}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{male + " is Empty. Male name Initialization Failed.",
+                                        female + " is Empty. Female name Initialization Failed."}));
     log.Clear();
     EXPECT_FALSE(PersonFactory::GetNameByGender(Gender::Female).has_value());
     EXPECT_FALSE(PersonFactory::GetRandomPerson(0, 2).has_value());
     EXPECT_TRUE(log.Infos().empty());
 
     PersonFactory::InitializeWithResources("names/none", "names/nobody");
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"names/nobody is Empty. Male name Initialization Failed.",
-                                                      "names/none is Empty. Female name Initialization Failed."}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"names/nobody is Empty. Male name Initialization Failed.",
+                                        "names/none is Empty. Female name Initialization Failed."}));
 }
 
 TEST_F(PersonFactoryTest, AFolderInThePlaceOfANameFileIsReportedLikeAMissingOne) {

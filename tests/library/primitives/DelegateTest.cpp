@@ -13,7 +13,9 @@ struct Counter {
 };
 
 int timesCalled = 0;
-void CountCall() { ++timesCalled; }
+void CountCall() {
+    ++timesCalled;
+}
 
 TEST(DelegateTest, SameListenerAndMethodAreEqualWhateverTheCopy) {
     Counter a, b;

@@ -97,8 +97,9 @@ TEST_F(MessagesTest, ListenersAddedOrRemovedDuringASendTakeEffectAtTheNext) {
 
 TEST_F(MessagesTest, MessagesCarryUpToThreeArguments) {
     Message<int, float, std::string> message;
-    message.AddListener(Delegate<void(int, float, std::string)>(
-        [this](int a, float b, std::string c) { journal.push_back(std::to_string(a + static_cast<int>(b)) + c); }));
+    message.AddListener(Delegate<void(int, float, std::string)>([this](int a, float b, std::string c) {
+        journal.push_back(std::to_string(a + static_cast<int>(b)) + c);
+    }));
     message.Send(1, 2.0f, "!");
     EXPECT_EQ(journal, std::vector<std::string>{"3!"});
 }

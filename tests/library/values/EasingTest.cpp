@@ -13,7 +13,9 @@ using Easing::EaseType;
 
 constexpr int kTypeCount = 31;
 
-EaseType TypeAt(int i) { return static_cast<EaseType>(i); }
+EaseType TypeAt(int i) {
+    return static_cast<EaseType>(i);
+}
 
 TEST(EasingTest, EveryEquationMapsZeroToZeroAndOneToOne) {
     for (int i = 0; i < kTypeCount; ++i) {
@@ -65,7 +67,8 @@ TEST(EasingTest, EquationsGiveTheirValuesHalfWayAndAQuarterIn) {
     };
     static_assert(std::size(cases) == kTypeCount);
     for (const Case& c : cases) {
-        EXPECT_NEAR(Easing::Interpolate(0.25f, c.type), c.quarter, 1e-5f) << "type " << static_cast<int>(c.type);
+        EXPECT_NEAR(Easing::Interpolate(0.25f, c.type), c.quarter, 1e-5f)
+            << "type " << static_cast<int>(c.type);
         EXPECT_NEAR(Easing::Interpolate(0.5f, c.type), c.half, 1e-5f) << "type " << static_cast<int>(c.type);
     }
 }
@@ -75,7 +78,9 @@ TEST(EasingTest, NamedFunctionsAreTheEquationsOfTheirTypes) {
     EXPECT_EQ(Easing::Linear(0.3f), 0.3f);
 }
 
-TEST(EasingTest, UnknownTypeReturnsItsInput) { EXPECT_EQ(Easing::Interpolate(0.3f, static_cast<EaseType>(99)), 0.3f); }
+TEST(EasingTest, UnknownTypeReturnsItsInput) {
+    EXPECT_EQ(Easing::Interpolate(0.3f, static_cast<EaseType>(99)), 0.3f);
+}
 
 TEST(EasingTest, StepwiseInterpolationWalksTheTimeAndStaysInsideZeroToOne) {
     float time = 0.5f;
