@@ -3,10 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "engine/core/World.h"
-#include "engine/resources/ResourceStore.h"
-#include "engine/store/PrefsStoreSystem.h"
-#include "engine/store/SaveStoreSystem.h"
+#include "engine/world/GameWorld.h"
 #include "platform/Time.h"
 
 namespace {
@@ -15,15 +12,13 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 }  // namespace
 
 int RunHeadless(const CommandLine& line) {
-    engine::World world({.seed = line.seed});
-    const engine::DataFolder folder = line.dataDir ? engine::DataFolder(*line.dataDir) : engine::DataFolder::Default();
-    world.AddSystem<engine::ResourceStore>();
-    world.AddSystem<engine::SaveStoreSystem>(folder);
-    world.AddSystem<engine::PrefsStoreSystem>(folder);
+    std::unique_ptr<engine::World> world = engine::CreateGameWorld(
+        {.seed = line.seed,
+         .dataFolder = line.dataDir ? engine::DataFolder(*line.dataDir) : engine::DataFolder::Default()});
     Time::SetTimeScale(line.speed);
     const auto wallStart = std::chrono::steady_clock::now();
-    while (Time::TimeSinceStart() + 1e-9 < line.seconds) world.Step(kFrameSeconds);
-    world.Quit();
+    while (Time::TimeSinceStart() + 1e-9 < line.seconds) world->Step(kFrameSeconds);
+    world->Quit();
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("frames %llu, game time %.2f s, wall time %.3f s\n",

@@ -6,7 +6,8 @@
 //   Started    once, before its first EachFrame, after the Created and Enabled of everything
 //              instantiated in the same frame
 //   EachFrame, LateFrame        every frame, LateFrame after every EachFrame
-//   TriggerEntered/Exited       in the physics step, for the node's trigger volumes
+//   TriggerEntered/Exited       in the physics step, when a trigger and a solid collider of
+//                               this node and another start or stop overlapping
 //   Disabled   when it is disabled or its node deactivated, and before it is destroyed
 //   Destroyed  once, when it is removed
 //   Quitting, Paused(flag)      application moments

@@ -11,7 +11,7 @@
 #include "library/data/BinaryRecordWriter.h"
 #include "library/data/BinarySaver.h"
 #include "library/files/DataFileError.h"
-#include "tests/library/TempFolder.h"
+#include "tests/library/ScratchFolder.h"
 #include "tests/library/data/Progress.h"
 
 namespace {
@@ -68,7 +68,7 @@ protected:
         }
     }
 
-    TempFolder temp;
+    ScratchFolder temp;
     engine::LogCapture log;
     BinarySaver<Progress> saver{temp.Path(), false};
 };

@@ -11,7 +11,7 @@
 #include "library/data/BinaryRecordWriter.h"
 #include "library/data/DataController.h"
 #include "library/files/DataFileError.h"
-#include "tests/library/TempFolder.h"
+#include "tests/library/ScratchFolder.h"
 #include "tests/library/data/Progress.h"
 
 namespace {
@@ -36,7 +36,7 @@ protected:
         Progress::initCalls = 0;
     }
 
-    TempFolder temp;
+    ScratchFolder temp;
     engine::LogCapture log;
     engine::World world;  // its teardown ends the controller, so every test starts with a new one
     Controller& controller = Controller::Instance();

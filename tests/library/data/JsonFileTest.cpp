@@ -8,7 +8,7 @@
 #include "engine/core/LogSink.h"
 #include "library/data/JsonSaver.h"
 #include "library/files/DataFileError.h"
-#include "tests/library/TempFolder.h"
+#include "tests/library/ScratchFolder.h"
 #include "tests/library/data/Progress.h"
 
 namespace {
@@ -28,7 +28,7 @@ protected:
         }
     }
 
-    TempFolder temp;
+    ScratchFolder temp;
     engine::LogCapture log;
     JsonSaver<Progress> saver{temp.Path(), false};
 };

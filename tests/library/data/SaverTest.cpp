@@ -8,7 +8,7 @@
 #include "library/files/DataFileError.h"
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"
-#include "tests/library/TempFolder.h"
+#include "tests/library/ScratchFolder.h"
 #include "tests/library/data/Progress.h"
 
 namespace {
@@ -47,7 +47,7 @@ struct Follower : IData {
 };
 
 TEST(SaverRecords, AReferenceFieldIsRefusedAndNoFileIsMade) {
-    TempFolder temp;
+    ScratchFolder temp;
     engine::LogCapture log;
     BinarySaver<Follower> binary(temp.Path(), false);
     JsonSaver<Follower> json(temp.Path(), false);
@@ -61,7 +61,7 @@ TEST(SaverRecords, AReferenceFieldIsRefusedAndNoFileIsMade) {
 }
 
 TEST(SaverRecords, BinaryKeepsTextJsonCannotCarry) {
-    TempFolder temp;
+    ScratchFolder temp;
     BinarySaver<Progress> saver(temp.Path(), false);
     Progress p = Progress::Sample();
     p.name = std::string("\xff\0\xfe", 3);

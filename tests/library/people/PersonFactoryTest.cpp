@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/resources/ResourceStore.h"
 #include "library/people/PersonFactory.h"
-#include "tests/library/TempFolder.h"
+#include "tests/library/ScratchFolder.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(PersonFactoryTest, ResourcesAreSplitAtEveryLineFeed) {
 }
 
 TEST_F(PersonFactoryTest, FilesAreReadByLinesOfEitherEnding) {
-    TempFolder temp;
+    ScratchFolder temp;
     temp.Write("female.txt", "Ann\r\nBea\r\n");
     temp.Write("male.txt", "Carl\nDan\n\nEd");
     PersonFactory::Initialize((temp / "female.txt").string(), (temp / "male.txt").string());
@@ -68,7 +68,7 @@ TEST_F(PersonFactoryTest, FilesAreReadByLinesOfEitherEnding) {
 }
 
 TEST_F(PersonFactoryTest, MissingSourcesAreReportedMaleFirstAndTheFactoryStillCountsAsReady) {
-    TempFolder temp;
+    ScratchFolder temp;
     std::string female = (temp / "female.txt").string(), male = (temp / "male.txt").string();
     PersonFactory::Initialize(female, male);
     EXPECT_EQ(log.Errors(),
@@ -86,7 +86,7 @@ TEST_F(PersonFactoryTest, MissingSourcesAreReportedMaleFirstAndTheFactoryStillCo
 }
 
 TEST_F(PersonFactoryTest, AFolderInThePlaceOfANameFileIsReportedLikeAMissingOne) {
-    TempFolder temp;
+    ScratchFolder temp;
     temp.Write("female.txt", "Ann");
     std::filesystem::create_directory(temp / "male");
     PersonFactory::Initialize((temp / "female.txt").string(), (temp / "male").string());
