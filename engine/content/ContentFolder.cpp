@@ -16,12 +16,6 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 constexpr const char* kSubfolders[] = {"settings", "templates", "levels"};
 
-std::string LabelOf(const fs::path& folder) {
-    std::string name = folder.lexically_normal().filename().generic_string();
-    if (name.empty()) name = folder.lexically_normal().parent_path().filename().generic_string();
-    return name.empty() ? folder.generic_string() : name;
-}
-
 void ReadFile(const fs::path& folder, const fs::path& file, const std::string& label, ContentFolderFiles& out) {
     const std::string path = file.lexically_relative(folder).generic_string();
     std::error_code ec;
@@ -44,9 +38,16 @@ void ReadFile(const fs::path& folder, const fs::path& file, const std::string& l
 }
 }  // namespace
 
+std::string ContentFolderLabel(const fs::path& folder) {
+    const fs::path normal = folder.lexically_normal();
+    std::string name = normal.filename().generic_string();
+    if (name.empty()) name = normal.parent_path().filename().generic_string();
+    return name.empty() ? folder.generic_string() : name;
+}
+
 ContentFolderFiles ReadContentFolder(const fs::path& folder) {
     ContentFolderFiles out;
-    const std::string label = LabelOf(folder);
+    const std::string label = ContentFolderLabel(folder);
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         out.errors.push_back({folder.generic_string(), "", "missing: no content folder here"});
@@ -74,7 +75,7 @@ ContentFolderFiles ReadContentFolder(const fs::path& folder) {
 
 ContentReport LoadContentFolder(const fs::path& folder, ResourceStore& store) {
     ContentFolderFiles read = ReadContentFolder(folder);
-    ContentReport report = ContentLoader(store, LabelOf(folder)).Load(read.files);
+    ContentReport report = ContentLoader(store, ContentFolderLabel(folder)).Load(read.files);
     report.errors.insert(report.errors.begin(), read.errors.begin(), read.errors.end());
     store.SetTextFolder(folder);
     return report;

@@ -6,6 +6,7 @@
 //   engine::ContentReport report = engine::LoadContentFolder("content", store);
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/content/ContentFile.h"
@@ -19,7 +20,8 @@ struct ContentFolderFiles {
     std::vector<ContentError> errors;
 };
 
-// Errors name files as "<folder name>/<path>" ("content/levels/Level1.json").
+// How errors name the folder: its own name ("content" gives "content/levels/Level1.json").
+std::string ContentFolderLabel(const std::filesystem::path& folder);
 ContentFolderFiles ReadContentFolder(const std::filesystem::path& folder);
 // Reads and loads the folder into `store` and serves the folder's text resources; a missing
 // scene.json is an error.

@@ -55,6 +55,8 @@ public:
     void BeginDispatch() override { ++_dispatchDepth; }
     void EndDispatch() override;
 
+    // The data folder the store lives in; the platform's Files functions serve it.
+    const DataFolder& Folder() const { return _folder; }
     const std::filesystem::path& Path() const { return _file.Path(); }
     // Successful commits of this instance (a batch is one).
     std::uint64_t Commits() const { return _file.Commits(); }
@@ -67,6 +69,7 @@ private:
     void Complain(std::string_view key, const std::string& problem) const;
     void Commit();
 
+    DataFolder _folder;
     StoreFile _file;
     nlohmann::json _values;
     int _dispatchDepth = 0;

@@ -8,7 +8,10 @@
 #include "platform/Fields.h"
 
 template <class T>
-concept DataRecord = std::derived_from<T, IData> && std::default_initializable<T> && std::copyable<T> &&
-    requires(T& record, FieldVisitor& visitor) {
+concept DeclaresFields = requires(T& record, FieldVisitor& visitor) {
     record.Fields(visitor);
 };
+
+template <class T>
+concept DataRecord =
+    std::derived_from<T, IData> && std::default_initializable<T> && std::copyable<T> && DeclaresFields<T>;

@@ -11,10 +11,13 @@
 
 namespace ListExtensions {
 
+// A list whose entries are reached by index and which knows its size.
+template <class List>
+concept IndexedList = std::ranges::random_access_range<List> && std::ranges::sized_range<List>;
+
 // Forward Fisher-Yates: for each index i from 0 to n - 2, swaps entry i with the entry at a
 // uniformly drawn index from i to n - 1 (Random::Range(i, n)). Lists of 0 or 1 entry draw nothing.
-template <std::ranges::random_access_range List>
-requires std::ranges::sized_range<List>
+template <IndexedList List>
 void Shuffle(List&& ts) {
     auto n = static_cast<int>(std::ranges::size(ts));
     auto first = std::ranges::begin(ts);
@@ -25,8 +28,7 @@ void Shuffle(List&& ts) {
 }
 
 // An entry at a uniformly drawn index; the default value for an empty list.
-template <std::ranges::random_access_range List>
-requires std::ranges::sized_range<List>
+template <IndexedList List>
 auto GetRandom(const List& ts) -> std::ranges::range_value_t<List> {
     auto n = static_cast<int>(std::ranges::size(ts));
     if (n == 0) return {};

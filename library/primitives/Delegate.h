@@ -22,6 +22,11 @@
 // Serial numbers that tell callables apart.
 std::uint64_t NextDelegateSerial();
 
+// A callable other than a function pointer or a delegate, callable as R(Args...).
+template <class F, class Self, class R, class... Args>
+concept OtherCallable = !std::same_as<std::decay_t<F>, Self> && !std::is_pointer_v<std::decay_t<F>> &&
+                        std::is_invocable_r_v<R, F&, Args...>;
+
 template <class Signature>
 class Delegate;
 
@@ -49,9 +54,8 @@ public:
         _parts.push_back(std::move(part));
     }
 
-    template <class F>
-    requires(!std::same_as<std::decay_t<F>, Delegate> && !std::is_pointer_v<std::decay_t<F>> &&
-             std::is_invocable_r_v<R, F&, Args...>) Delegate(F callable) {
+    template <OtherCallable<Delegate, R, Args...> F>
+    Delegate(F callable) {
         Part part{std::move(callable)};
         part.serial = NextDelegateSerial();
         _parts.push_back(std::move(part));

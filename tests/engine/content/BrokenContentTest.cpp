@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "engine/content/ContentPaths.h"
 #include "engine/core/World.h"
 #include "tests/engine/content/ContentTestSupport.h"
 
@@ -41,7 +42,7 @@ const std::vector<BrokenCase>& Cases() {
         {"NotJson",
          {{"templates/Box.json", "{\"nodes\": [}"}},
          "content/templates/Box.json: parse error at line 1, column 12: syntax error while parsing value - "
-         "unexpected ']'; expected '[', '{', or a literal"},
+         "unexpected '}'; expected '[', '{', or a literal"},
         {"KeyGivenTwice",
          {{"templates/Box.json", R"({"nodes": [{"name": "a", "components": [], "name": "b"}]})"}},
          "content/templates/Box.json: /nodes/0/name: the key \"name\" is given twice"},
@@ -173,11 +174,17 @@ TEST_P(BrokenContent, GivesAnErrorNamingTheFileAndThePlace) {
     const std::vector<std::string> errors = ErrorTexts(LoadFiles(store, GetParam().files));
     EXPECT_NE(std::find(errors.begin(), errors.end(), GetParam().error), errors.end())
         << "errors were:\n" << testing::PrintToString(errors);
-    EXPECT_TRUE(store.Templates().empty() && store.Settings().empty()) << "a broken file reached the store";
+    // "content/templates/Box.json: ..." names the broken file; sound files beside it may load.
+    const std::string file = GetParam().error.substr(0, GetParam().error.find(": ")).substr(sizeof "content");
+    if (engine::KindOfContentFile(file)) {
+        const std::string asset = engine::AssetPathOfFile(file);
+        EXPECT_EQ(store.FindTemplate(asset), nullptr);
+        EXPECT_EQ(store.FindSettings(asset), nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenContent, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<BrokenCase>& param) { return param.param.name; });
 
 TEST(BrokenContent, OneLoadReportsEveryErrorAndKeepsWhatIsSound) {
     engine::World world;

@@ -143,7 +143,7 @@ TEST_P(RecordRoundTrip, EveryFieldTakesItsAuthoredValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RegisteredRecords, RecordRoundTrip, testing::ValuesIn(RecordTypeNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& param) { return param.param; });
 
 TEST(RecordLoading, SettingsSingletonFindsTheOneRecordOfItsType) {
     engine::World world;

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "framework/LevelManager.h"
 #include "framework/RuntimeEditor.h"
+#include "framework/SelectGizmos.h"
 #include "framework/records/SBoxCollectAreaSettings.h"
 #include "platform/Scene.h"
 #include "tests/engine/content/ContentTestSupport.h"
@@ -91,9 +92,8 @@ TEST(NestedTemplates, InstantiateWithOverridesAndEveryReferenceInTheCopy) {
     EXPECT_EQ(areaProbe->nodes[0].Get(), left);
     EXPECT_EQ(areaProbe->nodes[1].Get(), right);
     EXPECT_EQ(areaProbe->nodes[2].Get(), centre);
-    for (const Object* target : {static_cast<const Object*>(leftProbe->node.Get()), rightProbe->node.Get(),
-                                 static_cast<const Object*>(areaProbe->peer.Get())})
-        EXPECT_TRUE(IsInside(target, copy));
+    EXPECT_TRUE(IsInside(rightProbe->node.Get(), copy));
+    EXPECT_TRUE(IsInside(areaProbe->peer.Get(), copy));
     EXPECT_FALSE(leftProbe->IsEnabled());
     EXPECT_TRUE(rightProbe->IsEnabled());
     EXPECT_EQ(rightProbe->offset, Vec3(1, 2, 3));

@@ -1,0 +1,3 @@
+#include "app/check/CheckFinding.h"
+
+std::string CheckFinding::Text() const { return file + ": " + object + ": " + message; }

@@ -1,0 +1,48 @@
+#include "app/check/ContentCheck.h"
+
+#include <cstdio>
+
+#include "app/check/CheckContext.h"
+#include "app/check/ContentTypes.h"
+#include "app/check/rules/ContentRules.h"
+#include "engine/content/ContentFolder.h"
+#include "engine/content/ContentLoader.h"
+
+namespace {
+// The check reads the content the way the game does, but with no world: blueprints only.
+template <class Load>
+CheckResult Check(const std::string& label, Load load) {
+    RegisterContentTypes();
+    engine::ResourceStore store;
+    CheckResult result;
+    result.load = load(store);
+    CheckContext check(store, label);
+    for (CheckRule rule : ContentRules()) rule(check);
+    result.findings = check.Findings();
+    return result;
+}
+}  // namespace
+
+CheckResult CheckContentFolder(const std::filesystem::path& folder) {
+    return Check(engine::ContentFolderLabel(folder),
+                 [&](engine::ResourceStore& store) { return engine::LoadContentFolder(folder, store); });
+}
+
+CheckResult CheckContentFiles(const std::vector<engine::ContentFile>& files, const std::string& label) {
+    return Check(label, [&](engine::ResourceStore& store) { return engine::ContentLoader(store, label).Load(files); });
+}
+
+int RunContentCheck(const std::filesystem::path& folder) {
+    const CheckResult result = CheckContentFolder(folder);
+    for (const engine::ContentError& e : result.load.errors) std::printf("%s\n", e.Text().c_str());
+    for (const CheckFinding& f : result.findings) std::printf("%s\n", f.Text().c_str());
+    const std::size_t problems = result.load.errors.size() + result.findings.size();
+    if (problems == 0) {
+        std::printf("packyard check: %s is sound (%zu assets)\n", folder.generic_string().c_str(),
+                    result.load.loadedAssets);
+        return 0;
+    }
+    std::printf("packyard check: %zu problem%s in %s\n", problems, problems == 1 ? "" : "s",
+                folder.generic_string().c_str());
+    return 1;
+}

@@ -1,0 +1,5 @@
+#include "app/check/ContentTypes.h"
+
+#include "framework/FrameworkTypes.h"
+
+void RegisterContentTypes() { RegisterFrameworkTypes(); }

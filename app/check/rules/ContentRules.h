@@ -1,0 +1,36 @@
+#pragma once
+// The rules of the content check, one small function each. ContentRules() runs them in
+// order: the rules that collect save keys and prices come before the rules that judge them.
+// A rule for a new component or record type is one more function here and one more line in
+// the list.
+
+#include <vector>
+
+#include "app/check/CheckContext.h"
+
+using CheckRule = void (*)(CheckContext& check);
+const std::vector<CheckRule>& ContentRules();
+
+// --- the main scene (SceneRules.cpp)
+// One LevelManager, in the scene and not in a level, listing at least two levels.
+void CheckLevelManager(CheckContext& check);
+
+// --- records (RecordRules.cpp)
+// Exactly one SMoneySettings; a note is worth at least 1; the speed-up factors are positive.
+void CheckMoneyRecords(CheckContext& check);
+// NeedsInterval from x >= 1 up to y (x == y always draws x); MoneyFactor >= 1.
+void CheckBoxDropNeeds(CheckContext& check);
+void CheckTruckColours(CheckContext& check);
+void CheckItemLists(CheckContext& check);
+// The box and money templates the game instantiates are set.
+void CheckInstantiatedTemplates(CheckContext& check);
+
+// --- save keys (SaveKeyRules.cpp)
+// The keys the game writes under names of its own.
+void CollectGameSaveKeys(CheckContext& check);
+// Every key is used once: all keys share the one namespace of the save store.
+void CheckSaveKeysUnique(CheckContext& check);
+
+// --- prices (PriceRules.cpp)
+// Every price is a whole multiple of MoneyValue, 0 or more: money moves one note at a time.
+void CheckPricesAreWholeNotes(CheckContext& check);
