@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/UI.h"
-#include "tests/engine/ui/UIScene.h"
+#include "tests/support/UIScene.h"
 
 namespace {
 

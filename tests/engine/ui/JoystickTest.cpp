@@ -9,7 +9,7 @@
 #include "platform/CanvasScaler.h"
 #include "platform/Joystick.h"
 #include "platform/Template.h"
-#include "tests/engine/ui/UIScene.h"
+#include "tests/support/UIScene.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/CanvasScaler.h"
 #include "platform/Screen.h"
 #include "platform/TextLabel.h"
-#include "tests/engine/ui/UIScene.h"
+#include "tests/support/UIScene.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/Gui.h"
 #include "platform/Input.h"
 #include "platform/Slider.h"
-#include "tests/engine/ui/UIScene.h"
+#include "tests/support/UIScene.h"
 
 namespace {
 

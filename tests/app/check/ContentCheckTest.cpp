@@ -1,0 +1,226 @@
+// The content check on small fixtures: a sound set passes, and each broken rule gives one
+// finding naming the file and the object. The stock content passes.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <ostream>
+
+#include "app/check/CheckContext.h"
+#include "app/check/ContentCheck.h"
+#include "app/check/ContentTypes.h"
+#include "app/check/rules/ContentRules.h"
+#include "engine/content/ContentLoader.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+using nlohmann::json;
+using Files = std::map<std::string, json>;
+
+json Record(const char* type, json fields) { return {{"type", type}, {"fields", std::move(fields)}}; }
+json Root(json node) { return {{"nodes", json::array({std::move(node)})}}; }
+
+json LevelManagerNode(json levels) {
+    return {{"name", "Managers"},
+            {"components", json::array({{{"type", "LevelManager"}, {"fields", {{"levels", std::move(levels)}}}}})}};
+}
+
+// A small set that keeps every rule.
+Files SoundFiles() {
+    return {
+        {"settings/Money.json",
+         Record("SMoneySettings",
+                {{"UIMoveDuration", 0.6}, {"UISpeedIncreaseFactor", 1.5}, {"UIMoveEase", "InQuad"},
+                 {"UIMoveDistanceTolerance", 0.5}, {"MoneyTransferInterval", 0.2}, {"MoneyTransferSpeedFactor", 1.2},
+                 {"MoneyInstantiateOffset", {0, 1.5, 0}}, {"MoneyTransferDuration", 0.4},
+                 {"MoneyTransferJumpPower", 1.5}, {"MoneyTransferEase", "OutQuad"}, {"MoneyCollectJumpPower", 1},
+                 {"MoneyCollectDuration", 0.25}, {"MoneyCollectCircleRadius", 1}, {"MoneyCollectEase", "OutQuad"},
+                 {"MoneyDestroyDuration", 0.2}, {"MoneyDestroyEase", "InBack"}, {"MoneyValue", 5}})},
+        {"settings/BoxDrop.json",
+         Record("SBoxDropAreaSettings", {{"MoneyTemplate", "templates/Money"}, {"NeedsInterval", {3, 6}}, {"MoneyFactor", 2}})},
+        {"settings/BoxCollect.json", Record("SBoxCollectAreaSettings", {{"BoxTemplate", "templates/Box"}})},
+        {"settings/Machine.json",
+         Record("SPackageMachineSettings",
+                {{"RollSpeed", 0.5}, {"MoveDuration", 0.8}, {"MoveEase", "Linear"}, {"MaxBoxCount", 16},
+                 {"BoxTemplate", "templates/Box"}, {"BoxingHeight", 1.5}, {"BoxingDuration", 0.3},
+                 {"BoxingEase", "OutBounce"}})},
+        {"settings/Truck.json",
+         Record("STruckSettings", {{"ItemCount", 8}, {"MoveDuration", 2}, {"WaitDuration", 1.5}, {"ComingEase", "OutQuad"},
+                                   {"LeavingEase", "InQuad"}, {"TruckColors", {{1, 0, 0, 1}}}})},
+        {"settings/Items.json", Record("SItemListSettings", {{"Items", {"templates/Item"}}})},
+        {"templates/Box.json", Root({{"name", "Box"}})},
+        {"templates/Money.json", Root({{"name", "Money"}})},
+        {"templates/Item.json", Root({{"name", "Item"}})},
+        {"levels/A.json", Root({{"name", "A"}})},
+        {"levels/B.json", Root({{"name", "B"}})},
+        {"scene.json", {{"nodes", json::array({LevelManagerNode({"levels/A", "levels/B"})})}}},
+    };
+}
+
+std::vector<engine::ContentFile> AsContent(const Files& files) {
+    std::vector<engine::ContentFile> out;
+    for (const auto& [path, doc] : files) out.push_back({path, doc.dump()});
+    return out;
+}
+
+std::vector<std::string> Texts(const CheckResult& result) {
+    std::vector<std::string> out;
+    for (const engine::ContentError& e : result.load.errors) out.push_back(e.Text());
+    for (const CheckFinding& f : result.findings) out.push_back(f.Text());
+    return out;
+}
+
+struct RuleCase {
+    std::string name;
+    void (*breakIt)(Files& files);
+    std::string finding;
+};
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
+void SetField(Files& files, const char* file, const char* field, json value) {
+    files[file]["fields"][field] = std::move(value);
+}
+
+const std::vector<RuleCase>& RuleCases() {
+    static const std::vector<RuleCase> cases = {
+        {"OneLevel", [](Files& f) { f["scene.json"]["nodes"][0] = LevelManagerNode({"levels/A"}); },
+         "content/scene.json: Managers (LevelManager): levels lists 1 level(s); it needs at least 2, since the first "
+         "level leaves the list once every level has been played"},
+        {"TemplateListedAsLevel",
+         [](Files& f) { f["scene.json"]["nodes"][0] = LevelManagerNode({"levels/A", "templates/Box"}); },
+         "content/scene.json: Managers (LevelManager): levels entry 1 is \"templates/Box\", which is not a level "
+         "(levels are the files below levels/)"},
+        {"NoLevelManager", [](Files& f) { f["scene.json"]["nodes"][0] = {{"name", "Managers"}}; },
+         "content/scene.json: scene: no LevelManager in the main scene, so no level is ever played"},
+        {"SecondLevelManager",
+         [](Files& f) { f["scene.json"]["nodes"].push_back(LevelManagerNode({"levels/A", "levels/B"})); },
+         "content/scene.json: Managers (LevelManager): a second LevelManager in the main scene; there must be "
+         "exactly one"},
+        {"LevelManagerInALevel",
+         [](Files& f) {
+             f["levels/B.json"]["nodes"][0]["children"] = json::array({LevelManagerNode({"levels/A", "levels/B"})});
+         },
+         "content/levels/B.json: B/Managers (LevelManager): a LevelManager inside a level; the level manager lives in "
+         "the main scene for the whole run"},
+        {"NoMoneyRecord", [](Files& f) { f.erase("settings/Money.json"); },
+         "content/settings: SMoneySettings: no SMoneySettings record; the game reads exactly one (\"No singleton "
+         "found\")"},
+        {"SecondMoneyRecord", [](Files& f) { f["settings/Money2.json"] = f["settings/Money.json"]; },
+         "content/settings/Money2.json: SMoneySettings: a second SMoneySettings record besides \"settings/Money\"; "
+         "the game reads exactly one (\"There is more than one assets\")"},
+        {"NoteWorthNothing", [](Files& f) { SetField(f, "settings/Money.json", "MoneyValue", 0); },
+         "content/settings/Money.json: SMoneySettings: MoneyValue is 0; a note must be worth at least 1, and every "
+         "price is a multiple of it"},
+        {"ZeroSpeedUpOfReaimedNotes", [](Files& f) { SetField(f, "settings/Money.json", "UISpeedIncreaseFactor", 0); },
+         "content/settings/Money.json: SMoneySettings: UISpeedIncreaseFactor is 0; it divides the flight time of a "
+         "re-aimed note, so it must be positive"},
+        {"NegativeTransferSpeedUp",
+         [](Files& f) { SetField(f, "settings/Money.json", "MoneyTransferSpeedFactor", -1); },
+         "content/settings/Money.json: SMoneySettings: MoneyTransferSpeedFactor is -1; it divides the wait between "
+         "two notes paid into a zone, so it must be positive"},
+        {"NeedOfNoBox", [](Files& f) { SetField(f, "settings/BoxDrop.json", "NeedsInterval", {0, 4}); },
+         "content/settings/BoxDrop.json: SBoxDropAreaSettings: NeedsInterval is (0, 4); x, the smallest need, must be "
+         "at least 1, or a truck that wants no box never leaves"},
+        {"NeedsBackwards", [](Files& f) { SetField(f, "settings/BoxDrop.json", "NeedsInterval", {5, 3}); },
+         "content/settings/BoxDrop.json: SBoxDropAreaSettings: NeedsInterval is (5, 3); y, one more than the largest "
+         "need, must not be below x (x = y always wants x)"},
+        {"TruckPaysNothing", [](Files& f) { SetField(f, "settings/BoxDrop.json", "MoneyFactor", 0); },
+         "content/settings/BoxDrop.json: SBoxDropAreaSettings: MoneyFactor is 0; a filled truck must pay at least "
+         "one note per box"},
+        {"NoTruckColours", [](Files& f) { SetField(f, "settings/Truck.json", "TruckColors", json::array()); },
+         "content/settings/Truck.json: STruckSettings: TruckColors is empty; a truck is painted with one of them on "
+         "every visit"},
+        {"NoItems", [](Files& f) { SetField(f, "settings/Items.json", "Items", json::array()); },
+         "content/settings/Items.json: SItemListSettings: Items is empty; an item truck unloads one of them per item"},
+        {"MachineWithoutBox", [](Files& f) { SetField(f, "settings/Machine.json", "BoxTemplate", nullptr); },
+         "content/settings/Machine.json: SPackageMachineSettings: BoxTemplate is null; the package machine makes its "
+         "boxes from it"},
+        {"NotesWithoutTemplate", [](Files& f) { SetField(f, "settings/BoxDrop.json", "MoneyTemplate", nullptr); },
+         "content/settings/BoxDrop.json: SBoxDropAreaSettings: MoneyTemplate is null; a filled box truck pays out "
+         "notes made from it"},
+        {"BrokenFile", [](Files& f) { SetField(f, "settings/Truck.json", "ItemCount", "eight"); },
+         "content/settings/Truck.json: /fields/ItemCount: expected a whole number from -2147483648 to 2147483647"},
+    };
+    return cases;
+}
+
+TEST(ContentCheck, ASoundSetPasses) {
+    const CheckResult result = CheckContentFiles(AsContent(SoundFiles()));
+    EXPECT_TRUE(result.Ok()) << testing::PrintToString(Texts(result));
+}
+
+class BrokenRule : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(BrokenRule, IsReportedWithItsFileAndObject) {
+    Files files = SoundFiles();
+    GetParam().breakIt(files);
+    const CheckResult result = CheckContentFiles(AsContent(files));
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(Texts(result), std::vector<std::string>{GetParam().finding});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenRule, testing::ValuesIn(RuleCases()),
+                         [](const testing::TestParamInfo<RuleCase>& param) { return param.param.name; });
+
+// Save keys and prices come from components of later subsystems; their judging rules are
+// exercised here with keys and prices handed in directly.
+class CollectedValues : public testing::Test {
+protected:
+    CollectedValues() {
+        RegisterContentTypes();
+        EXPECT_TRUE(engine::ContentLoader(_store).Load(AsContent(SoundFiles())).Ok());
+    }
+    engine::ResourceStore _store;
+    CheckContext _check{_store, "content"};
+};
+
+TEST_F(CollectedValues, EverySaveKeyIsUsedOnce) {
+    CollectGameSaveKeys(_check);
+    _check.AddSaveKey("zone1", {"content/levels/A.json", "A/Zone1 (UnlockZone)"});
+    _check.AddSaveKey("MoneyKey", {"content/levels/A.json", "A/Zone2 (UnlockZone)"});
+    _check.AddSaveKey("zone1", {"content/levels/B.json", "B/Zone1 (UnlockZone)"});
+    CheckSaveKeysUnique(_check);
+    std::vector<std::string> texts;
+    for (const CheckFinding& f : _check.Findings()) texts.push_back(f.Text());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "content/levels/A.json: A/Zone2 (UnlockZone): save key \"MoneyKey\" is used by the game "
+                         "itself, for the wallet as well; all save keys share one namespace",
+                         "content/levels/B.json: B/Zone1 (UnlockZone): save key \"zone1\" is used by "
+                         "content/levels/A.json: A/Zone1 (UnlockZone) as well; all save keys share one namespace"}));
+}
+
+TEST_F(CollectedValues, EveryPriceIsWholeNotes) {
+    for (int amount : {0, 5, 120, 12, -5}) _check.AddPrice(amount, "unlockMoney", {"content/levels/A.json", "A/Zone"});
+    CheckPricesAreWholeNotes(_check);
+    std::vector<std::string> texts;
+    for (const CheckFinding& f : _check.Findings()) texts.push_back(f.Text());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "content/levels/A.json: A/Zone: unlockMoney is 12; a price must be 0 or a positive whole "
+                         "multiple of MoneyValue 5, since money moves one note at a time",
+                         "content/levels/A.json: A/Zone: unlockMoney is -5; a price must be 0 or a positive whole "
+                         "multiple of MoneyValue 5, since money moves one note at a time"}));
+}
+
+TEST(ContentCheck, TheStockContentPasses) {
+    const CheckResult result = CheckContentFolder(std::filesystem::path(PACKYARD_SOURCE_DIR) / "content");
+    EXPECT_TRUE(result.Ok()) << testing::PrintToString(Texts(result));
+    EXPECT_GT(result.load.loadedAssets, 20u);
+}
+
+TEST(ContentCheck, TheExitStatusSaysWhetherAnythingIsWrong) {
+    EXPECT_EQ(RunContentCheck(std::filesystem::path(PACKYARD_SOURCE_DIR) / "content"), 0);
+    TempFolder temp;
+    const std::filesystem::path content = temp.Path() / "content";
+    for (auto& [path, doc] : SoundFiles()) {
+        std::filesystem::create_directories((content / path).parent_path());
+        std::ofstream(content / path) << (path == "settings/Items.json" ? std::string("{") : doc.dump());
+    }
+    EXPECT_EQ(RunContentCheck(content), 1);
+    EXPECT_EQ(RunContentCheck(temp.Path() / "nowhere"), 1);
+}
+
+}  // namespace
