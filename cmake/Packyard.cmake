@@ -14,6 +14,11 @@ function(packyard_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Wunused -Woverloaded-virtual
                                            -Wconversion -Wno-sign-conversion -Werror)
+  # GCC 12 reports std::string concatenation as overlapping memcpy in optimised builds
+  # (a known false positive of -Wrestrict); it would fail release builds for nothing.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # packyard_library(name SOURCES ... LINKS ...): one static library per subsystem.
