@@ -1,12 +1,12 @@
 // Tween hot paths: the tween phase over many running tweens, and the whole life of one tween
 // (start, callback, a waiting routine, a kill) in a warm world, which must not allocate.
-// Heap allocations are counted through a replaced operator new (AllocationCounter.cpp).
+// Heap allocations are counted through a replaced operator new (bench/support).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
-#include "bench/tween/AllocationCounter.h"
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/FramePool.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
@@ -30,13 +30,12 @@ void BM_AdvancePositionTweens(benchmark::State& state) {
         Tweens::Move(node, {static_cast<float>(i), 1, 2}, 1e9f).SetEase(ease);
     }
     engine::Clock& clock = world.GetClock();
-    const std::size_t before = AllocationCount();
+    const std::size_t before = HeapAllocationCount();
     for (auto _ : state) {
         clock.time += kFrame;
         tweens.AdvanceTweens(kFrame);
     }
-    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(AllocationCount() - before),
-                                                       benchmark::Counter::kAvgIterations);
+    ReportAllocations(state, before);
     state.counters["time/tween"] =
         benchmark::Counter(static_cast<double>(count),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -73,10 +72,10 @@ void BM_TweenLifeSteadyState(benchmark::State& state) {
         tweens.AdvanceTweens(kFrame);
     };
     for (int i = 0; i < 16; ++i) drop();  // warm: pools and lists reach their size
-    const std::size_t before = AllocationCount();
+    const std::size_t before = HeapAllocationCount();
     const std::uint64_t framesBefore = engine::FramePool::HeapAllocations();
     for (auto _ : state) drop();
-    const std::size_t allocated = AllocationCount() - before;
+    const std::size_t allocated = HeapAllocationCount() - before;
     // Coroutine frames are the routine pool's business (under AddressSanitizer it gives each
     // frame its own allocation on purpose); what is left was allocated by the tweens.
     const std::size_t frames = engine::FramePool::HeapAllocations() - framesBefore;
