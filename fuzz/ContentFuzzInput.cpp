@@ -82,7 +82,8 @@ private:
 
 const std::vector<engine::ContentFile>& SoundFiles() {
     static const std::vector<engine::ContentFile> files = {
-        {"settings/Other.json", R"({"type": "FuzzRecord", "fields": {"names": [], "turn": [0, 0, 0], "others": []}})"},
+        {"settings/Other.json",
+         R"({"type": "FuzzRecord", "fields": {"names": [], "turn": [0, 0, 0], "others": []}})"},
         {"settings/Camera.json", R"({"type": "SCameraSettings", "fields": {
             "CameraOffset": [0, 10, -8], "CameraRotation": [50, 0, 0], "OffsetFactorIncrease": 0.5}})"},
         {"templates/Box.json", R"({"nodes": [{"id": "box", "name": "Box", "components": [
@@ -105,7 +106,8 @@ int LoadContentFuzzInput(const std::uint8_t* data, std::size_t size) {
     TypeRegistry::Settings<FuzzRecord>("FuzzRecord");
 
     std::vector<engine::ContentFile> files = SoundFiles();
-    files.push_back({kFuzzedFiles[data[0] % 4], std::string(reinterpret_cast<const char*>(data + 1), size - 1)});
+    files.push_back(
+        {kFuzzedFiles[data[0] % 4], std::string(reinterpret_cast<const char*>(data + 1), size - 1)});
 
     engine::LogCapture quiet;  // what the components log is no finding, and printing it is slow
     engine::World world;

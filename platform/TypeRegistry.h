@@ -44,20 +44,22 @@ public:
     static void Component(std::string_view name) {
         static_assert(std::is_base_of_v<::Component, T> && !std::is_abstract_v<T>,
                       "only concrete component classes can be placed by content");
-        Add(Table().components, ComponentType{std::string(name), typeid(T), [](SceneNode& node) -> ::Component& {
-                                                  return node.AddComponent<T>();
-                                              }});
+        Add(Table().components,
+            ComponentType{std::string(name), typeid(T),
+                          [](SceneNode& node) -> ::Component& { return node.AddComponent<T>(); }});
     }
     template <class T>
     static void Settings(std::string_view name) {
         static_assert(std::is_base_of_v<SettingsAsset, T> && !std::is_abstract_v<T>,
                       "only concrete settings record classes can be authored");
-        Add(Table().settings, SettingsType{std::string(name), typeid(T), []() -> std::unique_ptr<SettingsAsset> {
-                                               return std::make_unique<T>();
-                                           }});
+        Add(Table().settings,
+            SettingsType{std::string(name), typeid(T),
+                         []() -> std::unique_ptr<SettingsAsset> { return std::make_unique<T>(); }});
     }
 
-    static const ComponentType* FindComponent(std::string_view name) { return Find(Table().components, name); }
+    static const ComponentType* FindComponent(std::string_view name) {
+        return Find(Table().components, name);
+    }
     static const SettingsType* FindSettings(std::string_view name) { return Find(Table().settings, name); }
     static const std::vector<ComponentType>& Components() { return Table().components; }
     static const std::vector<SettingsType>& SettingsTypes() { return Table().settings; }
@@ -85,7 +87,8 @@ private:
 
     template <class Entry>
     static const Entry* Find(const std::vector<Entry>& entries, std::string_view name) {
-        auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
+        auto it =
+            std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
         return it == entries.end() ? nullptr : &*it;
     }
 
@@ -95,8 +98,10 @@ private:
         for (const Entry& e : entries) {
             if (e.name == entry.name && e.type == entry.type) return;
             if (e.name == entry.name || e.type == entry.type) {
-                std::fprintf(stderr, "broken rule: type name \"%s\" registered for two classes, or a class under two names\n",
-                             entry.name.c_str());
+                std::fprintf(
+                    stderr,
+                    "broken rule: type name \"%s\" registered for two classes, or a class under two names\n",
+                    entry.name.c_str());
                 std::abort();
             }
         }

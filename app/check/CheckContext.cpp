@@ -23,7 +23,9 @@ std::string CheckContext::FileOf(std::string_view assetPath) const {
     return _label + "/" + engine::FileOfAssetPath(assetPath);
 }
 
-std::string CheckContext::FolderOf(std::string_view folder) const { return _label + "/" + std::string(folder); }
+std::string CheckContext::FolderOf(std::string_view folder) const {
+    return _label + "/" + std::string(folder);
+}
 
 Placement CheckContext::PlacementOf(const SettingsAsset& record) const {
     return {FileOf(record.Name()), TypeRegistry::NameOf(record)};
@@ -33,13 +35,16 @@ void CheckContext::Report(const Placement& at, std::string message) {
     _findings.push_back({at.file, at.object, std::move(message)});
 }
 
-void CheckContext::AddSaveKey(std::string key, Placement owner) { _saveKeys.push_back({std::move(key), std::move(owner)}); }
+void CheckContext::AddSaveKey(std::string key, Placement owner) {
+    _saveKeys.push_back({std::move(key), std::move(owner)});
+}
 
 void CheckContext::AddPrice(int amount, std::string field, Placement owner) {
     _prices.push_back({amount, std::move(field), std::move(owner)});
 }
 
-void CheckContext::ForEachPlacedComponent(const std::function<void(const Component&, const Placement&)>& visit) const {
+void CheckContext::ForEachPlacedComponent(
+    const std::function<void(const Component&, const Placement&)>& visit) const {
     // The scene's root only holds the scene's root nodes; paths start at those.
     if (const Template* scene = _store.FindTemplate(engine::kMainScenePath)) {
         const SceneNode& holder = scene->Root();

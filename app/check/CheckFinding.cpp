@@ -1,3 +1,5 @@
 #include "app/check/CheckFinding.h"
 
-std::string CheckFinding::Text() const { return file + ": " + object + ": " + message; }
+std::string CheckFinding::Text() const {
+    return file + ": " + object + ": " + message;
+}

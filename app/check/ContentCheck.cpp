@@ -16,6 +16,9 @@ CheckResult Check(const std::string& label, Load load) {
     engine::ResourceStore store;
     CheckResult result;
     result.load = load(store);
+    // With nothing loaded the loader's errors say it all; every rule would only add that
+    // something is missing.
+    if (result.load.loadedAssets == 0 && !result.load.Ok()) return result;
     CheckContext check(store, label);
     for (CheckRule rule : ContentRules()) rule(check);
     result.findings = check.Findings();
@@ -29,7 +32,8 @@ CheckResult CheckContentFolder(const std::filesystem::path& folder) {
 }
 
 CheckResult CheckContentFiles(const std::vector<engine::ContentFile>& files, const std::string& label) {
-    return Check(label, [&](engine::ResourceStore& store) { return engine::ContentLoader(store, label).Load(files); });
+    return Check(
+        label, [&](engine::ResourceStore& store) { return engine::ContentLoader(store, label).Load(files); });
 }
 
 int RunContentCheck(const std::filesystem::path& folder) {

@@ -1,5 +1,9 @@
 #include "app/check/ContentTypes.h"
 
+#include "engine/world/GameWorld.h"
 #include "framework/FrameworkTypes.h"
 
-void RegisterContentTypes() { RegisterFrameworkTypes(); }
+void RegisterContentTypes() {
+    engine::RegisterEngineTypes();
+    RegisterFrameworkTypes();
+}

@@ -2,6 +2,8 @@
 
 namespace engine {
 
-std::string ContentError::Text() const { return where.empty() ? file + ": " + what : file + ": " + where + ": " + what; }
+std::string ContentError::Text() const {
+    return where.empty() ? file + ": " + what : file + ": " + where + ": " + what;
+}
 
 }  // namespace engine

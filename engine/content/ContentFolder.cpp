@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 constexpr const char* kSubfolders[] = {"settings", "templates", "levels"};
 
-void ReadFile(const fs::path& folder, const fs::path& file, const std::string& label, ContentFolderFiles& out) {
+void ReadFile(const fs::path& folder, const fs::path& file, const std::string& label,
+              ContentFolderFiles& out) {
     const std::string path = file.lexically_relative(folder).generic_string();
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(file, ec);
@@ -61,10 +62,13 @@ ContentFolderFiles ReadContentFolder(const fs::path& folder) {
     for (const char* sub : kSubfolders) {
         if (!fs::is_directory(folder / sub, ec)) continue;
         std::vector<fs::path> found;
-        for (fs::recursive_directory_iterator it(folder / sub, fs::directory_options::skip_permission_denied, ec), end;
+        for (fs::recursive_directory_iterator
+                 it(folder / sub, fs::directory_options::skip_permission_denied, ec),
+             end;
              !ec && it != end; it.increment(ec)) {
             const fs::path relative = it->path().lexically_relative(folder);
-            if (it->is_regular_file(ec) && KindOfContentFile(relative.generic_string())) found.push_back(it->path());
+            if (it->is_regular_file(ec) && KindOfContentFile(relative.generic_string()))
+                found.push_back(it->path());
         }
         if (ec) out.errors.push_back({label + "/" + sub, "", "cannot be listed: " + ec.message()});
         std::sort(found.begin(), found.end());

@@ -19,7 +19,9 @@ class RecordScope final : public FieldScope {
 public:
     RecordScope(StagedFile& file, const StagedContent& content) : _file(file), _content(content) {}
 
-    void Error(const JsonPointer& at, std::string what) override { _file.Error(at.to_string(), std::move(what)); }
+    void Error(const JsonPointer& at, std::string what) override {
+        _file.Error(at.to_string(), std::move(what));
+    }
     const Object* Asset(const std::string& path, FieldType type, const JsonPointer& at) override {
         std::string why;
         const Object* asset = _content.Resolve(path, type, why);
@@ -65,7 +67,8 @@ void MakeAsset(StagedFile& file, const StagedContent& content) {
     CheckKeys(file.doc, {"type", "fields"}, JsonPointer(), "a settings record", scope);
     auto type = file.doc.find("type");
     if (type == file.doc.end() || !type->is_string()) {
-        scope.Error(JsonPointer("/type"), "expected the class name of a settings record, such as \"SMoneySettings\"");
+        scope.Error(JsonPointer("/type"),
+                    "expected the class name of a settings record, such as \"SMoneySettings\"");
         return;
     }
     const std::string& name = type->get_ref<const std::string&>();
@@ -75,10 +78,12 @@ void MakeAsset(StagedFile& file, const StagedContent& content) {
     }
     std::vector<std::string> known;
     for (const TypeRegistry::SettingsType& t : TypeRegistry::SettingsTypes()) known.push_back(t.name);
-    scope.Error(JsonPointer("/type"),
-                TypeRegistry::FindComponent(name)
-                    ? "\"" + name + "\" is a component type; components belong to nodes of templates, levels or the scene"
-                    : "unknown settings record type \"" + name + "\"" + DidYouMean(name, known));
+    scope.Error(
+        JsonPointer("/type"),
+        TypeRegistry::FindComponent(name)
+            ? "\"" + name +
+                  "\" is a component type; components belong to nodes of templates, levels or the scene"
+            : "unknown settings record type \"" + name + "\"" + DidYouMean(name, known));
 }
 
 void ReadRecord(StagedFile& file, const StagedContent& content) {
@@ -95,7 +100,8 @@ void ReadRecord(StagedFile& file, const StagedContent& content) {
 }
 }  // namespace
 
-ContentLoader::ContentLoader(ResourceStore& store, std::string label) : _store(store), _label(std::move(label)) {}
+ContentLoader::ContentLoader(ResourceStore& store, std::string label)
+    : _store(store), _label(std::move(label)) {}
 
 ContentReport ContentLoader::Load(const std::vector<ContentFile>& files) {
     ContentReport report;
@@ -104,12 +110,14 @@ ContentReport ContentLoader::Load(const std::vector<ContentFile>& files) {
         const std::string label = _label + "/" + source.path;
         std::optional<ContentKind> kind = KindOfContentFile(source.path);
         if (!kind) {
-            report.errors.push_back({label, "", "not a content file: content is scene.json and the .json files "
-                                                "below settings/, templates/ and levels/"});
+            report.errors.push_back({label, "",
+                                     "not a content file: content is scene.json and the .json files "
+                                     "below settings/, templates/ and levels/"});
             continue;
         }
         std::unique_ptr<StagedFile> file = Parse(source, *kind, _label);
-        if (std::string taken = content.Add(std::move(file)); !taken.empty()) report.errors.push_back({label, "", taken});
+        if (std::string taken = content.Add(std::move(file)); !taken.empty())
+            report.errors.push_back({label, "", taken});
     }
 
     // Files with errors are read on as far as they go, so one load reports as much as it can.

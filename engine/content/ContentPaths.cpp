@@ -29,7 +29,8 @@ bool IsPlainPath(std::string_view file) {
 }  // namespace
 
 std::optional<ContentKind> KindOfContentFile(std::string_view file) {
-    if (!IsPlainPath(file) || !file.ends_with(kExtension) || file.size() == kExtension.size()) return std::nullopt;
+    if (!IsPlainPath(file) || !file.ends_with(kExtension) || file.size() == kExtension.size())
+        return std::nullopt;
     if (file == FileOfAssetPath(kMainScenePath)) return ContentKind::Scene;
     for (const auto& [folder, kind] : kFolders)
         if (file.starts_with(folder) && file.size() > folder.size() + kExtension.size()) return kind;
@@ -41,11 +42,14 @@ std::string AssetPathOfFile(std::string_view file) {
     return std::string(file);
 }
 
-std::string FileOfAssetPath(std::string_view assetPath) { return std::string(assetPath) + std::string(kExtension); }
+std::string FileOfAssetPath(std::string_view assetPath) {
+    return std::string(assetPath) + std::string(kExtension);
+}
 
 std::string_view StemOf(std::string_view path) {
     if (std::size_t slash = path.rfind('/'); slash != std::string_view::npos) path.remove_prefix(slash + 1);
-    if (std::size_t dot = path.rfind('.'); dot != std::string_view::npos && dot > 0) path = path.substr(0, dot);
+    if (std::size_t dot = path.rfind('.'); dot != std::string_view::npos && dot > 0)
+        path = path.substr(0, dot);
     return path;
 }
 

@@ -46,9 +46,10 @@ void JsonFieldReader::Values(std::string_view name, std::vector<T>& out) {
     if (!in) return;
     const JsonPointer at = _at / std::string(name);
     std::vector<T> values(in->is_array() ? in->size() : 0);
-    const bool isList = EachElement(*in, at, [&](std::size_t i, const json& element, const JsonPointer& where) {
-        if (Expected expected = ReadValue(element, values[i])) _scope.Error(where, *expected);
-    });
+    const bool isList =
+        EachElement(*in, at, [&](std::size_t i, const json& element, const JsonPointer& where) {
+            if (Expected expected = ReadValue(element, values[i])) _scope.Error(where, *expected);
+        });
     if (!isList) {
         _scope.Error(at, "expected an array");
         return;
@@ -75,13 +76,14 @@ void JsonFieldReader::AssetList(std::string_view name, ListSlot<const Object*> l
     const JsonPointer at = _at / std::string(name);
     std::vector<const Object*> assets(in->is_array() ? in->size() : 0);
     // Lists are read by code that takes every entry as present, so an entry cannot be null.
-    const bool isList = EachElement(*in, at, [&](std::size_t i, const json& element, const JsonPointer& where) {
-        if (element.is_string()) {
-            assets[i] = _scope.Asset(element.get<std::string>(), type, where);
-        } else {
-            _scope.Error(where, "expected the content path of a " + type.name() + " (\"templates/Box\")");
-        }
-    });
+    const bool isList =
+        EachElement(*in, at, [&](std::size_t i, const json& element, const JsonPointer& where) {
+            if (element.is_string()) {
+                assets[i] = _scope.Asset(element.get<std::string>(), type, where);
+            } else {
+                _scope.Error(where, "expected the content path of a " + type.name() + " (\"templates/Box\")");
+            }
+        });
     if (!isList) {
         _scope.Error(at, "expected an array of content paths of " + type.name() + "s");
         return;
@@ -109,13 +111,14 @@ void JsonFieldReader::ReferenceList(std::string_view name, ListSlot<ObjectId> li
     if (!in) return;
     const JsonPointer at = _at / std::string(name);
     std::vector<ObjectId> ids(in->is_array() ? in->size() : 0);
-    const bool isList = EachElement(*in, at, [&](std::size_t i, const json& element, const JsonPointer& where) {
-        if (!element.is_string()) {
-            _scope.Error(where, "expected the id of a " + type.name() + " in this file");
-        } else if (Object* found = _scope.Reference(element.get<std::string>(), type, where)) {
-            ids[i] = found->Id();
-        }
-    });
+    const bool isList =
+        EachElement(*in, at, [&](std::size_t i, const json& element, const JsonPointer& where) {
+            if (!element.is_string()) {
+                _scope.Error(where, "expected the id of a " + type.name() + " in this file");
+            } else if (Object* found = _scope.Reference(element.get<std::string>(), type, where)) {
+                ids[i] = found->Id();
+            }
+        });
     if (!isList) {
         _scope.Error(at, "expected an array of ids of " + type.name() + "s in this file");
         return;
@@ -129,7 +132,8 @@ void JsonFieldReader::Finish(std::string_view typeName, bool everyFieldRequired)
         if (std::find(_declared.begin(), _declared.end(), key) != _declared.end()) continue;
         std::string list;
         for (const std::string& d : _declared) list += (list.empty() ? "" : ", ") + d;
-        _scope.Error(_at / key, "unknown field \"" + key + "\" of " + std::string(typeName) + DidYouMean(key, _declared) +
+        _scope.Error(_at / key, "unknown field \"" + key + "\" of " + std::string(typeName) +
+                                    DidYouMean(key, _declared) +
                                     (list.empty() ? "; it has no fields" : "; its fields are " + list));
     }
     if (!everyFieldRequired) return;

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-void CheckKeys(const nlohmann::json& object, std::initializer_list<std::string_view> allowed, const JsonPointer& at,
-               std::string_view what, FieldScope& scope) {
+void CheckKeys(const nlohmann::json& object, std::initializer_list<std::string_view> allowed,
+               const JsonPointer& at, std::string_view what, FieldScope& scope) {
     if (!object.is_object()) return;
     for (const auto& [key, value] : object.items()) {
         if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
@@ -18,8 +18,8 @@ void CheckKeys(const nlohmann::json& object, std::initializer_list<std::string_v
             list += (list.empty() ? "" : ", ") + std::string(a);
             known.emplace_back(a);
         }
-        scope.Error(at / key, "unknown key \"" + key + "\"" + DidYouMean(key, known) + "; " + std::string(what) +
-                                  " has " + list);
+        scope.Error(at / key, "unknown key \"" + key + "\"" + DidYouMean(key, known) + "; " +
+                                  std::string(what) + " has " + list);
     }
 }
 

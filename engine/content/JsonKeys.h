@@ -10,7 +10,7 @@
 namespace engine {
 
 // `what` names the object for the message ("a node").
-void CheckKeys(const nlohmann::json& object, std::initializer_list<std::string_view> allowed, const JsonPointer& at,
-               std::string_view what, FieldScope& scope);
+void CheckKeys(const nlohmann::json& object, std::initializer_list<std::string_view> allowed,
+               const JsonPointer& at, std::string_view what, FieldScope& scope);
 
 }  // namespace engine

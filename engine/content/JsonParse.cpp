@@ -22,7 +22,8 @@ public:
                 Frame& top = _frames.back();
                 top.key = parsed.get<std::string>();
                 if (!top.keys.insert(top.key).second)
-                    _problems.push_back({Pointer().to_string(), "the key \"" + top.key + "\" is given twice"});
+                    _problems.push_back(
+                        {Pointer().to_string(), "the key \"" + top.key + "\" is given twice"});
                 break;
             }
             case json::parse_event_t::object_end:

@@ -91,7 +91,8 @@ Expected ReadValue(const json& in, Quat& out) {
         return std::nullopt;
     }
     std::array<float, 4> q{};
-    if (!Parts(in, q, IsFloat)) return "expected a rotation: an array of 3 angles in degrees, or a quaternion [x, y, z, w]";
+    if (!Parts(in, q, IsFloat))
+        return "expected a rotation: an array of 3 angles in degrees, or a quaternion [x, y, z, w]";
     // A quaternion too short to normalise is no rotation at all; identity would hide the slip.
     const double length = std::sqrt(static_cast<double>(q[0]) * q[0] + static_cast<double>(q[1]) * q[1] +
                                     static_cast<double>(q[2]) * q[2] + static_cast<double>(q[3]) * q[3]);

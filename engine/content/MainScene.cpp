@@ -11,7 +11,8 @@ namespace engine {
 
 void BuildMainScene(int index) {
     if (index != 0) {
-        Log::Error("there is no scene " + std::to_string(index) + "; the content has the main scene (0) only");
+        Log::Error("there is no scene " + std::to_string(index) +
+                   "; the content has the main scene (0) only");
         return;
     }
     const Template* scene = ResourceStore::Current().FindTemplate(kMainScenePath);

@@ -41,11 +41,13 @@ const Object* StagedContent::Resolve(std::string_view path, const FieldType& typ
         std::vector<std::string> known;
         for (const StagedFile* f : _ordered) known.push_back(f->assetPath);
         why = "no asset \"" + std::string(path) + "\"" +
-              (path.ends_with(".json") ? std::string("; asset paths leave out \".json\"") : DidYouMean(path, known));
+              (path.ends_with(".json") ? std::string("; asset paths leave out \".json\"")
+                                       : DidYouMean(path, known));
         return nullptr;
     }
     if (!type.accepts(*asset)) {
-        why = "\"" + std::string(path) + "\" is a " + TypeRegistry::NameOf(*asset) + ", expected a " + type.name();
+        why = "\"" + std::string(path) + "\" is a " + TypeRegistry::NameOf(*asset) + ", expected a " +
+              type.name();
         return nullptr;
     }
     return asset;

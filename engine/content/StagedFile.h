@@ -36,10 +36,13 @@ struct StagedFile {
     std::vector<Dependency> dependencies;
 
     bool Failed() const { return !errors.empty(); }
-    void Error(std::string where, std::string what) { errors.push_back({label, std::move(where), std::move(what)}); }
+    void Error(std::string where, std::string what) {
+        errors.push_back({label, std::move(where), std::move(what)});
+    }
     // The asset made from the file, if one could be made.
     const Object* Asset() const {
-        return record ? static_cast<const Object*>(record.get()) : static_cast<const Object*>(blueprint.get());
+        return record ? static_cast<const Object*>(record.get())
+                      : static_cast<const Object*>(blueprint.get());
     }
 };
 

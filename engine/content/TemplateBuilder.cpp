@@ -81,13 +81,14 @@ private:
     };
     class View;
 
+    void BuildRoots();
     void BuildNode(SceneNode& node, const json& j, const JsonPointer& at, const Scope& scope, int depth);
     void BuildInstance(SceneNode& node, const json& j, const JsonPointer& at, const Scope& scope, int depth);
     void SetNodeProperties(SceneNode& node, const json& j, const JsonPointer& at, FieldScope& view);
     void AddComponents(SceneNode& node, const json& j, const JsonPointer& at, const Scope& scope);
     void AddChildren(SceneNode& node, const json& j, const JsonPointer& at, const Scope& scope, int depth);
-    void ApplyOverride(const json& j, const JsonPointer& at, const Scope& outer, const std::string& innerPrefix,
-                       SceneNode& root, const std::string& templatePath);
+    void ApplyOverride(const json& j, const JsonPointer& at, const Scope& outer,
+                       const std::string& innerPrefix, SceneNode& root, const std::string& templatePath);
     // Registers the object under the "id" of `j`, if it has one; false when it has none or a bad one.
     bool DefineId(const json& j, const JsonPointer& at, const Scope& scope, Object& object);
     void ApplyPending();
@@ -109,7 +110,9 @@ class TemplateBuilder::FileBuild::View final : public FieldScope {
 public:
     View(FileBuild& build, const Scope& scope) : _build(build), _scope(scope) {}
 
-    void Error(const JsonPointer& at, std::string what) override { _build.Error(_scope, at, std::move(what)); }
+    void Error(const JsonPointer& at, std::string what) override {
+        _build.Error(_scope, at, std::move(what));
+    }
 
     const Object* Asset(const std::string& path, FieldType type, const JsonPointer& at) override {
         std::string why;
@@ -133,8 +136,9 @@ public:
         Object* match = MatchReference(*it->second.object, type);
         if (!match) {
             const bool isNode = dynamic_cast<SceneNode*>(it->second.object) != nullptr;
-            Error(at, "\"" + id + "\" is a " + (isNode ? "node without a " + type.name() + " component"
-                                                        : TypeRegistry::NameOf(*it->second.object)) +
+            Error(at, "\"" + id + "\" is a " +
+                          (isNode ? "node without a " + type.name() + " component"
+                                  : TypeRegistry::NameOf(*it->second.object)) +
                           ", expected a " + type.name());
         }
         return match;
@@ -153,38 +157,47 @@ void TemplateBuilder::Build(StagedFile& file) {
 void TemplateBuilder::FileBuild::Run() {
     _owner.state = StagedFile::BuildState::Building;
     _builder._building.push_back(&_owner);
-    const Scope top{&_owner, ""};
-    View view(*this, top);
-    const json& doc = _owner.doc;
-    auto nodes = doc.is_object() ? doc.find("nodes") : doc.end();
-    if (!doc.is_object()) {
-        view.Error(JsonPointer(), "expected an object with \"nodes\"");
-    } else if (CheckKeys(doc, {"nodes"}, JsonPointer(), "a template file", view); nodes == doc.end() || !nodes->is_array()) {
-        view.Error(JsonPointer("/nodes"), "expected an array of nodes");
-    } else {
-        SceneNode& root = _owner.blueprint->Root();
-        if (_owner.kind == ContentKind::Scene) {
-            // The scene's root is a holder only: its children become the scene's root nodes.
-            root.SetName("Scene");
-            for (std::size_t i = 0; i < nodes->size(); ++i)
-                BuildNode(root.CreateChild(DefaultName((*nodes)[i])), (*nodes)[i], JsonPointer("/nodes") / i, top,
-                          0);
-        } else {
-            if (nodes->size() != 1) view.Error(JsonPointer("/nodes"), "expected exactly one node, the template's root");
-            root.SetName(std::string(StemOf(_owner.assetPath)));
-            if (!nodes->empty()) BuildNode(root, (*nodes)[0], JsonPointer("/nodes/0"), top, 0);
-        }
-        ApplyPending();
-    }
+    BuildRoots();
+    ApplyPending();
     _builder._building.pop_back();
     _owner.state = StagedFile::BuildState::Built;
 }
 
-void TemplateBuilder::FileBuild::BuildNode(SceneNode& node, const json& j, const JsonPointer& at, const Scope& scope,
-                                           int depth) {
+void TemplateBuilder::FileBuild::BuildRoots() {
+    const Scope top{&_owner, ""};
+    View view(*this, top);
+    const json& doc = _owner.doc;
+    if (!doc.is_object()) {
+        view.Error(JsonPointer(), "expected an object with \"nodes\"");
+        return;
+    }
+    CheckKeys(doc, {"nodes"}, JsonPointer(), "a template file", view);
+    auto nodes = doc.find("nodes");
+    if (nodes == doc.end() || !nodes->is_array()) {
+        view.Error(JsonPointer("/nodes"), "expected an array of nodes");
+        return;
+    }
+    SceneNode& root = _owner.blueprint->Root();
+    if (_owner.kind == ContentKind::Scene) {
+        // The scene's root is a holder only: its children become the scene's root nodes.
+        root.SetName("Scene");
+        for (std::size_t i = 0; i < nodes->size(); ++i)
+            BuildNode(root.CreateChild(DefaultName((*nodes)[i])), (*nodes)[i], JsonPointer("/nodes") / i, top,
+                      0);
+        return;
+    }
+    if (nodes->size() != 1)
+        view.Error(JsonPointer("/nodes"), "expected exactly one node, the template's root");
+    root.SetName(std::string(StemOf(_owner.assetPath)));
+    if (!nodes->empty()) BuildNode(root, (*nodes)[0], JsonPointer("/nodes/0"), top, 0);
+}
+
+void TemplateBuilder::FileBuild::BuildNode(SceneNode& node, const json& j, const JsonPointer& at,
+                                           const Scope& scope, int depth) {
     View view(*this, scope);
     if (!j.is_object()) {
-        view.Error(at, "expected a node: an object with \"name\", \"components\", \"children\" or \"instance\"");
+        view.Error(at,
+                   "expected a node: an object with \"name\", \"components\", \"children\" or \"instance\"");
         return;
     }
     if (depth > kMaxDepth) {
@@ -192,15 +205,16 @@ void TemplateBuilder::FileBuild::BuildNode(SceneNode& node, const json& j, const
         return;
     }
     if (++_nodes > kMaxNodes) {
-        if (_nodes == kMaxNodes + 1) view.Error(at, "the file expands to more than " + std::to_string(kMaxNodes) + " nodes");
+        if (_nodes == kMaxNodes + 1)
+            view.Error(at, "the file expands to more than " + std::to_string(kMaxNodes) + " nodes");
         return;
     }
     if (j.contains("instance")) {
         BuildInstance(node, j, at, scope, depth);
         return;
     }
-    CheckKeys(j, {"id", "name", "tag", "active", "position", "rotation", "scale", "components", "children"}, at,
-              "a node", view);
+    CheckKeys(j, {"id", "name", "tag", "active", "position", "rotation", "scale", "components", "children"},
+              at, "a node", view);
     SetNodeProperties(node, j, at, view);
     DefineId(j, at, scope, node);
     AddComponents(node, j, at, scope);
@@ -211,8 +225,8 @@ void TemplateBuilder::FileBuild::BuildInstance(SceneNode& node, const json& j, c
                                                const Scope& scope, int depth) {
     View view(*this, scope);
     CheckKeys(j,
-              {"instance", "id", "name", "tag", "active", "position", "rotation", "scale", "overrides", "components",
-               "children"},
+              {"instance", "id", "name", "tag", "active", "position", "rotation", "scale", "overrides",
+               "components", "children"},
               at, "a template instance", view);
     const json& pathValue = j["instance"];
     const JsonPointer pathAt = at / "instance";
@@ -285,7 +299,8 @@ void TemplateBuilder::FileBuild::SetNodeProperties(SceneNode& node, const json& 
     if (read("scale", v)) node.SetLocalScale(v);
 }
 
-bool TemplateBuilder::FileBuild::DefineId(const json& j, const JsonPointer& at, const Scope& scope, Object& object) {
+bool TemplateBuilder::FileBuild::DefineId(const json& j, const JsonPointer& at, const Scope& scope,
+                                          Object& object) {
     auto id = j.find("id");
     if (id == j.end()) return false;
     const JsonPointer idAt = at / "id";
@@ -322,7 +337,8 @@ void TemplateBuilder::FileBuild::AddComponents(SceneNode& node, const json& j, c
             view.Error(cAt / "type", "expected the class name of a component, such as \"LevelManager\"");
             continue;
         }
-        const TypeRegistry::ComponentType* registered = TypeRegistry::FindComponent(type->get_ref<const std::string&>());
+        const TypeRegistry::ComponentType* registered =
+            TypeRegistry::FindComponent(type->get_ref<const std::string&>());
         if (!registered) {
             view.Error(cAt / "type", UnknownComponentType(type->get<std::string>()));
             continue;
@@ -368,7 +384,9 @@ void TemplateBuilder::FileBuild::ApplyOverride(const json& j, const JsonPointer&
         view.Error(at, "expected an override: an object with \"target\" and the values it changes");
         return;
     }
-    CheckKeys(j, {"target", "component", "name", "tag", "active", "position", "rotation", "scale", "enabled", "fields"},
+    CheckKeys(j,
+              {"target", "component", "name", "tag", "active", "position", "rotation", "scale", "enabled",
+               "fields"},
               at, "an override", view);
     Object* target = &root;
     if (auto t = j.find("target"); t != j.end()) {
@@ -378,8 +396,8 @@ void TemplateBuilder::FileBuild::ApplyOverride(const json& j, const JsonPointer&
             return;
         }
         if (entry == _ids.end()) {
-            view.Error(at / "target",
-                       "no node or component has the id \"" + t->get<std::string>() + "\" in \"" + templatePath + "\"");
+            view.Error(at / "target", "no node or component has the id \"" + t->get<std::string>() +
+                                          "\" in \"" + templatePath + "\"");
             return;
         }
         target = entry->second.object;
@@ -396,13 +414,16 @@ void TemplateBuilder::FileBuild::ApplyOverride(const json& j, const JsonPointer&
         }
         target = FirstComponentNamed(*node, type->get<std::string>());
         if (!target) {
-            view.Error(at / "component", "the node \"" + node->Name() + "\" has no " + type->get<std::string>());
+            view.Error(at / "component",
+                       "the node \"" + node->Name() + "\" has no " + type->get<std::string>());
             return;
         }
     }
     if (auto* component = dynamic_cast<Component*>(target)) {
         for (const char* key : {"name", "tag", "active", "position", "rotation", "scale"})
-            if (j.contains(key)) view.Error(at / key, std::string("\"") + key + "\" belongs to a node, and the target is a component");
+            if (j.contains(key))
+                view.Error(at / key,
+                           std::string("\"") + key + "\" belongs to a node, and the target is a component");
         if (auto enabled = j.find("enabled"); enabled != j.end()) {
             bool value = true;
             if (Expected expected = ReadValue(*enabled, value)) {
@@ -413,7 +434,8 @@ void TemplateBuilder::FileBuild::ApplyOverride(const json& j, const JsonPointer&
         }
         if (auto fields = j.find("fields"); fields != j.end()) {
             if (fields->is_object()) {
-                _pending.push_back({component, &*fields, at / "fields", outer, TypeRegistry::NameOf(*component)});
+                _pending.push_back(
+                    {component, &*fields, at / "fields", outer, TypeRegistry::NameOf(*component)});
             } else {
                 view.Error(at / "fields", "expected an object of field values");
             }
@@ -422,8 +444,9 @@ void TemplateBuilder::FileBuild::ApplyOverride(const json& j, const JsonPointer&
     }
     for (const char* key : {"enabled", "fields"})
         if (j.contains(key))
-            view.Error(at / key, std::string("\"") + key +
-                                     "\" belongs to a component: name it with \"component\" or target its id");
+            view.Error(at / key,
+                       std::string("\"") + key +
+                           "\" belongs to a component: name it with \"component\" or target its id");
     SetNodeProperties(static_cast<SceneNode&>(*target), j, at, view);
 }
 

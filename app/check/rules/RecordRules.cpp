@@ -15,7 +15,8 @@ std::string Number(float value) {
     return {text, std::to_chars(text, text + sizeof text, value).ptr};
 }
 
-void PositiveDivisor(CheckContext& check, const Placement& at, const char* field, float value, const char* divides) {
+void PositiveDivisor(CheckContext& check, const Placement& at, const char* field, float value,
+                     const char* divides) {
     if (!(value > 0))
         check.Report(at, std::string(field) + " is " + Number(value) + "; it divides " + divides +
                              ", so it must be positive");
@@ -50,11 +51,14 @@ void CheckBoxDropNeeds(CheckContext& check) {
         const Vec2Int needs = area.NeedsInterval();
         const std::string shown = "(" + std::to_string(needs.x) + ", " + std::to_string(needs.y) + ")";
         if (needs.x < 1)
-            check.Report(at, "NeedsInterval is " + shown +
-                                 "; x, the smallest need, must be at least 1, or a truck that wants no box never leaves");
+            check.Report(
+                at,
+                "NeedsInterval is " + shown +
+                    "; x, the smallest need, must be at least 1, or a truck that wants no box never leaves");
         if (needs.y < needs.x)
-            check.Report(at, "NeedsInterval is " + shown +
-                                 "; y, one more than the largest need, must not be below x (x = y always wants x)");
+            check.Report(
+                at, "NeedsInterval is " + shown +
+                        "; y, one more than the largest need, must not be below x (x = y always wants x)");
         if (area.MoneyFactor() < 1)
             check.Report(at, "MoneyFactor is " + std::to_string(area.MoneyFactor()) +
                                  "; a filled truck must pay at least one note per box");
@@ -70,7 +74,8 @@ void CheckTruckColours(CheckContext& check) {
 
 void CheckItemLists(CheckContext& check) {
     check.ForEachRecord<SItemListSettings>([&](const SItemListSettings& list, const Placement& at) {
-        if (list.Items().empty()) check.Report(at, "Items is empty; an item truck unloads one of them per item");
+        if (list.Items().empty())
+            check.Report(at, "Items is empty; an item truck unloads one of them per item");
     });
 }
 
@@ -78,12 +83,14 @@ void CheckInstantiatedTemplates(CheckContext& check) {
     auto isSet = [&](const Template* blueprint, const Placement& at, const char* field, const char* use) {
         if (!blueprint) check.Report(at, std::string(field) + " is null; " + use);
     };
-    check.ForEachRecord<SPackageMachineSettings>([&](const SPackageMachineSettings& machine, const Placement& at) {
-        isSet(machine.BoxTemplate(), at, "BoxTemplate", "the package machine makes its boxes from it");
-    });
-    check.ForEachRecord<SBoxCollectAreaSettings>([&](const SBoxCollectAreaSettings& area, const Placement& at) {
-        isSet(area.BoxTemplate(), at, "BoxTemplate", "a box collect area makes its first boxes from it");
-    });
+    check.ForEachRecord<SPackageMachineSettings>(
+        [&](const SPackageMachineSettings& machine, const Placement& at) {
+            isSet(machine.BoxTemplate(), at, "BoxTemplate", "the package machine makes its boxes from it");
+        });
+    check.ForEachRecord<SBoxCollectAreaSettings>(
+        [&](const SBoxCollectAreaSettings& area, const Placement& at) {
+            isSet(area.BoxTemplate(), at, "BoxTemplate", "a box collect area makes its first boxes from it");
+        });
     check.ForEachRecord<SBoxDropAreaSettings>([&](const SBoxDropAreaSettings& area, const Placement& at) {
         isSet(area.MoneyTemplate(), at, "MoneyTemplate", "a filled box truck pays out notes made from it");
     });

@@ -13,7 +13,9 @@ void CheckLevelManager(CheckContext& check) {
     int inScene = 0;
     check.ForEachPlaced<LevelManager>([&](const LevelManager& manager, const Placement& at) {
         if (at.file != sceneFile) {
-            check.Report(at, "a LevelManager inside a level; the level manager lives in the main scene for the whole run");
+            check.Report(
+                at,
+                "a LevelManager inside a level; the level manager lives in the main scene for the whole run");
             return;
         }
         if (++inScene > 1) {
@@ -21,9 +23,10 @@ void CheckLevelManager(CheckContext& check) {
             return;
         }
         if (manager.levels.size() < kMinLevels)
-            check.Report(at, "levels lists " + std::to_string(manager.levels.size()) +
-                                 " level(s); it needs at least 2, since the first level leaves the list once every "
-                                 "level has been played");
+            check.Report(
+                at, "levels lists " + std::to_string(manager.levels.size()) +
+                        " level(s); it needs at least 2, since the first level leaves the list once every "
+                        "level has been played");
         for (std::size_t i = 0; i < manager.levels.size(); ++i) {
             const Template* level = manager.levels[i].Get();
             if (!level || !level->Name().starts_with("levels/"))
@@ -32,5 +35,6 @@ void CheckLevelManager(CheckContext& check) {
                                      ", which is not a level (levels are the files below levels/)");
         }
     });
-    if (inScene == 0) check.Report({sceneFile, "scene"}, "no LevelManager in the main scene, so no level is ever played");
+    if (inScene == 0)
+        check.Report({sceneFile, "scene"}, "no LevelManager in the main scene, so no level is ever played");
 }

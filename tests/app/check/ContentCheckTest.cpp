@@ -21,36 +21,57 @@ namespace {
 using nlohmann::json;
 using Files = std::map<std::string, json>;
 
-json Record(const char* type, json fields) { return {{"type", type}, {"fields", std::move(fields)}}; }
-json Root(json node) { return {{"nodes", json::array({std::move(node)})}}; }
+json Record(const char* type, json fields) {
+    return {{"type", type}, {"fields", std::move(fields)}};
+}
+json Root(json node) {
+    return {{"nodes", json::array({std::move(node)})}};
+}
 
 json LevelManagerNode(json levels) {
     return {{"name", "Managers"},
-            {"components", json::array({{{"type", "LevelManager"}, {"fields", {{"levels", std::move(levels)}}}}})}};
+            {"components",
+             json::array({{{"type", "LevelManager"}, {"fields", {{"levels", std::move(levels)}}}}})}};
 }
 
 // A small set that keeps every rule.
 Files SoundFiles() {
     return {
-        {"settings/Money.json",
-         Record("SMoneySettings",
-                {{"UIMoveDuration", 0.6}, {"UISpeedIncreaseFactor", 1.5}, {"UIMoveEase", "InQuad"},
-                 {"UIMoveDistanceTolerance", 0.5}, {"MoneyTransferInterval", 0.2}, {"MoneyTransferSpeedFactor", 1.2},
-                 {"MoneyInstantiateOffset", {0, 1.5, 0}}, {"MoneyTransferDuration", 0.4},
-                 {"MoneyTransferJumpPower", 1.5}, {"MoneyTransferEase", "OutQuad"}, {"MoneyCollectJumpPower", 1},
-                 {"MoneyCollectDuration", 0.25}, {"MoneyCollectCircleRadius", 1}, {"MoneyCollectEase", "OutQuad"},
-                 {"MoneyDestroyDuration", 0.2}, {"MoneyDestroyEase", "InBack"}, {"MoneyValue", 5}})},
+        {"settings/Money.json", Record("SMoneySettings", {{"UIMoveDuration", 0.6},
+                                                          {"UISpeedIncreaseFactor", 1.5},
+                                                          {"UIMoveEase", "InQuad"},
+                                                          {"UIMoveDistanceTolerance", 0.5},
+                                                          {"MoneyTransferInterval", 0.2},
+                                                          {"MoneyTransferSpeedFactor", 1.2},
+                                                          {"MoneyInstantiateOffset", {0, 1.5, 0}},
+                                                          {"MoneyTransferDuration", 0.4},
+                                                          {"MoneyTransferJumpPower", 1.5},
+                                                          {"MoneyTransferEase", "OutQuad"},
+                                                          {"MoneyCollectJumpPower", 1},
+                                                          {"MoneyCollectDuration", 0.25},
+                                                          {"MoneyCollectCircleRadius", 1},
+                                                          {"MoneyCollectEase", "OutQuad"},
+                                                          {"MoneyDestroyDuration", 0.2},
+                                                          {"MoneyDestroyEase", "InBack"},
+                                                          {"MoneyValue", 5}})},
         {"settings/BoxDrop.json",
-         Record("SBoxDropAreaSettings", {{"MoneyTemplate", "templates/Money"}, {"NeedsInterval", {3, 6}}, {"MoneyFactor", 2}})},
+         Record("SBoxDropAreaSettings",
+                {{"MoneyTemplate", "templates/Money"}, {"NeedsInterval", {3, 6}}, {"MoneyFactor", 2}})},
         {"settings/BoxCollect.json", Record("SBoxCollectAreaSettings", {{"BoxTemplate", "templates/Box"}})},
-        {"settings/Machine.json",
-         Record("SPackageMachineSettings",
-                {{"RollSpeed", 0.5}, {"MoveDuration", 0.8}, {"MoveEase", "Linear"}, {"MaxBoxCount", 16},
-                 {"BoxTemplate", "templates/Box"}, {"BoxingHeight", 1.5}, {"BoxingDuration", 0.3},
-                 {"BoxingEase", "OutBounce"}})},
-        {"settings/Truck.json",
-         Record("STruckSettings", {{"ItemCount", 8}, {"MoveDuration", 2}, {"WaitDuration", 1.5}, {"ComingEase", "OutQuad"},
-                                   {"LeavingEase", "InQuad"}, {"TruckColors", {{1, 0, 0, 1}}}})},
+        {"settings/Machine.json", Record("SPackageMachineSettings", {{"RollSpeed", 0.5},
+                                                                     {"MoveDuration", 0.8},
+                                                                     {"MoveEase", "Linear"},
+                                                                     {"MaxBoxCount", 16},
+                                                                     {"BoxTemplate", "templates/Box"},
+                                                                     {"BoxingHeight", 1.5},
+                                                                     {"BoxingDuration", 0.3},
+                                                                     {"BoxingEase", "OutBounce"}})},
+        {"settings/Truck.json", Record("STruckSettings", {{"ItemCount", 8},
+                                                          {"MoveDuration", 2},
+                                                          {"WaitDuration", 1.5},
+                                                          {"ComingEase", "OutQuad"},
+                                                          {"LeavingEase", "InQuad"},
+                                                          {"TruckColors", {{1, 0, 0, 1}}}})},
         {"settings/Items.json", Record("SItemListSettings", {{"Items", {"templates/Item"}}})},
         {"templates/Box.json", Root({{"name", "Box"}})},
         {"templates/Money.json", Root({{"name", "Money"}})},
@@ -79,7 +100,9 @@ struct RuleCase {
     void (*breakIt)(Files& files);
     std::string finding;
 };
-void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void SetField(Files& files, const char* file, const char* field, json value) {
     files[file]["fields"][field] = std::move(value);
@@ -88,62 +111,95 @@ void SetField(Files& files, const char* file, const char* field, json value) {
 const std::vector<RuleCase>& RuleCases() {
     static const std::vector<RuleCase> cases = {
         {"OneLevel", [](Files& f) { f["scene.json"]["nodes"][0] = LevelManagerNode({"levels/A"}); },
-         "content/scene.json: Managers (LevelManager): levels lists 1 level(s); it needs at least 2, since the first "
+         "content/scene.json: Managers (LevelManager): levels lists 1 level(s); it needs at least 2, since "
+         "the first "
          "level leaves the list once every level has been played"},
         {"TemplateListedAsLevel",
-         [](Files& f) { f["scene.json"]["nodes"][0] = LevelManagerNode({"levels/A", "templates/Box"}); },
-         "content/scene.json: Managers (LevelManager): levels entry 1 is \"templates/Box\", which is not a level "
+         [](Files& f) {
+             f["scene.json"]["nodes"][0] = LevelManagerNode({"levels/A", "templates/Box"});
+         },
+         "content/scene.json: Managers (LevelManager): levels entry 1 is \"templates/Box\", which is not a "
+         "level "
          "(levels are the files below levels/)"},
-        {"NoLevelManager", [](Files& f) { f["scene.json"]["nodes"][0] = {{"name", "Managers"}}; },
+        {"NoLevelManager",
+         [](Files& f) {
+             f["scene.json"]["nodes"][0] = {{"name", "Managers"}};
+         },
          "content/scene.json: scene: no LevelManager in the main scene, so no level is ever played"},
         {"SecondLevelManager",
-         [](Files& f) { f["scene.json"]["nodes"].push_back(LevelManagerNode({"levels/A", "levels/B"})); },
-         "content/scene.json: Managers (LevelManager): a second LevelManager in the main scene; there must be "
+         [](Files& f) {
+             f["scene.json"]["nodes"].push_back(LevelManagerNode({"levels/A", "levels/B"}));
+         },
+         "content/scene.json: Managers (LevelManager): a second LevelManager in the main scene; there must "
+         "be "
          "exactly one"},
         {"LevelManagerInALevel",
          [](Files& f) {
-             f["levels/B.json"]["nodes"][0]["children"] = json::array({LevelManagerNode({"levels/A", "levels/B"})});
+             f["levels/B.json"]["nodes"][0]["children"] =
+                 json::array({LevelManagerNode({"levels/A", "levels/B"})});
          },
-         "content/levels/B.json: B/Managers (LevelManager): a LevelManager inside a level; the level manager lives in "
+         "content/levels/B.json: B/Managers (LevelManager): a LevelManager inside a level; the level manager "
+         "lives in "
          "the main scene for the whole run"},
         {"NoMoneyRecord", [](Files& f) { f.erase("settings/Money.json"); },
-         "content/settings: SMoneySettings: no SMoneySettings record; the game reads exactly one (\"No singleton "
+         "content/settings: SMoneySettings: no SMoneySettings record; the game reads exactly one (\"No "
+         "singleton "
          "found\")"},
         {"SecondMoneyRecord", [](Files& f) { f["settings/Money2.json"] = f["settings/Money.json"]; },
-         "content/settings/Money2.json: SMoneySettings: a second SMoneySettings record besides \"settings/Money\"; "
+         "content/settings/Money2.json: SMoneySettings: a second SMoneySettings record besides "
+         "\"settings/Money\"; "
          "the game reads exactly one (\"There is more than one assets\")"},
         {"NoteWorthNothing", [](Files& f) { SetField(f, "settings/Money.json", "MoneyValue", 0); },
-         "content/settings/Money.json: SMoneySettings: MoneyValue is 0; a note must be worth at least 1, and every "
+         "content/settings/Money.json: SMoneySettings: MoneyValue is 0; a note must be worth at least 1, and "
+         "every "
          "price is a multiple of it"},
-        {"ZeroSpeedUpOfReaimedNotes", [](Files& f) { SetField(f, "settings/Money.json", "UISpeedIncreaseFactor", 0); },
-         "content/settings/Money.json: SMoneySettings: UISpeedIncreaseFactor is 0; it divides the flight time of a "
+        {"ZeroSpeedUpOfReaimedNotes",
+         [](Files& f) { SetField(f, "settings/Money.json", "UISpeedIncreaseFactor", 0); },
+         "content/settings/Money.json: SMoneySettings: UISpeedIncreaseFactor is 0; it divides the flight "
+         "time of a "
          "re-aimed note, so it must be positive"},
         {"NegativeTransferSpeedUp",
          [](Files& f) { SetField(f, "settings/Money.json", "MoneyTransferSpeedFactor", -1); },
-         "content/settings/Money.json: SMoneySettings: MoneyTransferSpeedFactor is -1; it divides the wait between "
+         "content/settings/Money.json: SMoneySettings: MoneyTransferSpeedFactor is -1; it divides the wait "
+         "between "
          "two notes paid into a zone, so it must be positive"},
-        {"NeedOfNoBox", [](Files& f) { SetField(f, "settings/BoxDrop.json", "NeedsInterval", {0, 4}); },
-         "content/settings/BoxDrop.json: SBoxDropAreaSettings: NeedsInterval is (0, 4); x, the smallest need, must be "
+        {"NeedOfNoBox",
+         [](Files& f) {
+             SetField(f, "settings/BoxDrop.json", "NeedsInterval", {0, 4});
+         },
+         "content/settings/BoxDrop.json: SBoxDropAreaSettings: NeedsInterval is (0, 4); x, the smallest "
+         "need, must be "
          "at least 1, or a truck that wants no box never leaves"},
-        {"NeedsBackwards", [](Files& f) { SetField(f, "settings/BoxDrop.json", "NeedsInterval", {5, 3}); },
-         "content/settings/BoxDrop.json: SBoxDropAreaSettings: NeedsInterval is (5, 3); y, one more than the largest "
+        {"NeedsBackwards",
+         [](Files& f) {
+             SetField(f, "settings/BoxDrop.json", "NeedsInterval", {5, 3});
+         },
+         "content/settings/BoxDrop.json: SBoxDropAreaSettings: NeedsInterval is (5, 3); y, one more than the "
+         "largest "
          "need, must not be below x (x = y always wants x)"},
         {"TruckPaysNothing", [](Files& f) { SetField(f, "settings/BoxDrop.json", "MoneyFactor", 0); },
-         "content/settings/BoxDrop.json: SBoxDropAreaSettings: MoneyFactor is 0; a filled truck must pay at least "
+         "content/settings/BoxDrop.json: SBoxDropAreaSettings: MoneyFactor is 0; a filled truck must pay at "
+         "least "
          "one note per box"},
         {"NoTruckColours", [](Files& f) { SetField(f, "settings/Truck.json", "TruckColors", json::array()); },
-         "content/settings/Truck.json: STruckSettings: TruckColors is empty; a truck is painted with one of them on "
+         "content/settings/Truck.json: STruckSettings: TruckColors is empty; a truck is painted with one of "
+         "them on "
          "every visit"},
         {"NoItems", [](Files& f) { SetField(f, "settings/Items.json", "Items", json::array()); },
-         "content/settings/Items.json: SItemListSettings: Items is empty; an item truck unloads one of them per item"},
+         "content/settings/Items.json: SItemListSettings: Items is empty; an item truck unloads one of them "
+         "per item"},
         {"MachineWithoutBox", [](Files& f) { SetField(f, "settings/Machine.json", "BoxTemplate", nullptr); },
-         "content/settings/Machine.json: SPackageMachineSettings: BoxTemplate is null; the package machine makes its "
+         "content/settings/Machine.json: SPackageMachineSettings: BoxTemplate is null; the package machine "
+         "makes its "
          "boxes from it"},
-        {"NotesWithoutTemplate", [](Files& f) { SetField(f, "settings/BoxDrop.json", "MoneyTemplate", nullptr); },
-         "content/settings/BoxDrop.json: SBoxDropAreaSettings: MoneyTemplate is null; a filled box truck pays out "
+        {"NotesWithoutTemplate",
+         [](Files& f) { SetField(f, "settings/BoxDrop.json", "MoneyTemplate", nullptr); },
+         "content/settings/BoxDrop.json: SBoxDropAreaSettings: MoneyTemplate is null; a filled box truck "
+         "pays out "
          "notes made from it"},
         {"BrokenFile", [](Files& f) { SetField(f, "settings/Truck.json", "ItemCount", "eight"); },
-         "content/settings/Truck.json: /fields/ItemCount: expected a whole number from -2147483648 to 2147483647"},
+         "content/settings/Truck.json: /fields/ItemCount: expected a whole number from -2147483648 to "
+         "2147483647"},
     };
     return cases;
 }
@@ -186,23 +242,26 @@ TEST_F(CollectedValues, EverySaveKeyIsUsedOnce) {
     CheckSaveKeysUnique(_check);
     std::vector<std::string> texts;
     for (const CheckFinding& f : _check.Findings()) texts.push_back(f.Text());
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "content/levels/A.json: A/Zone2 (UnlockZone): save key \"MoneyKey\" is used by the game "
-                         "itself, for the wallet as well; all save keys share one namespace",
-                         "content/levels/B.json: B/Zone1 (UnlockZone): save key \"zone1\" is used by "
-                         "content/levels/A.json: A/Zone1 (UnlockZone) as well; all save keys share one namespace"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  "content/levels/A.json: A/Zone2 (UnlockZone): save key \"MoneyKey\" is used by the game "
+                  "itself, for the wallet as well; all save keys share one namespace",
+                  "content/levels/B.json: B/Zone1 (UnlockZone): save key \"zone1\" is used by "
+                  "content/levels/A.json: A/Zone1 (UnlockZone) as well; all save keys share one namespace"}));
 }
 
 TEST_F(CollectedValues, EveryPriceIsWholeNotes) {
-    for (int amount : {0, 5, 120, 12, -5}) _check.AddPrice(amount, "unlockMoney", {"content/levels/A.json", "A/Zone"});
+    for (int amount : {0, 5, 120, 12, -5})
+        _check.AddPrice(amount, "unlockMoney", {"content/levels/A.json", "A/Zone"});
     CheckPricesAreWholeNotes(_check);
     std::vector<std::string> texts;
     for (const CheckFinding& f : _check.Findings()) texts.push_back(f.Text());
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "content/levels/A.json: A/Zone: unlockMoney is 12; a price must be 0 or a positive whole "
-                         "multiple of MoneyValue 5, since money moves one note at a time",
-                         "content/levels/A.json: A/Zone: unlockMoney is -5; a price must be 0 or a positive whole "
-                         "multiple of MoneyValue 5, since money moves one note at a time"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{
+                  "content/levels/A.json: A/Zone: unlockMoney is 12; a price must be 0 or a positive whole "
+                  "multiple of MoneyValue 5, since money moves one note at a time",
+                  "content/levels/A.json: A/Zone: unlockMoney is -5; a price must be 0 or a positive whole "
+                  "multiple of MoneyValue 5, since money moves one note at a time"}));
 }
 
 TEST(ContentCheck, TheStockContentPasses) {

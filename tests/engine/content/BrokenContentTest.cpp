@@ -18,7 +18,9 @@ struct BrokenCase {
     std::vector<engine::ContentFile> files;
     std::string error;  // the whole text of one reported error
 };
-void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const char* kCamera = R"({"type": "SCameraSettings", "fields": {
     "CameraOffset": [0, 10, -8], "CameraRotation": [50, 0, 0], "OffsetFactorIncrease": 0.5}})";
@@ -52,51 +54,67 @@ const std::vector<BrokenCase>& Cases() {
          "content/templates/Box.json: /nodes/0/components/1/fields/offset: expected an array of 3 numbers"},
         {"UnknownComponentType",
          {{"templates/Box.json", R"({"nodes": [{"components": [{"type": "LinkProbee"}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/type: unknown component type \"LinkProbee\" (did you "
+         "content/templates/Box.json: /nodes/0/components/0/type: unknown component type \"LinkProbee\" (did "
+         "you "
          "mean \"LinkProbe\"?)"},
         {"RecordTypeAsComponent",
          {{"templates/Box.json", R"({"nodes": [{"components": [{"type": "SCameraSettings"}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/type: \"SCameraSettings\" is a settings record type; "
+         "content/templates/Box.json: /nodes/0/components/0/type: \"SCameraSettings\" is a settings record "
+         "type; "
          "records are files of their own in settings/"},
         {"UnknownField",
-         {{"templates/Box.json", R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"cout": 2}}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/fields/cout: unknown field \"cout\" of LinkProbe (did "
+         {{"templates/Box.json",
+           R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"cout": 2}}]}]})"}},
+         "content/templates/Box.json: /nodes/0/components/0/fields/cout: unknown field \"cout\" of LinkProbe "
+         "(did "
          "you mean \"count\"?); its fields are count, offset, node, peer, nodes, spawn, spawns"},
         {"UnknownNodeKey",
          {{"templates/Box.json", R"({"nodes": [{"chidren": []}]})"}},
-         "content/templates/Box.json: /nodes/0/chidren: unknown key \"chidren\" (did you mean \"children\"?); a "
+         "content/templates/Box.json: /nodes/0/chidren: unknown key \"chidren\" (did you mean "
+         "\"children\"?); a "
          "node has id, name, tag, active, position, rotation, scale, components, children"},
         {"FractionForAWholeNumber",
-         {{"templates/Box.json", R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"count": 1.5}}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/fields/count: expected a whole number from -2147483648 "
+         {{"templates/Box.json",
+           R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"count": 1.5}}]}]})"}},
+         "content/templates/Box.json: /nodes/0/components/0/fields/count: expected a whole number from "
+         "-2147483648 "
          "to 2147483647"},
         {"ZeroQuaternion",
          {{"templates/Box.json", R"({"nodes": [{"rotation": [0, 0, 0, 0]}]})"}},
          "content/templates/Box.json: /nodes/0/rotation: expected a quaternion of non-zero length"},
         {"MissingAsset",
-         {{"templates/Box.json", R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"spawn": "templates/Crate"}}]}]})"}},
+         {{"templates/Box.json",
+           R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"spawn": "templates/Crate"}}]}]})"}},
          "content/templates/Box.json: /nodes/0/components/0/fields/spawn: no asset \"templates/Crate\""},
         {"AssetPathWithExtension",
-         {{"templates/Box.json", R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"spawn": "templates/Box.json"}}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/fields/spawn: no asset \"templates/Box.json\"; asset "
+         {{"templates/Box.json",
+           R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"spawn": "templates/Box.json"}}]}]})"}},
+         "content/templates/Box.json: /nodes/0/components/0/fields/spawn: no asset \"templates/Box.json\"; "
+         "asset "
          "paths leave out \".json\""},
         {"AssetOfTheWrongType",
          {{"settings/Camera.json", kCamera},
-          {"templates/Box.json", R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"spawn": "settings/Camera"}}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/fields/spawn: \"settings/Camera\" is a SCameraSettings, "
+          {"templates/Box.json",
+           R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"spawn": "settings/Camera"}}]}]})"}},
+         "content/templates/Box.json: /nodes/0/components/0/fields/spawn: \"settings/Camera\" is a "
+         "SCameraSettings, "
          "expected a Template"},
         {"NullInAnAssetList",
-         {{"templates/Box.json", R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"spawns": [null]}}]}]})"}},
+         {{"templates/Box.json",
+           R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"spawns": [null]}}]}]})"}},
          "content/templates/Box.json: /nodes/0/components/0/fields/spawns/0: expected the content path of a "
          "Template (\"templates/Box\")"},
         {"DanglingLocalReference",
-         {{"templates/Box.json", R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"node": "ghost"}}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/fields/node: no node or component has the id \"ghost\" "
+         {{"templates/Box.json",
+           R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"node": "ghost"}}]}]})"}},
+         "content/templates/Box.json: /nodes/0/components/0/fields/node: no node or component has the id "
+         "\"ghost\" "
          "in this file"},
         {"ReferenceOfTheWrongType",
          {{"templates/Box.json", R"({"nodes": [{"children": [{"id": "plain"}], "components": [
             {"type": "LinkProbe", "fields": {"peer": "plain"}}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/fields/peer: \"plain\" is a node without a LinkProbe "
+         "content/templates/Box.json: /nodes/0/components/0/fields/peer: \"plain\" is a node without a "
+         "LinkProbe "
          "component, expected a LinkProbe"},
         {"DuplicateId",
          {{"templates/Box.json", R"({"nodes": [{"children": [{"id": "a"}, {"id": "a"}]}]})"}},
@@ -104,7 +122,8 @@ const std::vector<BrokenCase>& Cases() {
          "/nodes/0/children/0/id"},
         {"IdWithASlash",
          {{"templates/Box.json", R"({"nodes": [{"id": "a/b"}]})"}},
-         "content/templates/Box.json: /nodes/0/id: expected an id: a non-empty string without \"/\" or \"#\""},
+         "content/templates/Box.json: /nodes/0/id: expected an id: a non-empty string without \"/\" or "
+         "\"#\""},
         {"TwoRootNodes",
          {{"templates/Box.json", R"({"nodes": [{}, {}]})"}},
          "content/templates/Box.json: /nodes: expected exactly one node, the template's root"},
@@ -118,17 +137,21 @@ const std::vector<BrokenCase>& Cases() {
          "templates/A -> templates/B -> templates/A"},
         {"OverrideTargetMissing",
          {{"templates/Slot.json", R"({"nodes": [{}]})"},
-          {"levels/L.json", R"({"nodes": [{"instance": "templates/Slot", "overrides": [{"target": "nope", "active": false}]}]})"}},
+          {"levels/L.json",
+           R"({"nodes": [{"instance": "templates/Slot", "overrides": [{"target": "nope", "active": false}]}]})"}},
          "content/levels/L.json: /nodes/0/overrides/0/target: no node or component has the id \"nope\" in "
          "\"templates/Slot\""},
         {"OverrideOfAMissingComponent",
          {{"templates/Slot.json", R"({"nodes": [{}]})"},
-          {"levels/L.json", R"({"nodes": [{"instance": "templates/Slot", "overrides": [{"component": "LinkProbe", "fields": {}}]}]})"}},
+          {"levels/L.json",
+           R"({"nodes": [{"instance": "templates/Slot", "overrides": [{"component": "LinkProbe", "fields": {}}]}]})"}},
          "content/levels/L.json: /nodes/0/overrides/0/component: the node \"Slot\" has no LinkProbe"},
         {"NodeValueOverriddenOnAComponent",
          {{"templates/Slot.json", R"({"nodes": [{"components": [{"type": "LinkProbe", "id": "p"}]}]})"},
-          {"levels/L.json", R"({"nodes": [{"instance": "templates/Slot", "overrides": [{"target": "p", "position": [0, 1, 0]}]}]})"}},
-         "content/levels/L.json: /nodes/0/overrides/0/position: \"position\" belongs to a node, and the target is a "
+          {"levels/L.json",
+           R"({"nodes": [{"instance": "templates/Slot", "overrides": [{"target": "p", "position": [0, 1, 0]}]}]})"}},
+         "content/levels/L.json: /nodes/0/overrides/0/position: \"position\" belongs to a node, and the "
+         "target is a "
          "component"},
         {"NestingTooDeep",
          {{"templates/Deep.json", DeepNodes(70)}},
@@ -139,11 +162,14 @@ const std::vector<BrokenCase>& Cases() {
          "\"SMoneySettings\"?)"},
         {"ComponentTypeAsRecord",
          {{"settings/Manager.json", R"({"type": "LevelManager", "fields": {}})"}},
-         "content/settings/Manager.json: /type: \"LevelManager\" is a component type; components belong to nodes of "
+         "content/settings/Manager.json: /type: \"LevelManager\" is a component type; components belong to "
+         "nodes of "
          "templates, levels or the scene"},
         {"RecordFieldLeftOut",
-         {{"settings/Camera.json", R"({"type": "SCameraSettings", "fields": {"CameraOffset": [0, 1, 0], "CameraRotation": [0, 0, 0]}})"}},
-         "content/settings/Camera.json: /fields: missing field \"OffsetFactorIncrease\": a settings record gives "
+         {{"settings/Camera.json",
+           R"({"type": "SCameraSettings", "fields": {"CameraOffset": [0, 1, 0], "CameraRotation": [0, 0, 0]}})"}},
+         "content/settings/Camera.json: /fields: missing field \"OffsetFactorIncrease\": a settings record "
+         "gives "
          "every field of SCameraSettings"},
         {"RecordWithoutFields",
          {{"settings/Camera.json", R"({"type": "SCameraSettings"})"}},
@@ -151,10 +177,12 @@ const std::vector<BrokenCase>& Cases() {
         {"UnknownEase",
          {{"settings/Snap.json", R"({"type": "SCollectObjectSnapSettings", "fields": {
             "ObjectSnapDuration": 0.2, "ObjectSnapJumpPower": 1, "ObjectSnapEase": "OutBackk"}})"}},
-         "content/settings/Snap.json: /fields/ObjectSnapEase: expected the name of an ease, such as \"Linear\" or "
+         "content/settings/Snap.json: /fields/ObjectSnapEase: expected the name of an ease, such as "
+         "\"Linear\" or "
          "\"OutBack\""},
         {"RecordNamedByAFile",
-         {{"settings/Box.json", R"({"type": "SBoxCollectAreaSettings", "fields": {"BoxTemplate": "templates/Box"}})"},
+         {{"settings/Box.json",
+           R"({"type": "SBoxCollectAreaSettings", "fields": {"BoxTemplate": "templates/Box"}})"},
           {"templates/Box.json", "not json"}},
          "content/settings/Box.json: /fields/BoxTemplate: \"templates/Box\" did not load (see "
          "content/templates/Box.json)"},
@@ -173,7 +201,8 @@ TEST_P(BrokenContent, GivesAnErrorNamingTheFileAndThePlace) {
     auto& store = world.AddSystem<engine::ResourceStore>();
     const std::vector<std::string> errors = ErrorTexts(LoadFiles(store, GetParam().files));
     EXPECT_NE(std::find(errors.begin(), errors.end(), GetParam().error), errors.end())
-        << "errors were:\n" << testing::PrintToString(errors);
+        << "errors were:\n"
+        << testing::PrintToString(errors);
     // "content/templates/Box.json: ..." names the broken file; sound files beside it may load.
     const std::string file = GetParam().error.substr(0, GetParam().error.find(": ")).substr(sizeof "content");
     if (engine::KindOfContentFile(file)) {
@@ -190,26 +219,31 @@ TEST(BrokenContent, OneLoadReportsEveryErrorAndKeepsWhatIsSound) {
     engine::World world;
     auto& store = world.AddSystem<engine::ResourceStore>();
     engine::ContentReport report = LoadFiles(
-        store, {
-                   {"settings/Camera.json", kCamera},
-                   {"templates/Good.json", R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"count": 3}}]}]})"},
-                   {"templates/Bad.json", R"({"nodes": [{"components": [
+        store,
+        {
+            {"settings/Camera.json", kCamera},
+            {"templates/Good.json",
+             R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"count": 3}}]}]})"},
+            {"templates/Bad.json", R"({"nodes": [{"components": [
                         {"type": "LinkProbe", "fields": {"count": "three", "offset": true}},
                         {"type": "Nothing"}]}]})"},
-                   {"templates/UsesBad.json", R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"spawn": "templates/Bad"}}]}]})"},
-                   {"levels/PlacesBad.json", R"({"nodes": [{"instance": "templates/UsesBad"}]})"},
-               });
-    EXPECT_EQ(ErrorTexts(report),
-              (std::vector<std::string>{
-                  "content/levels/PlacesBad.json: /nodes/0/instance: \"templates/UsesBad\" did not load (see "
-                  "content/templates/UsesBad.json)",
-                  "content/templates/Bad.json: /nodes/0/components/1/type: unknown component type \"Nothing\"",
-                  "content/templates/Bad.json: /nodes/0/components/0/fields/count: expected a whole number from "
-                  "-2147483648 to 2147483647",
-                  "content/templates/Bad.json: /nodes/0/components/0/fields/offset: expected an array of 3 numbers",
-                  "content/templates/UsesBad.json: /nodes/0/components/0/fields/spawn: \"templates/Bad\" did not load "
-                  "(see content/templates/Bad.json)",
-              }));
+            {"templates/UsesBad.json",
+             R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"spawn": "templates/Bad"}}]}]})"},
+            {"levels/PlacesBad.json", R"({"nodes": [{"instance": "templates/UsesBad"}]})"},
+        });
+    EXPECT_EQ(
+        ErrorTexts(report),
+        (std::vector<std::string>{
+            "content/levels/PlacesBad.json: /nodes/0/instance: \"templates/UsesBad\" did not load (see "
+            "content/templates/UsesBad.json)",
+            "content/templates/Bad.json: /nodes/0/components/1/type: unknown component type \"Nothing\"",
+            "content/templates/Bad.json: /nodes/0/components/0/fields/count: expected a whole number from "
+            "-2147483648 to 2147483647",
+            "content/templates/Bad.json: /nodes/0/components/0/fields/offset: expected an array of 3 numbers",
+            "content/templates/UsesBad.json: /nodes/0/components/0/fields/spawn: \"templates/Bad\" did not "
+            "load "
+            "(see content/templates/Bad.json)",
+        }));
     EXPECT_EQ(report.loadedAssets, 2u);
     EXPECT_NE(store.FindSettings("settings/Camera"), nullptr);
     EXPECT_NE(store.FindTemplate("templates/Good"), nullptr);

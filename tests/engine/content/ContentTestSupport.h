@@ -48,7 +48,8 @@ inline std::vector<std::string> ErrorTexts(const engine::ContentReport& report) 
 }
 
 // Loads the files into the store, registering the test types first.
-inline engine::ContentReport LoadFiles(engine::ResourceStore& store, const std::vector<engine::ContentFile>& files) {
+inline engine::ContentReport LoadFiles(engine::ResourceStore& store,
+                                       const std::vector<engine::ContentFile>& files) {
     RegisterTestTypes();
     return engine::ContentLoader(store).Load(files);
 }

@@ -52,7 +52,9 @@ public:
         json path = SamplePath(type);
         Put(n, path.is_null() ? json::array() : json::array({path, path}));
     }
-    void Reference(std::string_view n, ObjectId&, FieldType) override { ADD_FAILURE() << "record field " << n; }
+    void Reference(std::string_view n, ObjectId&, FieldType) override {
+        ADD_FAILURE() << "record field " << n;
+    }
     void ReferenceList(std::string_view n, ListSlot<ObjectId>, FieldType) override {
         ADD_FAILURE() << "record field " << n;
     }
@@ -129,8 +131,8 @@ TEST_P(RecordRoundTrip, EveryFieldTakesItsAuthoredValue) {
     type->create()->Fields(samples);
 
     const json file = {{"type", GetParam()}, {"fields", samples.fields}};
-    engine::ContentReport report =
-        LoadFiles(store, {{"settings/Sample.json", file.dump()}, {"templates/Sample.json", R"({"nodes": [{}]})"}});
+    engine::ContentReport report = LoadFiles(
+        store, {{"settings/Sample.json", file.dump()}, {"templates/Sample.json", R"({"nodes": [{}]})"}});
     ASSERT_TRUE(report.Ok()) << testing::PrintToString(ErrorTexts(report));
 
     const SettingsAsset* record = store.FindSettings("settings/Sample");
@@ -155,7 +157,8 @@ TEST(RecordLoading, SettingsSingletonFindsTheOneRecordOfItsType) {
     SampleWriter camera;
     SCameraSettings().Fields(camera);
     const json cameraRecord = {{"type", "SCameraSettings"}, {"fields", camera.fields}};
-    ASSERT_TRUE(LoadFiles(store, {{"settings/Camera.json", cameraRecord.dump()}, {"settings/Money.json", money.dump()}})
+    ASSERT_TRUE(LoadFiles(store, {{"settings/Camera.json", cameraRecord.dump()},
+                                  {"settings/Money.json", money.dump()}})
                     .Ok());
     EXPECT_EQ(SMoneySettings::Instance().MoneyValue(), 25);
     EXPECT_EQ(SMoneySettings::Instance().Name(), "settings/Money");

@@ -116,7 +116,8 @@ TEST(NestedTemplates, TwoInstancesOfOneTemplateAreIndependentCopies) {
 
 TEST(ContentOrder, ReferencesResolveWhateverTheOrderOfTheFiles) {
     const std::vector<engine::ContentFile> files = {
-        {"settings/BoxArea.json", R"({"type": "SBoxCollectAreaSettings", "fields": {"BoxTemplate": "templates/Box"}})"},
+        {"settings/BoxArea.json",
+         R"({"type": "SBoxCollectAreaSettings", "fields": {"BoxTemplate": "templates/Box"}})"},
         {"templates/Box.json", R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {
             "spawn": "templates/Box", "spawns": ["templates/Crate", "templates/Box"]}}]}]})"},
         {"templates/Crate.json", R"({"nodes": [{"instance": "templates/Box"}]})"},
@@ -129,7 +130,8 @@ TEST(ContentOrder, ReferencesResolveWhateverTheOrderOfTheFiles) {
         engine::ContentReport report = LoadFiles(store, ordered);
         ASSERT_TRUE(report.Ok()) << testing::PrintToString(ErrorTexts(report));
         const Template* box = store.FindTemplate("templates/Box");
-        const auto* settings = dynamic_cast<const SBoxCollectAreaSettings*>(store.FindSettings("settings/BoxArea"));
+        const auto* settings =
+            dynamic_cast<const SBoxCollectAreaSettings*>(store.FindSettings("settings/BoxArea"));
         ASSERT_TRUE(box && settings);
         EXPECT_EQ(settings->BoxTemplate(), box);
         const auto* probe = box->Root().GetComponent<LinkProbe>();
@@ -180,9 +182,9 @@ TEST(MainScene, WithoutALoadedSceneTheBuilderSaysSo) {
     world.BuildScene(0);
     world.BuildScene(3);
     EXPECT_TRUE(Scene::RootNodes().empty());
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{
-                                "the main scene is not loaded; see the errors of scene.json",
-                                "there is no scene 3; the content has the main scene (0) only"}));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"the main scene is not loaded; see the errors of scene.json",
+                                        "there is no scene 3; the content has the main scene (0) only"}));
 }
 
 }  // namespace

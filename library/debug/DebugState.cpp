@@ -1,0 +1,5 @@
+#include "library/debug/DebugState.h"
+
+std::string_view DebugStateName(DebugState state) {
+    return state == DebugState::On ? "On" : "Off";
+}
