@@ -1,7 +1,8 @@
 #pragma once
 // The command line of the packyard program.
 //
-//   packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR]
+//   packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content DIR]
+//   packyard check [CONTENT_FOLDER]
 
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +11,7 @@
 #include <vector>
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Help };
+    enum class Mode { Window, Headless, Check, Help };
     Mode mode = Mode::Window;
     // [Limit: > 0] seconds of game time to run headless.
     double seconds = 10;
@@ -18,6 +19,7 @@ struct CommandLine {
     // [Limit: > 0] game time per frame relative to real time (the time scale).
     float speed = 1;
     std::optional<std::filesystem::path> dataDir;
+    std::filesystem::path contentDir = "content";
 };
 
 struct ParseResult {

@@ -3,7 +3,12 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/ContentTypes.h"
+#include "engine/content/ContentFolder.h"
+#include "engine/content/MainScene.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/world/GameWorld.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 
 namespace {
@@ -15,6 +20,13 @@ int RunHeadless(const CommandLine& line) {
     std::unique_ptr<engine::World> world = engine::CreateGameWorld(
         {.seed = line.seed,
          .dataFolder = line.dataDir ? engine::DataFolder(*line.dataDir) : engine::DataFolder::Default()});
+    RegisterContentTypes();
+    // A broken file is reported and left out; the game runs on what loaded.
+    engine::ContentReport report =
+        engine::LoadContentFolder(line.contentDir, *world->FindSystem<engine::ResourceStore>());
+    for (const auto& error : report.errors) Log::Error(error.Text());
+    world->SetSceneBuilder(engine::BuildMainScene);
+    world->BuildScene(0);
     Time::SetTimeScale(line.speed);
     const auto wallStart = std::chrono::steady_clock::now();
     while (Time::TimeSinceStart() + 1e-9 < line.seconds) world->Step(kFrameSeconds);

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/check/ContentCheck.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         case CommandLine::Mode::Help:
             std::fputs(UsageText(), stdout);
             return 0;
+        case CommandLine::Mode::Check:
+            return RunContentCheck(line.contentDir);
         case CommandLine::Mode::Window:
             std::fputs("packyard: this build has no window yet; running headless\n", stderr);
             return RunHeadless(line);

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/check/CheckContext.h"
-#include "app/check/ContentTypes.h"
+#include "app/ContentTypes.h"
 #include "app/check/rules/ContentRules.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/ContentLoader.h"

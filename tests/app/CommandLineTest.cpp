@@ -14,6 +14,15 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(r.line->dataDir, std::filesystem::path("/tmp/x"));
 }
 
+TEST(CommandLineTest, CheckTakesAnOptionalFolder) {
+    EXPECT_EQ(ParseCommandLine({"check"}).line->contentDir, std::filesystem::path("content"));
+    ParseResult r = ParseCommandLine({"check", "my/content"});
+    ASSERT_TRUE(r.line);
+    EXPECT_EQ(r.line->mode, CommandLine::Mode::Check);
+    EXPECT_EQ(r.line->contentDir, std::filesystem::path("my/content"));
+    EXPECT_EQ(ParseCommandLine({"check", "a", "b"}).error, "check takes one content folder, got 2");
+}
+
 struct BadCase {
     std::vector<std::string> args;
     std::string error;

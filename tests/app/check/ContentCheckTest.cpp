@@ -12,7 +12,7 @@
 
 #include "app/check/CheckContext.h"
 #include "app/check/ContentCheck.h"
-#include "app/check/ContentTypes.h"
+#include "app/ContentTypes.h"
 #include "app/check/rules/ContentRules.h"
 #include "engine/content/ContentLoader.h"
 #include "tests/support/TempFolder.h"

@@ -1,9 +1,11 @@
-#include "app/check/ContentTypes.h"
+#include "app/ContentTypes.h"
 
 #include "engine/world/GameWorld.h"
 #include "framework/FrameworkTypes.h"
+#include "library/LibraryTypes.h"
 
 void RegisterContentTypes() {
     engine::RegisterEngineTypes();
+    RegisterLibraryTypes();
     RegisterFrameworkTypes();
 }
