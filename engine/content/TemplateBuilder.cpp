@@ -205,8 +205,11 @@ void TemplateBuilder::FileBuild::BuildNode(SceneNode& node, const json& j, const
         return;
     }
     if (++_nodes > kMaxNodes) {
+        // The node where the count runs over may lie in a nested template; the file at fault
+        // is the one that multiplies.
         if (_nodes == kMaxNodes + 1)
-            view.Error(at, "the file expands to more than " + std::to_string(kMaxNodes) + " nodes");
+            _owner.Error("", "expands to more than " + std::to_string(kMaxNodes) +
+                                 " nodes, counting every node of its nested instances");
         return;
     }
     if (j.contains("instance")) {

@@ -33,6 +33,12 @@ std::string DeepNodes(int depth) {
     return text + "]}";
 }
 
+std::string WideNode(int children, const std::string& child) {
+    std::string text = R"({"nodes": [{"children": [)";
+    for (int i = 0; i < children; ++i) text += (i ? ", " : "") + child;
+    return text + "]}]}";
+}
+
 std::string DeepPath(int depth) {
     std::string path = "/nodes/0";
     for (int i = 0; i < depth; ++i) path += "/children/0";
@@ -156,6 +162,11 @@ const std::vector<BrokenCase>& Cases() {
         {"NestingTooDeep",
          {{"templates/Deep.json", DeepNodes(70)}},
          "content/templates/Deep.json: " + DeepPath(65) + ": nodes nest more than 64 deep"},
+        {"ExpandsTooFar",
+         {{"templates/A.json", WideNode(200, R"({})")},
+          {"templates/B.json", WideNode(200, R"({"instance": "templates/A"})")}},
+         "content/templates/B.json: expands to more than 20000 nodes, counting every node of its nested "
+         "instances"},
         {"UnknownRecordType",
          {{"settings/Money.json", R"({"type": "SMoneySetings", "fields": {}})"}},
          "content/settings/Money.json: /type: unknown settings record type \"SMoneySetings\" (did you mean "
