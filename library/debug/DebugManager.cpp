@@ -40,7 +40,8 @@ void DebugManager::ToggleGizmosVisibility() {
     SetText(gizmosText, on ? "Gizmos\nON" : "Gizmos\nOFF");
     onGizmosVisibilityChange.Call(gizmosVisibility);
     ChangeGizmoVisibility(on);
-    UpdateLastActionText("Toggle Gizmos Visibility to <b>" + std::string(DebugStateName(gizmosVisibility)) + "</b>");
+    UpdateLastActionText("Toggle Gizmos Visibility to <b>" + std::string(DebugStateName(gizmosVisibility)) +
+                         "</b>");
 }
 
 void DebugManager::ChangeGizmoVisibility(bool visibility) {

@@ -5,7 +5,8 @@
 #include "platform/Screen.h"
 
 void GUIDebugger::Created() {
-    const auto* settings = dynamic_cast<const GUIDebugSettings*>(Resources::FindSettings(GUIDebugSettings::ResourcePath));
+    const auto* settings =
+        dynamic_cast<const GUIDebugSettings*>(Resources::FindSettings(GUIDebugSettings::ResourcePath));
     if (settings) {
         _guiDebugSettings = *settings;
     } else {
@@ -23,23 +24,23 @@ void GUIDebugger::Disabled() {
     Gui::RemoveDrawer(*this);
 }
 
-void GUIDebugger::AddString(std::string label, StringGUI::GetUpdatedValue getValueAction, int& index) {
-    Add<StringGUI>(std::move(label), std::move(getValueAction), index);
+int GUIDebugger::AddString(std::string label, StringGUI::GetUpdatedValue getValueAction) {
+    return Add<StringGUI>(std::move(label), std::move(getValueAction));
 }
-void GUIDebugger::AddBool(std::string label, BoolGUI::GetUpdatedValue getValueAction, int& index) {
-    Add<BoolGUI>(std::move(label), std::move(getValueAction), index);
+int GUIDebugger::AddBool(std::string label, BoolGUI::GetUpdatedValue getValueAction) {
+    return Add<BoolGUI>(std::move(label), std::move(getValueAction));
 }
-void GUIDebugger::AddInt(std::string label, IntGUI::GetUpdatedValue getValueAction, int& index) {
-    Add<IntGUI>(std::move(label), std::move(getValueAction), index);
+int GUIDebugger::AddInt(std::string label, IntGUI::GetUpdatedValue getValueAction) {
+    return Add<IntGUI>(std::move(label), std::move(getValueAction));
 }
-void GUIDebugger::AddFloat(std::string label, FloatGUI::GetUpdatedValue getValueAction, int& index) {
-    Add<FloatGUI>(std::move(label), std::move(getValueAction), index);
+int GUIDebugger::AddFloat(std::string label, FloatGUI::GetUpdatedValue getValueAction) {
+    return Add<FloatGUI>(std::move(label), std::move(getValueAction));
 }
-void GUIDebugger::AddVector2(std::string label, Vector2GUI::GetUpdatedValue getValueAction, int& index) {
-    Add<Vector2GUI>(std::move(label), std::move(getValueAction), index);
+int GUIDebugger::AddVector2(std::string label, Vector2GUI::GetUpdatedValue getValueAction) {
+    return Add<Vector2GUI>(std::move(label), std::move(getValueAction));
 }
-void GUIDebugger::AddVector3(std::string label, Vector3GUI::GetUpdatedValue getValueAction, int& index) {
-    Add<Vector3GUI>(std::move(label), std::move(getValueAction), index);
+int GUIDebugger::AddVector3(std::string label, Vector3GUI::GetUpdatedValue getValueAction) {
+    return Add<Vector3GUI>(std::move(label), std::move(getValueAction));
 }
 
 void GUIDebugger::Remove(int index) {

@@ -3,8 +3,7 @@
 // the list is open every row shows its label and the getter's current value. A black square of
 // Size pixels in the top right corner of the screen opens and closes it.
 //
-//   int row;
-//   GUIDebugger::Instance().AddFloat("Speed", [&] { return mover.Speed(); }, row);
+//   int row = GUIDebugger::Instance().AddFloat("Speed", [&] { return mover.Speed(); });
 //   ...
 //   GUIDebugger::Instance().Remove(row);
 //
@@ -36,16 +35,17 @@ public:
     // A copy made from a template starts closed and without rows.
     GUIDebugger(const GUIDebugger& other) : NodeSingleton(other), GuiDrawer(other) {}
 
-    void AddString(std::string label, StringGUI::GetUpdatedValue getValueAction, int& index);
-    void AddBool(std::string label, BoolGUI::GetUpdatedValue getValueAction, int& index);
-    void AddInt(std::string label, IntGUI::GetUpdatedValue getValueAction, int& index);
-    void AddFloat(std::string label, FloatGUI::GetUpdatedValue getValueAction, int& index);
-    void AddVector2(std::string label, Vector2GUI::GetUpdatedValue getValueAction, int& index);
-    void AddVector3(std::string label, Vector3GUI::GetUpdatedValue getValueAction, int& index);
+    // Each adds a row and returns its id.
+    int AddString(std::string label, StringGUI::GetUpdatedValue getValueAction);
+    int AddBool(std::string label, BoolGUI::GetUpdatedValue getValueAction);
+    int AddInt(std::string label, IntGUI::GetUpdatedValue getValueAction);
+    int AddFloat(std::string label, FloatGUI::GetUpdatedValue getValueAction);
+    int AddVector2(std::string label, Vector2GUI::GetUpdatedValue getValueAction);
+    int AddVector3(std::string label, Vector3GUI::GetUpdatedValue getValueAction);
     // A row for any type that ValueText can show.
     template <class T>
-    void AddCustom(std::string label, typename GenericGUI<T>::GetUpdatedValue getValueAction, int& index) {
-        Add<GenericGUI<T>>(std::move(label), std::move(getValueAction), index);
+    int AddCustom(std::string label, typename GenericGUI<T>::GetUpdatedValue getValueAction) {
+        return Add<GenericGUI<T>>(std::move(label), std::move(getValueAction));
     }
     // An id that was never given, or was removed already, changes nothing.
     void Remove(int index);
@@ -64,10 +64,11 @@ public:
 
 private:
     template <class Row, class Getter>
-    void Add(std::string label, Getter getValueAction, int& index) {
-        index = _lastIndex++;
-        _debugValues[index] = std::make_unique<Row>(std::move(label), std::move(getValueAction), _guiLayoutOptions,
-                                                    _guiDebugSettings.guiStyle);
+    int Add(std::string label, Getter getValueAction) {
+        int index = _lastIndex++;
+        _debugValues[index] = std::make_unique<Row>(std::move(label), std::move(getValueAction),
+                                                    _guiLayoutOptions, _guiDebugSettings.guiStyle);
+        return index;
     }
 
     GUIDebugSettings _guiDebugSettings;

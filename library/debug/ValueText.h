@@ -25,7 +25,9 @@ void AppendVector(std::string& out, Vec2 v);
 void AppendVector(std::string& out, Vec3 v);
 
 template <class T>
-concept Streamable = requires(std::ostream& stream, const T& value) { stream << value; };
+concept Streamable = requires(std::ostream& stream, const T& value) {
+    stream << value;
+};
 
 template <class T>
 void Append(std::string& out, const T& value) {

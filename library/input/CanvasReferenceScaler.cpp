@@ -15,7 +15,8 @@ void CanvasReferenceScaler::AdjustReferenceResolution() {
     scaler->uiScaleMode = uiScaleMode;
     scaler->matchWidthOrHeight = matchWidthOrHeight;
     float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    scaler->referenceResolution = {mainReferenceResolution.x * aspect / AuthoredAspect, mainReferenceResolution.y};
+    scaler->referenceResolution = {mainReferenceResolution.x * aspect / AuthoredAspect,
+                                   mainReferenceResolution.y};
 }
 
 void CanvasReferenceScaler::Fields(FieldVisitor& visitor) {

@@ -95,7 +95,8 @@ std::shared_ptr<PoolableObject> ObjectPool::GetObject() {
     _lastObjectGetTime = Time::TimeSinceStart();
     copy->PooledNode()->SetActive(true);
     copy->OnUse();
-    if (std::isfinite(_autoReleaseDelay)) PoolingManager::Instance().QueueObjectRelease(copy, _autoReleaseDelay);
+    if (std::isfinite(_autoReleaseDelay))
+        PoolingManager::Instance().QueueObjectRelease(copy, _autoReleaseDelay);
     return copy;
 }
 

@@ -31,6 +31,11 @@ public:
     // time; anything but a finite number turns automatic release off.
     ObjectPool(std::string id, const Template* blueprint, int minSize, int maxSize, bool autoShrink,
                float autoReleaseDelay, SceneNode* parent);
+    // One pool owns its copies.
+    ObjectPool(const ObjectPool&) = delete;
+    ObjectPool& operator=(const ObjectPool&) = delete;
+    ObjectPool(ObjectPool&&) = default;
+    ObjectPool& operator=(ObjectPool&&) = default;
 
     // A copy, active and told of its use; nothing when the pool is not initialised or no copy
     // could be made.

@@ -35,7 +35,8 @@ ObjectPool* PoolingManager::CreatePool(const Template* blueprint, int minSize, i
     }
     std::string id = std::to_string(blueprint->InstanceId());
     if (ObjectPool* existing = FindPool(id)) return existing;
-    auto pool = std::make_unique<ObjectPool>(id, blueprint, minSize, maxSize, autoShrink, autoReleaseDelay, &Node());
+    auto pool =
+        std::make_unique<ObjectPool>(id, blueprint, minSize, maxSize, autoShrink, autoReleaseDelay, &Node());
     ObjectPool& made = *pool;
     _pools.emplace(std::move(id), std::move(pool));
     return &made;
@@ -47,17 +48,19 @@ ObjectPool* PoolingManager::FindPool(std::string_view poolId) const {
 }
 
 void PoolingManager::Place(PoolableObject* copy, Vec3 position, Quat rotation) {
-    if (SceneNode* node = copy ? copy->PooledNode() : nullptr) node->SetPositionAndRotation(position, rotation);
+    if (SceneNode* node = copy ? copy->PooledNode() : nullptr)
+        node->SetPositionAndRotation(position, rotation);
 }
 
-std::shared_ptr<PoolableObject> PoolingManager::GetObject(const Template* blueprint, Vec3 position, Quat rotation,
-                                                          SceneNode* parent) {
+std::shared_ptr<PoolableObject> PoolingManager::GetObject(const Template* blueprint, Vec3 position,
+                                                          Quat rotation, SceneNode* parent) {
     std::shared_ptr<PoolableObject> copy = GetObject(blueprint, position, rotation);
     if (SceneNode* node = copy ? copy->PooledNode() : nullptr) node->SetParent(parent, true);
     return copy;
 }
 
-std::shared_ptr<PoolableObject> PoolingManager::GetObject(const Template* blueprint, Vec3 position, Quat rotation) {
+std::shared_ptr<PoolableObject> PoolingManager::GetObject(const Template* blueprint, Vec3 position,
+                                                          Quat rotation) {
     if (!blueprint) return nullptr;
     ObjectPool* pool = FindPool(std::to_string(blueprint->InstanceId()));
     if (!pool) pool = CreatePool(blueprint, DefaultMinSize, DefaultMaxSize, true, ObjectPool::NoAutoRelease);
@@ -66,14 +69,15 @@ std::shared_ptr<PoolableObject> PoolingManager::GetObject(const Template* bluepr
     return copy;
 }
 
-std::shared_ptr<PoolableObject> PoolingManager::GetObject(std::string_view poolId, Vec3 position, Quat rotation,
-                                                          SceneNode* parent) {
+std::shared_ptr<PoolableObject> PoolingManager::GetObject(std::string_view poolId, Vec3 position,
+                                                          Quat rotation, SceneNode* parent) {
     std::shared_ptr<PoolableObject> copy = GetObject(poolId, position, rotation);
     if (SceneNode* node = copy ? copy->PooledNode() : nullptr) node->SetParent(parent, true);
     return copy;
 }
 
-std::shared_ptr<PoolableObject> PoolingManager::GetObject(std::string_view poolId, Vec3 position, Quat rotation) {
+std::shared_ptr<PoolableObject> PoolingManager::GetObject(std::string_view poolId, Vec3 position,
+                                                          Quat rotation) {
     std::shared_ptr<PoolableObject> copy = GetObject(poolId);
     Place(copy.get(), position, rotation);
     return copy;

@@ -5,7 +5,7 @@
 #include "engine/core/LogSink.h"
 #include "engine/core/World.h"
 #include "engine/resources/ResourceStore.h"
-#include "framework/NodeSingleton.h"
+#include "library/singletons/NodeSingleton.h"
 #include "framework/SceneSingleton.h"
 #include "framework/SceneSingletonPersistent.h"
 #include "framework/SceneSingletonSave.h"
