@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "platform/EaseCurve.h"
@@ -45,6 +46,11 @@ struct FieldType {
     }
 };
 
+// Every plain value kind a field can hold, as a pointer to the field.
+using FieldValue =
+    std::variant<bool*, int*, float*, std::string*, Vec2*, Vec2Int*, Vec3*, Quat*, ColorRGBA*, EaseCurve*,
+                 std::vector<int>*, std::vector<float>*, std::vector<ColorRGBA>*, std::vector<std::string>*>;
+
 // Untyped access to a list field, so visitors can resize it and reach each element.
 template <class Element>
 struct ListSlot {
@@ -58,18 +64,8 @@ class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
 
-    virtual void Field(std::string_view name, bool& value) = 0;
-    virtual void Field(std::string_view name, int& value) = 0;
-    virtual void Field(std::string_view name, float& value) = 0;
-    virtual void Field(std::string_view name, std::string& value) = 0;
-    virtual void Field(std::string_view name, Vec2& value) = 0;
-    virtual void Field(std::string_view name, Vec2Int& value) = 0;
-    virtual void Field(std::string_view name, Vec3& value) = 0;
-    virtual void Field(std::string_view name, Quat& value) = 0;
-    virtual void Field(std::string_view name, ColorRGBA& value) = 0;
-    virtual void Field(std::string_view name, EaseCurve& value) = 0;
-    virtual void Field(std::string_view name, std::vector<ColorRGBA>& value) = 0;
-    virtual void Field(std::string_view name, std::vector<std::string>& value) = 0;
+    // A plain value; every visitor handles each kind FieldValue can point at.
+    virtual void Value(std::string_view name, FieldValue value) = 0;
     // A reference to an asset: `asset` is the slot holding it.
     virtual void Asset(std::string_view name, const Object*& asset, FieldType type) = 0;
     virtual void AssetList(std::string_view name, ListSlot<const Object*> list, FieldType type) = 0;
@@ -77,8 +73,23 @@ public:
     virtual void Reference(std::string_view name, ObjectId& target, FieldType type) = 0;
     virtual void ReferenceList(std::string_view name, ListSlot<ObjectId> list, FieldType type) = 0;
 
+    void Field(std::string_view name, bool& value) { Value(name, &value); }
+    void Field(std::string_view name, int& value) { Value(name, &value); }
+    void Field(std::string_view name, float& value) { Value(name, &value); }
+    void Field(std::string_view name, std::string& value) { Value(name, &value); }
+    void Field(std::string_view name, Vec2& value) { Value(name, &value); }
+    void Field(std::string_view name, Vec2Int& value) { Value(name, &value); }
+    void Field(std::string_view name, Vec3& value) { Value(name, &value); }
+    void Field(std::string_view name, Quat& value) { Value(name, &value); }
+    void Field(std::string_view name, ColorRGBA& value) { Value(name, &value); }
+    void Field(std::string_view name, EaseCurve& value) { Value(name, &value); }
+    void Field(std::string_view name, std::vector<int>& value) { Value(name, &value); }
+    void Field(std::string_view name, std::vector<float>& value) { Value(name, &value); }
+    void Field(std::string_view name, std::vector<ColorRGBA>& value) { Value(name, &value); }
+    void Field(std::string_view name, std::vector<std::string>& value) { Value(name, &value); }
+
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(std::string_view name, E& value) {
         int raw = static_cast<int>(value);
         Field(name, raw);
@@ -90,10 +101,11 @@ public:
     }
     template <class T>
     void Field(std::string_view name, std::vector<AssetRef<T>>& refs) {
-        AssetList(name,
-                  {&refs, &Size<AssetRef<T>>, &Resize<AssetRef<T>>,
-                   [](void* l, std::size_t i) { return &(*static_cast<std::vector<AssetRef<T>>*>(l))[i]._asset; }},
-                  FieldType::Of<T>());
+        AssetList(
+            name,
+            {&refs, &Size<AssetRef<T>>, &Resize<AssetRef<T>>,
+             [](void* l, std::size_t i) { return &(*static_cast<std::vector<AssetRef<T>>*>(l))[i]._asset; }},
+            FieldType::Of<T>());
     }
     template <class T>
     void Field(std::string_view name, Ref<T>& ref) {
@@ -101,10 +113,11 @@ public:
     }
     template <class T>
     void Field(std::string_view name, std::vector<Ref<T>>& refs) {
-        ReferenceList(name,
-                      {&refs, &Size<Ref<T>>, &Resize<Ref<T>>,
-                       [](void* l, std::size_t i) { return &(*static_cast<std::vector<Ref<T>>*>(l))[i].IdSlot(); }},
-                      FieldType::Of<T>());
+        ReferenceList(
+            name,
+            {&refs, &Size<Ref<T>>, &Resize<Ref<T>>,
+             [](void* l, std::size_t i) { return &(*static_cast<std::vector<Ref<T>>*>(l))[i].IdSlot(); }},
+            FieldType::Of<T>());
     }
 
 private:

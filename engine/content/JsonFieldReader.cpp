@@ -27,7 +27,7 @@ const json* JsonFieldReader::Take(std::string_view name) {
 }
 
 template <class T>
-void JsonFieldReader::Value(std::string_view name, T& out) {
+void JsonFieldReader::ReadOne(std::string_view name, T& out) {
     const json* in = Take(name);
     if (!in) return;
     if (Expected expected = ReadValue(*in, out)) _scope.Error(_at / std::string(name), *expected);
@@ -41,7 +41,7 @@ bool JsonFieldReader::EachElement(const json& list, const JsonPointer& at, Resol
 }
 
 template <class T>
-void JsonFieldReader::Values(std::string_view name, std::vector<T>& out) {
+void JsonFieldReader::ReadList(std::string_view name, std::vector<T>& out) {
     const json* in = Take(name);
     if (!in) return;
     const JsonPointer at = _at / std::string(name);
@@ -55,6 +55,25 @@ void JsonFieldReader::Values(std::string_view name, std::vector<T>& out) {
         return;
     }
     out = std::move(values);
+}
+
+namespace {
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
+}  // namespace
+
+void JsonFieldReader::Value(std::string_view name, FieldValue value) {
+    std::visit(
+        [&](auto* slot) {
+            if constexpr (IsList<std::remove_pointer_t<decltype(slot)>>::value) {
+                ReadList(name, *slot);
+            } else {
+                ReadOne(name, *slot);
+            }
+        },
+        value);
 }
 
 void JsonFieldReader::Asset(std::string_view name, const Object*& asset, FieldType type) {

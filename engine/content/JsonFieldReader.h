@@ -25,18 +25,7 @@ public:
     // the declared fields the file left out.
     void Finish(std::string_view typeName, bool everyFieldRequired);
 
-    void Field(std::string_view name, bool& value) override { Value(name, value); }
-    void Field(std::string_view name, int& value) override { Value(name, value); }
-    void Field(std::string_view name, float& value) override { Value(name, value); }
-    void Field(std::string_view name, std::string& value) override { Value(name, value); }
-    void Field(std::string_view name, Vec2& value) override { Value(name, value); }
-    void Field(std::string_view name, Vec2Int& value) override { Value(name, value); }
-    void Field(std::string_view name, Vec3& value) override { Value(name, value); }
-    void Field(std::string_view name, Quat& value) override { Value(name, value); }
-    void Field(std::string_view name, ColorRGBA& value) override { Value(name, value); }
-    void Field(std::string_view name, EaseCurve& value) override { Value(name, value); }
-    void Field(std::string_view name, std::vector<ColorRGBA>& value) override { Values(name, value); }
-    void Field(std::string_view name, std::vector<std::string>& value) override { Values(name, value); }
+    void Value(std::string_view name, FieldValue value) override;
     void Asset(std::string_view name, const Object*& asset, FieldType type) override;
     void AssetList(std::string_view name, ListSlot<const Object*> list, FieldType type) override;
     void Reference(std::string_view name, ObjectId& target, FieldType type) override;
@@ -46,9 +35,9 @@ private:
     // The authored value of a declared field, or nullptr when the file does not give it.
     const nlohmann::json* Take(std::string_view name);
     template <class T>
-    void Value(std::string_view name, T& out);
+    void ReadOne(std::string_view name, T& out);
     template <class T>
-    void Values(std::string_view name, std::vector<T>& out);
+    void ReadList(std::string_view name, std::vector<T>& out);
     // Resolves each element of an authored array; false when it is not an array.
     template <class Resolve>
     bool EachElement(const nlohmann::json& list, const JsonPointer& at, Resolve resolve);

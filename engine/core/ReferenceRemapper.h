@@ -19,18 +19,7 @@ class ReferenceRemapper final : public FieldVisitor {
 public:
     explicit ReferenceRemapper(const ObjectIdMap& map) : _map(map) {}
 
-    void Field(std::string_view, bool&) override {}
-    void Field(std::string_view, int&) override {}
-    void Field(std::string_view, float&) override {}
-    void Field(std::string_view, std::string&) override {}
-    void Field(std::string_view, Vec2&) override {}
-    void Field(std::string_view, Vec2Int&) override {}
-    void Field(std::string_view, Vec3&) override {}
-    void Field(std::string_view, Quat&) override {}
-    void Field(std::string_view, ColorRGBA&) override {}
-    void Field(std::string_view, EaseCurve&) override {}
-    void Field(std::string_view, std::vector<ColorRGBA>&) override {}
-    void Field(std::string_view, std::vector<std::string>&) override {}
+    void Value(std::string_view, FieldValue) override {}
     void Asset(std::string_view, const Object*&, FieldType) override {}
     void AssetList(std::string_view, ListSlot<const Object*>, FieldType) override {}
     void Reference(std::string_view, ObjectId& target, FieldType) override { Remap(target); }

@@ -20,14 +20,6 @@ bool DecodeParts(const json& in, std::initializer_list<Part*> parts) {
     return true;
 }
 
-template <class Element>
-bool DecodeList(const json& in, std::vector<Element>& out) {
-    if (!in.is_array()) return false;
-    out.resize(in.size());
-    for (std::size_t i = 0; i < in.size(); ++i)
-        if (!Decode(in[i], out[i])) return false;
-    return true;
-}
 }  // namespace
 
 json Encode(bool value) {
@@ -59,14 +51,6 @@ json Encode(ColorRGBA value) {
 }
 json Encode(EaseCurve value) {
     return std::string(EaseCurveName(value));
-}
-json Encode(const std::vector<ColorRGBA>& value) {
-    json out = json::array();
-    for (const ColorRGBA& c : value) out.push_back(Encode(c));
-    return out;
-}
-json Encode(const std::vector<std::string>& value) {
-    return value;
 }
 
 bool Decode(const json& in, bool& out) {
@@ -125,13 +109,6 @@ bool Decode(const json& in, EaseCurve& out) {
     if (!ease) return false;
     out = *ease;
     return true;
-}
-
-bool Decode(const json& in, std::vector<ColorRGBA>& out) {
-    return DecodeList(in, out);
-}
-bool Decode(const json& in, std::vector<std::string>& out) {
-    return DecodeList(in, out);
 }
 
 bool AllFinite(const json& value) {

@@ -23,8 +23,12 @@ nlohmann::json Encode(Vec3 value);
 nlohmann::json Encode(Quat value);
 nlohmann::json Encode(ColorRGBA value);
 nlohmann::json Encode(EaseCurve value);
-nlohmann::json Encode(const std::vector<ColorRGBA>& value);
-nlohmann::json Encode(const std::vector<std::string>& value);
+template <class Element>
+nlohmann::json Encode(const std::vector<Element>& list) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const Element& element : list) out.push_back(Encode(element));
+    return out;
+}
 
 // True when `in` holds a value of the type, and `out` is then set; on false `out` may hold anything.
 // Integers must fit 32 bits and floats must be finite and within float range.
@@ -38,8 +42,14 @@ bool Decode(const nlohmann::json& in, Vec3& out);
 bool Decode(const nlohmann::json& in, Quat& out);
 bool Decode(const nlohmann::json& in, ColorRGBA& out);
 bool Decode(const nlohmann::json& in, EaseCurve& out);
-bool Decode(const nlohmann::json& in, std::vector<ColorRGBA>& out);
-bool Decode(const nlohmann::json& in, std::vector<std::string>& out);
+template <class Element>
+bool Decode(const nlohmann::json& in, std::vector<Element>& out) {
+    if (!in.is_array()) return false;
+    out.resize(in.size());
+    for (std::size_t i = 0; i < in.size(); ++i)
+        if (!Decode(in[i], out[i])) return false;
+    return true;
+}
 
 // Whether every number in `value` is finite (JSON has no spelling for the others).
 bool AllFinite(const nlohmann::json& value);

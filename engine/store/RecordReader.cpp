@@ -15,6 +15,49 @@ std::string Shown(const nlohmann::json& value) {
     if (text.size() > kShownValueLength) text = text.substr(0, kShownValueLength) + "...";
     return text;
 }
+// What a stored value of each kind looks like, for the log line about a bad one.
+std::string_view Expected(const bool*) {
+    return "true or false";
+}
+std::string_view Expected(const int*) {
+    return "a 32-bit integer";
+}
+std::string_view Expected(const float*) {
+    return "a float";
+}
+std::string_view Expected(const std::string*) {
+    return "a string";
+}
+std::string_view Expected(const Vec2*) {
+    return "[x, y]";
+}
+std::string_view Expected(const Vec2Int*) {
+    return "[x, y] of integers";
+}
+std::string_view Expected(const Vec3*) {
+    return "[x, y, z]";
+}
+std::string_view Expected(const Quat*) {
+    return "[x, y, z, w]";
+}
+std::string_view Expected(const ColorRGBA*) {
+    return "[r, g, b, a]";
+}
+std::string_view Expected(const EaseCurve*) {
+    return "an ease name";
+}
+std::string_view Expected(const std::vector<int>*) {
+    return "a list of 32-bit integers";
+}
+std::string_view Expected(const std::vector<float>*) {
+    return "a list of floats";
+}
+std::string_view Expected(const std::vector<ColorRGBA>*) {
+    return "a list of [r, g, b, a]";
+}
+std::string_view Expected(const std::vector<std::string>*) {
+    return "a list of strings";
+}
 }  // namespace
 
 template <class T>
@@ -27,41 +70,8 @@ void RecordReader::Read(std::string_view name, T& value, std::string_view expect
     if (_mode == Mode::Apply) value = std::move(decoded);
 }
 
-void RecordReader::Field(std::string_view name, bool& value) {
-    Read(name, value, "true or false");
-}
-void RecordReader::Field(std::string_view name, int& value) {
-    Read(name, value, "a 32-bit integer");
-}
-void RecordReader::Field(std::string_view name, float& value) {
-    Read(name, value, "a float");
-}
-void RecordReader::Field(std::string_view name, std::string& value) {
-    Read(name, value, "a string");
-}
-void RecordReader::Field(std::string_view name, Vec2& value) {
-    Read(name, value, "[x, y]");
-}
-void RecordReader::Field(std::string_view name, Vec2Int& value) {
-    Read(name, value, "[x, y] of integers");
-}
-void RecordReader::Field(std::string_view name, Vec3& value) {
-    Read(name, value, "[x, y, z]");
-}
-void RecordReader::Field(std::string_view name, Quat& value) {
-    Read(name, value, "[x, y, z, w]");
-}
-void RecordReader::Field(std::string_view name, ColorRGBA& value) {
-    Read(name, value, "[r, g, b, a]");
-}
-void RecordReader::Field(std::string_view name, EaseCurve& value) {
-    Read(name, value, "an ease name");
-}
-void RecordReader::Field(std::string_view name, std::vector<ColorRGBA>& value) {
-    Read(name, value, "a list of [r, g, b, a]");
-}
-void RecordReader::Field(std::string_view name, std::vector<std::string>& value) {
-    Read(name, value, "a list of strings");
+void RecordReader::Value(std::string_view name, FieldValue value) {
+    std::visit([&](auto* slot) { Read(name, *slot, Expected(slot)); }, value);
 }
 
 void RecordReader::Asset(std::string_view name, const Object*& asset, FieldType type) {

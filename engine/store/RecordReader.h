@@ -24,18 +24,7 @@ public:
     // or empty.
     const std::string& Problem() const { return _problem; }
 
-    void Field(std::string_view name, bool& value) override;
-    void Field(std::string_view name, int& value) override;
-    void Field(std::string_view name, float& value) override;
-    void Field(std::string_view name, std::string& value) override;
-    void Field(std::string_view name, Vec2& value) override;
-    void Field(std::string_view name, Vec2Int& value) override;
-    void Field(std::string_view name, Vec3& value) override;
-    void Field(std::string_view name, Quat& value) override;
-    void Field(std::string_view name, ColorRGBA& value) override;
-    void Field(std::string_view name, EaseCurve& value) override;
-    void Field(std::string_view name, std::vector<ColorRGBA>& value) override;
-    void Field(std::string_view name, std::vector<std::string>& value) override;
+    void Value(std::string_view name, FieldValue value) override;
     void Asset(std::string_view name, const Object*& asset, FieldType type) override;
     void AssetList(std::string_view name, ListSlot<const Object*> list, FieldType type) override;
     void Reference(std::string_view, ObjectId&, FieldType) override {}

@@ -9,41 +9,8 @@ nlohmann::json PathOf(const Object* asset) {
 }
 }  // namespace
 
-void RecordWriter::Field(std::string_view name, bool& value) {
-    Put(name, Encode(value));
-}
-void RecordWriter::Field(std::string_view name, int& value) {
-    Put(name, Encode(value));
-}
-void RecordWriter::Field(std::string_view name, float& value) {
-    Put(name, Encode(value));
-}
-void RecordWriter::Field(std::string_view name, std::string& value) {
-    Put(name, Encode(value));
-}
-void RecordWriter::Field(std::string_view name, Vec2& value) {
-    Put(name, Encode(value));
-}
-void RecordWriter::Field(std::string_view name, Vec2Int& value) {
-    Put(name, Encode(value));
-}
-void RecordWriter::Field(std::string_view name, Vec3& value) {
-    Put(name, Encode(value));
-}
-void RecordWriter::Field(std::string_view name, Quat& value) {
-    Put(name, Encode(value));
-}
-void RecordWriter::Field(std::string_view name, ColorRGBA& value) {
-    Put(name, Encode(value));
-}
-void RecordWriter::Field(std::string_view name, EaseCurve& value) {
-    Put(name, Encode(value));
-}
-void RecordWriter::Field(std::string_view name, std::vector<ColorRGBA>& value) {
-    Put(name, Encode(value));
-}
-void RecordWriter::Field(std::string_view name, std::vector<std::string>& value) {
-    Put(name, Encode(value));
+void RecordWriter::Value(std::string_view name, FieldValue value) {
+    std::visit([&](auto* slot) { Put(name, Encode(*slot)); }, value);
 }
 
 void RecordWriter::Asset(std::string_view name, const Object*& asset, FieldType) {

@@ -97,49 +97,49 @@ std::optional<std::string_view> BinaryRecordReader::Value(std::string_view name,
     return std::nullopt;
 }
 
-void BinaryRecordReader::Field(std::string_view name, bool& value) {
+void BinaryRecordReader::Read(std::string_view name, bool& value) {
     if (auto v = Value(name, Tag::Bool, 1)) {
         if ((*v)[0] != 0 && (*v)[0] != 1) Fail(name, "holds a bool that is neither 0 nor 1");
         value = (*v)[0] == 1;
     }
 }
 
-void BinaryRecordReader::Field(std::string_view name, int& value) {
+void BinaryRecordReader::Read(std::string_view name, int& value) {
     if (auto v = Value(name, Tag::Int, 4)) value = static_cast<int>(BinaryFormat::GetU32(*v));
 }
 
-void BinaryRecordReader::Field(std::string_view name, float& value) {
+void BinaryRecordReader::Read(std::string_view name, float& value) {
     if (auto v = Value(name, Tag::Float, 4)) value = BinaryFormat::GetFloat(*v);
 }
 
-void BinaryRecordReader::Field(std::string_view name, std::string& value) {
+void BinaryRecordReader::Read(std::string_view name, std::string& value) {
     if (auto v = Value(name, Tag::String)) value = std::string(*v);
 }
 
-void BinaryRecordReader::Field(std::string_view name, Vec2& value) {
+void BinaryRecordReader::Read(std::string_view name, Vec2& value) {
     if (auto v = Value(name, Tag::Vec2, 8)) value = {FloatAt(*v, 0), FloatAt(*v, 1)};
 }
 
-void BinaryRecordReader::Field(std::string_view name, Vec2Int& value) {
+void BinaryRecordReader::Read(std::string_view name, Vec2Int& value) {
     if (auto v = Value(name, Tag::Vec2Int, 8))
         value = {static_cast<int>(BinaryFormat::GetU32(*v)),
                  static_cast<int>(BinaryFormat::GetU32(v->substr(4)))};
 }
 
-void BinaryRecordReader::Field(std::string_view name, Vec3& value) {
+void BinaryRecordReader::Read(std::string_view name, Vec3& value) {
     if (auto v = Value(name, Tag::Vec3, 12)) value = {FloatAt(*v, 0), FloatAt(*v, 1), FloatAt(*v, 2)};
 }
 
-void BinaryRecordReader::Field(std::string_view name, Quat& value) {
+void BinaryRecordReader::Read(std::string_view name, Quat& value) {
     if (auto v = Value(name, Tag::Quat, 16))
         value = {FloatAt(*v, 0), FloatAt(*v, 1), FloatAt(*v, 2), FloatAt(*v, 3)};
 }
 
-void BinaryRecordReader::Field(std::string_view name, ColorRGBA& value) {
+void BinaryRecordReader::Read(std::string_view name, ColorRGBA& value) {
     if (auto v = Value(name, Tag::Color, 16)) value = ColorAt(*v, 0);
 }
 
-void BinaryRecordReader::Field(std::string_view name, EaseCurve& value) {
+void BinaryRecordReader::Read(std::string_view name, EaseCurve& value) {
     if (auto v = Value(name, Tag::EaseCurve)) {
         std::optional<EaseCurve> ease = EaseCurveFromName(*v);
         if (!ease) Fail(name, "holds \"" + std::string(*v) + "\", which is no ease curve");
@@ -147,7 +147,7 @@ void BinaryRecordReader::Field(std::string_view name, EaseCurve& value) {
     }
 }
 
-void BinaryRecordReader::Field(std::string_view name, std::vector<ColorRGBA>& value) {
+void BinaryRecordReader::Read(std::string_view name, std::vector<ColorRGBA>& value) {
     auto v = Value(name, Tag::ColorList);
     if (!v) return;
     if (v->size() < 4) Fail(name, "ends before its colour count");
@@ -159,7 +159,7 @@ void BinaryRecordReader::Field(std::string_view name, std::vector<ColorRGBA>& va
     value = std::move(colors);
 }
 
-void BinaryRecordReader::Field(std::string_view name, std::vector<std::string>& value) {
+void BinaryRecordReader::Read(std::string_view name, std::vector<std::string>& value) {
     auto v = Value(name, Tag::StringList);
     if (!v) return;
     if (v->size() < 4) Fail(name, "ends before its string count");
@@ -178,4 +178,16 @@ void BinaryRecordReader::Field(std::string_view name, std::vector<std::string>& 
     }
     if (!rest.empty()) Fail(name, "holds " + Bytes(rest.size()) + " after its last string");
     value = std::move(strings);
+}
+
+void BinaryRecordReader::Value(std::string_view name, FieldValue value) {
+    std::visit([&](auto* slot) { Read(name, *slot); }, value);
+}
+
+// Data files hold the value kinds of the library's own records; number lists are not among them.
+void BinaryRecordReader::Read(std::string_view name, std::vector<int>&) {
+    Fail(name, "is a list of integers, which a data file cannot hold");
+}
+void BinaryRecordReader::Read(std::string_view name, std::vector<float>&) {
+    Fail(name, "is a list of floats, which a data file cannot hold");
 }

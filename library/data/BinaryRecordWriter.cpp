@@ -15,66 +15,66 @@ void PutColor(std::string& out, const ColorRGBA& c) {
 }
 }  // namespace
 
-void BinaryRecordWriter::Field(std::string_view name, bool& value) {
+void BinaryRecordWriter::Write(std::string_view name, bool& value) {
     Put(name, Tag::Bool, std::string_view(value ? "\1" : "\0", 1));
 }
 
-void BinaryRecordWriter::Field(std::string_view name, int& value) {
+void BinaryRecordWriter::Write(std::string_view name, int& value) {
     std::string bytes;
     BinaryFormat::PutU32(bytes, static_cast<std::uint32_t>(value));
     Put(name, Tag::Int, bytes);
 }
 
-void BinaryRecordWriter::Field(std::string_view name, float& value) {
+void BinaryRecordWriter::Write(std::string_view name, float& value) {
     std::string bytes;
     BinaryFormat::PutFloat(bytes, value);
     Put(name, Tag::Float, bytes);
 }
 
-void BinaryRecordWriter::Field(std::string_view name, std::string& value) {
+void BinaryRecordWriter::Write(std::string_view name, std::string& value) {
     Put(name, Tag::String, value);
 }
 
-void BinaryRecordWriter::Field(std::string_view name, Vec2& value) {
+void BinaryRecordWriter::Write(std::string_view name, Vec2& value) {
     std::string bytes;
     BinaryFormat::PutFloat(bytes, value.x);
     BinaryFormat::PutFloat(bytes, value.y);
     Put(name, Tag::Vec2, bytes);
 }
 
-void BinaryRecordWriter::Field(std::string_view name, Vec2Int& value) {
+void BinaryRecordWriter::Write(std::string_view name, Vec2Int& value) {
     std::string bytes;
     BinaryFormat::PutU32(bytes, static_cast<std::uint32_t>(value.x));
     BinaryFormat::PutU32(bytes, static_cast<std::uint32_t>(value.y));
     Put(name, Tag::Vec2Int, bytes);
 }
 
-void BinaryRecordWriter::Field(std::string_view name, Vec3& value) {
+void BinaryRecordWriter::Write(std::string_view name, Vec3& value) {
     std::string bytes;
     for (float c : {value.x, value.y, value.z}) BinaryFormat::PutFloat(bytes, c);
     Put(name, Tag::Vec3, bytes);
 }
 
-void BinaryRecordWriter::Field(std::string_view name, Quat& value) {
+void BinaryRecordWriter::Write(std::string_view name, Quat& value) {
     std::string bytes;
     for (float c : {value.x, value.y, value.z, value.w}) BinaryFormat::PutFloat(bytes, c);
     Put(name, Tag::Quat, bytes);
 }
 
-void BinaryRecordWriter::Field(std::string_view name, ColorRGBA& value) {
+void BinaryRecordWriter::Write(std::string_view name, ColorRGBA& value) {
     std::string bytes;
     PutColor(bytes, value);
     Put(name, Tag::Color, bytes);
 }
 
-void BinaryRecordWriter::Field(std::string_view name, EaseCurve& value) {
+void BinaryRecordWriter::Write(std::string_view name, EaseCurve& value) {
     auto index = static_cast<int>(value);
     if (index < 0 || index > static_cast<int>(EaseCurve::InOutBounce))
         Fail(name, "holds no known ease curve");
     Put(name, Tag::EaseCurve, EaseCurveName(value));
 }
 
-void BinaryRecordWriter::Field(std::string_view name, std::vector<ColorRGBA>& value) {
+void BinaryRecordWriter::Write(std::string_view name, std::vector<ColorRGBA>& value) {
     if (value.size() > (kMaxLength - 4) / 16) Fail(name, "holds too many colours for a data file");
     std::string bytes;
     BinaryFormat::PutU32(bytes, static_cast<std::uint32_t>(value.size()));
@@ -82,7 +82,7 @@ void BinaryRecordWriter::Field(std::string_view name, std::vector<ColorRGBA>& va
     Put(name, Tag::ColorList, bytes);
 }
 
-void BinaryRecordWriter::Field(std::string_view name, std::vector<std::string>& value) {
+void BinaryRecordWriter::Write(std::string_view name, std::vector<std::string>& value) {
     std::string bytes;
     BinaryFormat::PutU32(bytes, static_cast<std::uint32_t>(value.size()));
     for (const std::string& s : value) {
@@ -113,4 +113,16 @@ std::string BinaryRecordWriter::FileBytes() const {
     BinaryFormat::PutU32(bytes, BinaryFormat::Checksum(_payload));
     bytes += _payload;
     return bytes;
+}
+
+void BinaryRecordWriter::Value(std::string_view name, FieldValue value) {
+    std::visit([&](auto* slot) { Write(name, *slot); }, value);
+}
+
+// Data files hold the value kinds of the library's own records; number lists are not among them.
+void BinaryRecordWriter::Write(std::string_view name, std::vector<int>&) {
+    Fail(name, "is a list of integers, which a data file cannot hold");
+}
+void BinaryRecordWriter::Write(std::string_view name, std::vector<float>&) {
+    Fail(name, "is a list of floats, which a data file cannot hold");
 }

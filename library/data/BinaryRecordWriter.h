@@ -12,24 +12,27 @@ public:
     // `path` only names the file in errors.
     explicit BinaryRecordWriter(std::string path) : ValueFieldVisitor(std::move(path)) {}
 
-    using FieldVisitor::Field;
-    void Field(std::string_view name, bool& value) override;
-    void Field(std::string_view name, int& value) override;
-    void Field(std::string_view name, float& value) override;
-    void Field(std::string_view name, std::string& value) override;
-    void Field(std::string_view name, Vec2& value) override;
-    void Field(std::string_view name, Vec2Int& value) override;
-    void Field(std::string_view name, Vec3& value) override;
-    void Field(std::string_view name, Quat& value) override;
-    void Field(std::string_view name, ColorRGBA& value) override;
-    void Field(std::string_view name, EaseCurve& value) override;
-    void Field(std::string_view name, std::vector<ColorRGBA>& value) override;
-    void Field(std::string_view name, std::vector<std::string>& value) override;
+    void Value(std::string_view name, FieldValue value) override;
 
     // Header and payload of everything visited so far.
     std::string FileBytes() const;
 
 private:
+    // One per kind of value; Value picks the one for the field.
+    void Write(std::string_view name, bool& value);
+    void Write(std::string_view name, int& value);
+    void Write(std::string_view name, float& value);
+    void Write(std::string_view name, std::string& value);
+    void Write(std::string_view name, Vec2& value);
+    void Write(std::string_view name, Vec2Int& value);
+    void Write(std::string_view name, Vec3& value);
+    void Write(std::string_view name, Quat& value);
+    void Write(std::string_view name, ColorRGBA& value);
+    void Write(std::string_view name, EaseCurve& value);
+    void Write(std::string_view name, std::vector<ColorRGBA>& value);
+    void Write(std::string_view name, std::vector<std::string>& value);
+    void Write(std::string_view name, std::vector<int>& value);
+    void Write(std::string_view name, std::vector<float>& value);
     void Put(std::string_view name, BinaryFormat::Tag tag, std::string_view value);
     std::string _payload;
 };

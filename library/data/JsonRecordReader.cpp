@@ -71,33 +71,33 @@ std::array<float, N> JsonRecordReader::Components(std::string_view name, const j
     return out;
 }
 
-void JsonRecordReader::Field(std::string_view name, bool& value) {
+void JsonRecordReader::Read(std::string_view name, bool& value) {
     if (const json* m = Member(name)) {
         if (!m->is_boolean()) Fail(name, "expects true or false" + Found(*m));
         value = m->get<bool>();
     }
 }
 
-void JsonRecordReader::Field(std::string_view name, int& value) {
+void JsonRecordReader::Read(std::string_view name, int& value) {
     if (const json* m = Member(name)) value = Whole(name, *m);
 }
 
-void JsonRecordReader::Field(std::string_view name, float& value) {
+void JsonRecordReader::Read(std::string_view name, float& value) {
     if (const json* m = Member(name)) value = Number(name, *m);
 }
 
-void JsonRecordReader::Field(std::string_view name, std::string& value) {
+void JsonRecordReader::Read(std::string_view name, std::string& value) {
     if (const json* m = Member(name)) value = Text(name, *m);
 }
 
-void JsonRecordReader::Field(std::string_view name, Vec2& value) {
+void JsonRecordReader::Read(std::string_view name, Vec2& value) {
     if (const json* m = Member(name)) {
         auto c = Components(name, *m, kXY);
         value = {c[0], c[1]};
     }
 }
 
-void JsonRecordReader::Field(std::string_view name, Vec2Int& value) {
+void JsonRecordReader::Read(std::string_view name, Vec2Int& value) {
     if (const json* m = Member(name)) {
         if (!m->is_object() || !m->contains("x") || !m->contains("y"))
             Fail(name, "expects an object with the whole numbers x y");
@@ -105,28 +105,28 @@ void JsonRecordReader::Field(std::string_view name, Vec2Int& value) {
     }
 }
 
-void JsonRecordReader::Field(std::string_view name, Vec3& value) {
+void JsonRecordReader::Read(std::string_view name, Vec3& value) {
     if (const json* m = Member(name)) {
         auto c = Components(name, *m, kXYZ);
         value = {c[0], c[1], c[2]};
     }
 }
 
-void JsonRecordReader::Field(std::string_view name, Quat& value) {
+void JsonRecordReader::Read(std::string_view name, Quat& value) {
     if (const json* m = Member(name)) {
         auto c = Components(name, *m, kXYZW);
         value = {c[0], c[1], c[2], c[3]};
     }
 }
 
-void JsonRecordReader::Field(std::string_view name, ColorRGBA& value) {
+void JsonRecordReader::Read(std::string_view name, ColorRGBA& value) {
     if (const json* m = Member(name)) {
         auto c = Components(name, *m, kRGBA);
         value = {c[0], c[1], c[2], c[3]};
     }
 }
 
-void JsonRecordReader::Field(std::string_view name, EaseCurve& value) {
+void JsonRecordReader::Read(std::string_view name, EaseCurve& value) {
     if (const json* m = Member(name)) {
         std::string text = Text(name, *m);
         std::optional<EaseCurve> ease = EaseCurveFromName(text);
@@ -135,7 +135,7 @@ void JsonRecordReader::Field(std::string_view name, EaseCurve& value) {
     }
 }
 
-void JsonRecordReader::Field(std::string_view name, std::vector<ColorRGBA>& value) {
+void JsonRecordReader::Read(std::string_view name, std::vector<ColorRGBA>& value) {
     const json* m = Member(name);
     if (!m) return;
     if (!m->is_array()) Fail(name, "expects a list of colours" + Found(*m));
@@ -148,7 +148,7 @@ void JsonRecordReader::Field(std::string_view name, std::vector<ColorRGBA>& valu
     value = std::move(colors);
 }
 
-void JsonRecordReader::Field(std::string_view name, std::vector<std::string>& value) {
+void JsonRecordReader::Read(std::string_view name, std::vector<std::string>& value) {
     const json* m = Member(name);
     if (!m) return;
     if (!m->is_array()) Fail(name, "expects a list of texts" + Found(*m));
@@ -156,4 +156,16 @@ void JsonRecordReader::Field(std::string_view name, std::vector<std::string>& va
     texts.reserve(m->size());
     for (const json& item : *m) texts.push_back(Text(name, item));
     value = std::move(texts);
+}
+
+void JsonRecordReader::Value(std::string_view name, FieldValue value) {
+    std::visit([&](auto* slot) { Read(name, *slot); }, value);
+}
+
+// Data files hold the value kinds of the library's own records; number lists are not among them.
+void JsonRecordReader::Read(std::string_view name, std::vector<int>&) {
+    Fail(name, "is a list of integers, which a data file cannot hold");
+}
+void JsonRecordReader::Read(std::string_view name, std::vector<float>&) {
+    Fail(name, "is a list of floats, which a data file cannot hold");
 }

@@ -15,21 +15,24 @@ class JsonRecordReader final : public ValueFieldVisitor {
 public:
     JsonRecordReader(std::string_view text, std::string path);
 
-    using FieldVisitor::Field;
-    void Field(std::string_view name, bool& value) override;
-    void Field(std::string_view name, int& value) override;
-    void Field(std::string_view name, float& value) override;
-    void Field(std::string_view name, std::string& value) override;
-    void Field(std::string_view name, Vec2& value) override;
-    void Field(std::string_view name, Vec2Int& value) override;
-    void Field(std::string_view name, Vec3& value) override;
-    void Field(std::string_view name, Quat& value) override;
-    void Field(std::string_view name, ColorRGBA& value) override;
-    void Field(std::string_view name, EaseCurve& value) override;
-    void Field(std::string_view name, std::vector<ColorRGBA>& value) override;
-    void Field(std::string_view name, std::vector<std::string>& value) override;
+    void Value(std::string_view name, FieldValue value) override;
 
 private:
+    // One per kind of value; Value picks the one for the field.
+    void Read(std::string_view name, bool& value);
+    void Read(std::string_view name, int& value);
+    void Read(std::string_view name, float& value);
+    void Read(std::string_view name, std::string& value);
+    void Read(std::string_view name, Vec2& value);
+    void Read(std::string_view name, Vec2Int& value);
+    void Read(std::string_view name, Vec3& value);
+    void Read(std::string_view name, Quat& value);
+    void Read(std::string_view name, ColorRGBA& value);
+    void Read(std::string_view name, EaseCurve& value);
+    void Read(std::string_view name, std::vector<ColorRGBA>& value);
+    void Read(std::string_view name, std::vector<std::string>& value);
+    void Read(std::string_view name, std::vector<int>& value);
+    void Read(std::string_view name, std::vector<float>& value);
     const nlohmann::json* Member(std::string_view name) const;
     float Number(std::string_view name, const nlohmann::json& value) const;
     int Whole(std::string_view name, const nlohmann::json& value) const;

@@ -6,60 +6,60 @@
 
 using json = nlohmann::ordered_json;
 
-void JsonRecordWriter::Field(std::string_view name, bool& value) {
+void JsonRecordWriter::Write(std::string_view name, bool& value) {
     _object[std::string(name)] = value;
 }
 
-void JsonRecordWriter::Field(std::string_view name, int& value) {
+void JsonRecordWriter::Write(std::string_view name, int& value) {
     _object[std::string(name)] = value;
 }
 
-void JsonRecordWriter::Field(std::string_view name, float& value) {
+void JsonRecordWriter::Write(std::string_view name, float& value) {
     _object[std::string(name)] = Number(name, value);
 }
 
-void JsonRecordWriter::Field(std::string_view name, std::string& value) {
+void JsonRecordWriter::Write(std::string_view name, std::string& value) {
     _object[std::string(name)] = Utf8(name, value);
 }
 
-void JsonRecordWriter::Field(std::string_view name, Vec2& value) {
+void JsonRecordWriter::Write(std::string_view name, Vec2& value) {
     _object[std::string(name)] = {{"x", Number(name, value.x)}, {"y", Number(name, value.y)}};
 }
 
-void JsonRecordWriter::Field(std::string_view name, Vec2Int& value) {
+void JsonRecordWriter::Write(std::string_view name, Vec2Int& value) {
     _object[std::string(name)] = {{"x", value.x}, {"y", value.y}};
 }
 
-void JsonRecordWriter::Field(std::string_view name, Vec3& value) {
+void JsonRecordWriter::Write(std::string_view name, Vec3& value) {
     _object[std::string(name)] = {
         {"x", Number(name, value.x)}, {"y", Number(name, value.y)}, {"z", Number(name, value.z)}};
 }
 
-void JsonRecordWriter::Field(std::string_view name, Quat& value) {
+void JsonRecordWriter::Write(std::string_view name, Quat& value) {
     _object[std::string(name)] = {{"x", Number(name, value.x)},
                                   {"y", Number(name, value.y)},
                                   {"z", Number(name, value.z)},
                                   {"w", Number(name, value.w)}};
 }
 
-void JsonRecordWriter::Field(std::string_view name, ColorRGBA& value) {
+void JsonRecordWriter::Write(std::string_view name, ColorRGBA& value) {
     _object[std::string(name)] = Color(name, value);
 }
 
-void JsonRecordWriter::Field(std::string_view name, EaseCurve& value) {
+void JsonRecordWriter::Write(std::string_view name, EaseCurve& value) {
     auto index = static_cast<int>(value);
     if (index < 0 || index > static_cast<int>(EaseCurve::InOutBounce))
         Fail(name, "holds no known ease curve");
     _object[std::string(name)] = std::string(EaseCurveName(value));
 }
 
-void JsonRecordWriter::Field(std::string_view name, std::vector<ColorRGBA>& value) {
+void JsonRecordWriter::Write(std::string_view name, std::vector<ColorRGBA>& value) {
     json list = json::array();
     for (const ColorRGBA& c : value) list.push_back(Color(name, c));
     _object[std::string(name)] = std::move(list);
 }
 
-void JsonRecordWriter::Field(std::string_view name, std::vector<std::string>& value) {
+void JsonRecordWriter::Write(std::string_view name, std::vector<std::string>& value) {
     json list = json::array();
     for (const std::string& s : value) list.push_back(Utf8(name, s));
     _object[std::string(name)] = std::move(list);
@@ -91,4 +91,16 @@ json JsonRecordWriter::Color(std::string_view name, const ColorRGBA& value) cons
             {"g", Number(name, value.g)},
             {"b", Number(name, value.b)},
             {"a", Number(name, value.a)}};
+}
+
+void JsonRecordWriter::Value(std::string_view name, FieldValue value) {
+    std::visit([&](auto* slot) { Write(name, *slot); }, value);
+}
+
+// Data files hold the value kinds of the library's own records; number lists are not among them.
+void JsonRecordWriter::Write(std::string_view name, std::vector<int>&) {
+    Fail(name, "is a list of integers, which a data file cannot hold");
+}
+void JsonRecordWriter::Write(std::string_view name, std::vector<float>&) {
+    Fail(name, "is a list of floats, which a data file cannot hold");
 }

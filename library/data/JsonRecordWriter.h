@@ -16,24 +16,27 @@ public:
     // `path` only names the file in errors.
     explicit JsonRecordWriter(std::string path) : ValueFieldVisitor(std::move(path)) {}
 
-    using FieldVisitor::Field;
-    void Field(std::string_view name, bool& value) override;
-    void Field(std::string_view name, int& value) override;
-    void Field(std::string_view name, float& value) override;
-    void Field(std::string_view name, std::string& value) override;
-    void Field(std::string_view name, Vec2& value) override;
-    void Field(std::string_view name, Vec2Int& value) override;
-    void Field(std::string_view name, Vec3& value) override;
-    void Field(std::string_view name, Quat& value) override;
-    void Field(std::string_view name, ColorRGBA& value) override;
-    void Field(std::string_view name, EaseCurve& value) override;
-    void Field(std::string_view name, std::vector<ColorRGBA>& value) override;
-    void Field(std::string_view name, std::vector<std::string>& value) override;
+    void Value(std::string_view name, FieldValue value) override;
 
     // The object written compactly, without indentation.
     std::string Text() const { return _object.dump(); }
 
 private:
+    // One per kind of value; Value picks the one for the field.
+    void Write(std::string_view name, bool& value);
+    void Write(std::string_view name, int& value);
+    void Write(std::string_view name, float& value);
+    void Write(std::string_view name, std::string& value);
+    void Write(std::string_view name, Vec2& value);
+    void Write(std::string_view name, Vec2Int& value);
+    void Write(std::string_view name, Vec3& value);
+    void Write(std::string_view name, Quat& value);
+    void Write(std::string_view name, ColorRGBA& value);
+    void Write(std::string_view name, EaseCurve& value);
+    void Write(std::string_view name, std::vector<ColorRGBA>& value);
+    void Write(std::string_view name, std::vector<std::string>& value);
+    void Write(std::string_view name, std::vector<int>& value);
+    void Write(std::string_view name, std::vector<float>& value);
     nlohmann::ordered_json Number(std::string_view name, float value) const;
     nlohmann::ordered_json Utf8(std::string_view name, const std::string& value) const;
     nlohmann::ordered_json Color(std::string_view name, const ColorRGBA& value) const;

@@ -26,21 +26,8 @@ public:
         return lister._fields;
     }
 
-    void Field(std::string_view name, bool& value) override { Note(name, "bool", &value); }
-    void Field(std::string_view name, int& value) override { Note(name, "int", &value); }
-    void Field(std::string_view name, float& value) override { Note(name, "float", &value); }
-    void Field(std::string_view name, std::string& value) override { Note(name, "string", &value); }
-    void Field(std::string_view name, Vec2& value) override { Note(name, "Vec2", &value); }
-    void Field(std::string_view name, Vec2Int& value) override { Note(name, "Vec2Int", &value); }
-    void Field(std::string_view name, Vec3& value) override { Note(name, "Vec3", &value); }
-    void Field(std::string_view name, Quat& value) override { Note(name, "Quat", &value); }
-    void Field(std::string_view name, ColorRGBA& value) override { Note(name, "ColorRGBA", &value); }
-    void Field(std::string_view name, EaseCurve& value) override { Note(name, "EaseCurve", &value); }
-    void Field(std::string_view name, std::vector<ColorRGBA>& value) override {
-        Note(name, "list<ColorRGBA>", &value);
-    }
-    void Field(std::string_view name, std::vector<std::string>& value) override {
-        Note(name, "list<string>", &value);
+    void Value(std::string_view name, FieldValue value) override {
+        std::visit([&](auto* slot) { Note(name, KindOf(slot), slot); }, value);
     }
     void Asset(std::string_view name, const Object*& asset, FieldType type) override {
         Note(name, "asset<" + type.name() + ">", &asset);
@@ -56,6 +43,21 @@ public:
     }
 
 private:
+    static const char* KindOf(bool*) { return "bool"; }
+    static const char* KindOf(int*) { return "int"; }
+    static const char* KindOf(float*) { return "float"; }
+    static const char* KindOf(std::string*) { return "string"; }
+    static const char* KindOf(Vec2*) { return "Vec2"; }
+    static const char* KindOf(Vec2Int*) { return "Vec2Int"; }
+    static const char* KindOf(Vec3*) { return "Vec3"; }
+    static const char* KindOf(Quat*) { return "Quat"; }
+    static const char* KindOf(ColorRGBA*) { return "ColorRGBA"; }
+    static const char* KindOf(EaseCurve*) { return "EaseCurve"; }
+    static const char* KindOf(std::vector<int>*) { return "list<int>"; }
+    static const char* KindOf(std::vector<float>*) { return "list<float>"; }
+    static const char* KindOf(std::vector<ColorRGBA>*) { return "list<ColorRGBA>"; }
+    static const char* KindOf(std::vector<std::string>*) { return "list<string>"; }
+
     void Note(std::string_view name, std::string kind, void* slot) {
         _fields.push_back({std::string(name), std::move(kind), slot});
     }

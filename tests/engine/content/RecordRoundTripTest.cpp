@@ -31,22 +31,9 @@ class SampleWriter final : public FieldVisitor {
 public:
     json fields = json::object();
 
-    void Field(std::string_view n, bool&) override { Put(n, _i % 2 == 0); }
-    void Field(std::string_view n, int&) override { Put(n, 7 + _i); }
-    void Field(std::string_view n, float&) override { Put(n, 1.25 + 0.5 * _i); }
-    void Field(std::string_view n, std::string&) override { Put(n, "text " + std::to_string(_i)); }
-    void Field(std::string_view n, Vec2&) override { Put(n, Numbers({F(), F() + 0.5f})); }
-    void Field(std::string_view n, Vec2Int&) override { Put(n, json::array({_i, -_i})); }
-    void Field(std::string_view n, Vec3&) override { Put(n, Numbers({F(), -F(), F() + 0.25f})); }
-    void Field(std::string_view n, Quat&) override { Put(n, Numbers({0, 0.6f, 0, 0.8f})); }
-    void Field(std::string_view n, ColorRGBA&) override { Put(n, Numbers({0.5f, 0.25f, 1, F() / 64})); }
-    void Field(std::string_view n, EaseCurve&) override {
-        Put(n, std::string(EaseCurveName(static_cast<EaseCurve>(1 + _i % 31))));
+    void Value(std::string_view n, FieldValue value) override {
+        std::visit([&](auto* slot) { Put(n, Sample(slot)); }, value);
     }
-    void Field(std::string_view n, std::vector<ColorRGBA>&) override {
-        Put(n, json::array({Numbers({1, 0, 0, 1}), Numbers({0, 0.5f, 1, F() / 64})}));
-    }
-    void Field(std::string_view n, std::vector<std::string>&) override { Put(n, json::array({"a", "b"})); }
     void Asset(std::string_view n, const Object*&, FieldType type) override { Put(n, SamplePath(type)); }
     void AssetList(std::string_view n, ListSlot<const Object*>, FieldType type) override {
         json path = SamplePath(type);
@@ -61,6 +48,22 @@ public:
 
 private:
     float F() const { return static_cast<float>(_i) + 0.5f; }
+    json Sample(bool*) const { return _i % 2 == 0; }
+    json Sample(int*) const { return 7 + _i; }
+    json Sample(float*) const { return 1.25 + 0.5 * _i; }
+    json Sample(std::string*) const { return "text " + std::to_string(_i); }
+    json Sample(Vec2*) const { return Numbers({F(), F() + 0.5f}); }
+    json Sample(Vec2Int*) const { return json::array({_i, -_i}); }
+    json Sample(Vec3*) const { return Numbers({F(), -F(), F() + 0.25f}); }
+    json Sample(Quat*) const { return Numbers({0, 0.6f, 0, 0.8f}); }
+    json Sample(ColorRGBA*) const { return Numbers({0.5f, 0.25f, 1, F() / 64}); }
+    json Sample(EaseCurve*) const { return std::string(EaseCurveName(static_cast<EaseCurve>(1 + _i % 31))); }
+    json Sample(std::vector<int>*) const { return json::array({_i, 2 * _i}); }
+    json Sample(std::vector<float>*) const { return Numbers({F(), F() / 2}); }
+    json Sample(std::vector<ColorRGBA>*) const {
+        return json::array({Numbers({1, 0, 0, 1}), Numbers({0, 0.5f, 1, F() / 64})});
+    }
+    json Sample(std::vector<std::string>*) const { return json::array({"a", "b"}); }
     template <class V>
     void Put(std::string_view name, V value) {
         fields[std::string(name)] = value;
@@ -79,22 +82,9 @@ class FieldDump final : public FieldVisitor {
 public:
     json fields = json::object();
 
-    void Field(std::string_view n, bool& v) override { Put(n, v); }
-    void Field(std::string_view n, int& v) override { Put(n, v); }
-    void Field(std::string_view n, float& v) override { Put(n, static_cast<double>(v)); }
-    void Field(std::string_view n, std::string& v) override { Put(n, v); }
-    void Field(std::string_view n, Vec2& v) override { Put(n, Numbers({v.x, v.y})); }
-    void Field(std::string_view n, Vec2Int& v) override { Put(n, json::array({v.x, v.y})); }
-    void Field(std::string_view n, Vec3& v) override { Put(n, Numbers({v.x, v.y, v.z})); }
-    void Field(std::string_view n, Quat& v) override { Put(n, Numbers({v.x, v.y, v.z, v.w})); }
-    void Field(std::string_view n, ColorRGBA& v) override { Put(n, Color(v)); }
-    void Field(std::string_view n, EaseCurve& v) override { Put(n, std::string(EaseCurveName(v))); }
-    void Field(std::string_view n, std::vector<ColorRGBA>& v) override {
-        json out = json::array();
-        for (const ColorRGBA& c : v) out.push_back(Color(c));
-        Put(n, out);
+    void Value(std::string_view n, FieldValue value) override {
+        std::visit([&](auto* slot) { Put(n, Dump(*slot)); }, value);
     }
-    void Field(std::string_view n, std::vector<std::string>& v) override { Put(n, v); }
     void Asset(std::string_view n, const Object*& a, FieldType) override { Put(n, Path(a)); }
     void AssetList(std::string_view n, ListSlot<const Object*> list, FieldType) override {
         json out = json::array();
@@ -106,6 +96,28 @@ public:
 
 private:
     static json Color(const ColorRGBA& c) { return Numbers({c.r, c.g, c.b, c.a}); }
+    static json Dump(bool v) { return v; }
+    static json Dump(int v) { return v; }
+    static json Dump(float v) { return static_cast<double>(v); }
+    static json Dump(const std::string& v) { return v; }
+    static json Dump(Vec2 v) { return Numbers({v.x, v.y}); }
+    static json Dump(Vec2Int v) { return json::array({v.x, v.y}); }
+    static json Dump(Vec3 v) { return Numbers({v.x, v.y, v.z}); }
+    static json Dump(Quat v) { return Numbers({v.x, v.y, v.z, v.w}); }
+    static json Dump(ColorRGBA v) { return Color(v); }
+    static json Dump(EaseCurve v) { return std::string(EaseCurveName(v)); }
+    static json Dump(const std::vector<int>& v) { return v; }
+    static json Dump(const std::vector<float>& v) {
+        json out = json::array();
+        for (float f : v) out.push_back(static_cast<double>(f));
+        return out;
+    }
+    static json Dump(const std::vector<ColorRGBA>& v) {
+        json out = json::array();
+        for (const ColorRGBA& c : v) out.push_back(Color(c));
+        return out;
+    }
+    static json Dump(const std::vector<std::string>& v) { return v; }
     static json Path(const Object* asset) { return asset ? json(asset->Name()) : json(nullptr); }
     template <class V>
     void Put(std::string_view name, V value) {

@@ -62,6 +62,8 @@ public:
     EaseCurve ease = EaseCurve::Unset;
     std::vector<ColorRGBA> palette;
     std::vector<std::string> names;
+    std::vector<int> indices;
+    std::vector<float> lengths;
     Shade shade = Shade::Plain;
     AssetRef<Template> box;
     AssetRef<SCrate> crate;
@@ -80,6 +82,8 @@ public:
         v.Field("ease", ease);
         v.Field("palette", palette);
         v.Field("names", names);
+        v.Field("indices", indices);
+        v.Field("lengths", lengths);
         v.Field("shade", shade);
         v.Field("box", box);
         v.Field("crate", crate);
@@ -88,7 +92,7 @@ public:
     // The values; assets point into one session's resources and are compared by path.
     auto Values() const {
         return std::tie(flag, count, speed, label, offset, cell, position, turn, tint, ease, palette, names,
-                        shade);
+                        indices, lengths, shade);
     }
     std::vector<std::string> AssetPaths() const {
         std::vector<std::string> paths{PathOf(box.Get()), PathOf(crate.Get())};
@@ -133,6 +137,8 @@ inline SEverything Filled(Session& s) {
     r.ease = EaseCurve::OutBack;
     r.palette = {{1, 0, 0, 1}, {0, 0.5f, 1, 0.25f}};
     r.names = {"first", ""};
+    r.indices = {0, -2, 2147483647};
+    r.lengths = {0.25f, 1e-7f};
     r.shade = Shade::Dotted;
     r.box = &s.box;
     r.crate = &s.crate;
