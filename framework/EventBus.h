@@ -4,6 +4,7 @@
 // drone stacks and the path-grid service at Started).
 
 #include "platform/Signal.h"
+#include "platform/TeardownHook.h"
 
 class EventBus {
 public:
@@ -15,4 +16,10 @@ public:
     static inline Signal<> OnItemCollectAreaUnlock;
     static inline Signal<> OnBoxDropAreaUnlock;
     static inline Signal<> OnAIUpgrade;
+
+private:
+    static void ClearAll();
+    // Listeners of one world must never be called from the next. Defined here, beside the
+    // signals, so every program that uses them registers it.
+    static inline TeardownHook _clearAtTeardown{&EventBus::ClearAll};
 };

@@ -5,6 +5,7 @@
 #include "engine/core/LogSink.h"
 #include "engine/core/World.h"
 #include "engine/resources/ResourceStore.h"
+#include "framework/EventBus.h"
 #include "library/singletons/NodeSingleton.h"
 #include "framework/SceneSingleton.h"
 #include "framework/SceneSingletonPersistent.h"
@@ -138,6 +139,27 @@ TEST(SettingsAssetSingletonTest, NoneOrSeveralAreFatalForTheCaller) {
             throw;
         },
         std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+struct Listener {
+    int calls = 0;
+    void OnReset() { ++calls; }
+};
+
+TEST(WorldTeardownTest, SignalsForgetTheListenersOfAnEndedWorld) {
+    Listener stale;
+    {
+        World w;
+        EventBus::OnLevelReset.Add(&stale, &Listener::OnReset);  // never removed
+    }
+    World w;
+    EventBus::OnLevelReset.Raise();
+    EXPECT_EQ(stale.calls, 0);
+    EXPECT_EQ(EventBus::OnLevelReset.ListenerCount(), 0u);
 }
 
 }  // namespace
