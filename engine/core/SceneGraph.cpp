@@ -38,47 +38,35 @@ SceneNode& SceneGraph::CreateNode(std::string name, SceneNode* parent) {
     return ref;
 }
 
+std::unique_ptr<SceneNode> SceneGraph::CopyTree(const SceneNode& source, SceneNode* parent, ObjectIdMap& map,
+                                                std::vector<Component*>& copies) {
+    auto node = std::unique_ptr<SceneNode>(new SceneNode(source.Name()));
+    map[source.Id()] = node->Id();
+    node->_parent = parent;
+    node->_tag = source._tag;
+    node->_activeSelf = source._activeSelf;
+    node->_hiddenAndUnsaved = source._hiddenAndUnsaved;
+    node->_localPosition = source._localPosition;
+    node->_localRotation = source._localRotation;
+    node->_localScale = source._localScale;
+    for (const auto& c : source._components) {
+        std::unique_ptr<Component> copy = c->_clone(*c);
+        copy->_clone = c->_clone;
+        copy->_node = node.get();
+        map[c->Id()] = copy->Id();
+        copies.push_back(copy.get());
+        node->_components.push_back(std::move(copy));
+    }
+    for (const auto& child : source._children) node->_children.push_back(CopyTree(*child, node.get(), map, copies));
+    return node;
+}
+
 SceneNode& SceneGraph::Instantiate(const Template& blueprint, SceneNode* parent, const Vec3* position,
                                    const Quat* rotation) {
     PY_ASSERT(!parent || !parent->IsInTemplate(), "templates are instantiated into the scene, not into templates");
     ObjectIdMap map;
     std::vector<Component*> copies;
-
-    // Copy the tree depth first; components keep their order on each node.
-    struct Frame {
-        const SceneNode* source;
-        SceneNode* copy;
-    };
-    auto copyNode = [&](const SceneNode& source, SceneNode* copyParent) -> std::unique_ptr<SceneNode> {
-        auto node = std::unique_ptr<SceneNode>(new SceneNode(source.Name()));
-        map[source.Id()] = node->Id();
-        node->_parent = copyParent;
-        node->_tag = source._tag;
-        node->_activeSelf = source._activeSelf;
-        node->_hiddenAndUnsaved = source._hiddenAndUnsaved;
-        node->_localPosition = source._localPosition;
-        node->_localRotation = source._localRotation;
-        node->_localScale = source._localScale;
-        for (const auto& c : source._components) {
-            std::unique_ptr<Component> copy = c->_clone(*c);
-            copy->_clone = c->_clone;
-            copy->_node = node.get();
-            map[c->Id()] = copy->Id();
-            copies.push_back(copy.get());
-            node->_components.push_back(std::move(copy));
-        }
-        return node;
-    };
-    std::unique_ptr<SceneNode> root = copyNode(blueprint.Root(), parent);
-    std::vector<Frame> stack{{&blueprint.Root(), root.get()}};
-    while (!stack.empty()) {
-        Frame f = stack.back();
-        stack.pop_back();
-        for (const auto& child : f.source->_children) f.copy->_children.push_back(copyNode(*child, f.copy));
-        // Push in reverse so children are copied in order (only matters for component order).
-        for (std::size_t i = f.source->_children.size(); i-- > 0;)
-            stack.push_back({f.source->_children[i].get(), f.copy->_children[i].get()});
-    }
+    std::unique_ptr<SceneNode> root = CopyTree(blueprint.Root(), parent, map, copies);
     ReferenceRemapper remapper(map);
     for (Component* c : copies) c->Fields(remapper);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ReferenceRemapper.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"
@@ -64,6 +65,9 @@ public:
     std::unique_ptr<SceneNode> ReleaseFromOwner(SceneNode& node);
 
 private:
+    // Copies a blueprint node with its components and children, noting each copy's id.
+    static std::unique_ptr<SceneNode> CopyTree(const SceneNode& source, SceneNode* parent, ObjectIdMap& map,
+                                               std::vector<Component*>& copies);
     void Activate(SceneNode& node);
     void Deactivate(SceneNode& node);
     void EnterLive(Component& c);
