@@ -12,7 +12,9 @@ namespace {
 TeardownHook clearCaches{[] { Helpers::ClearCaches(); }};
 }  // namespace
 
-WaitForSeconds& Helpers::GetWait(float time) { return _waits.try_emplace(time, time).first->second; }
+WaitForSeconds& Helpers::GetWait(float time) {
+    return _waits.try_emplace(time, time).first->second;
+}
 
 void Helpers::ClearCaches() {
     _waits.clear();

@@ -2,4 +2,6 @@
 
 #include "platform/Fields.h"
 
-void RuntimeEditor::Fields(FieldVisitor& visitor) { visitor.Field("isSaveActive", isSaveActive); }
+void RuntimeEditor::Fields(FieldVisitor& visitor) {
+    visitor.Field("isSaveActive", isSaveActive);
+}

@@ -2,7 +2,9 @@
 
 #include "framework/RuntimeEditor.h"
 
-void SaveObject::Quitting() { SaveIfActive(); }
+void SaveObject::Quitting() {
+    SaveIfActive();
+}
 
 void SaveObject::Paused(bool paused) {
     (void)paused;

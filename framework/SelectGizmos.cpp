@@ -4,7 +4,9 @@
 #include "platform/Gizmos.h"
 #include "platform/SceneNode.h"
 
-void SelectGizmos::Fields(FieldVisitor& visitor) { visitor.Field("radius", radius); }
+void SelectGizmos::Fields(FieldVisitor& visitor) {
+    visitor.Field("radius", radius);
+}
 
 void SelectGizmos::DrawSelectedGizmos(GizmoCanvas& canvas) const {
     canvas.SolidSphere(Node().Position(), radius, ColorRGBA{1, 0, 0, 1});

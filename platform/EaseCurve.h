@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+// clang-format off: one family a line
 enum class EaseCurve {
     Unset,  // the facility's default ease
     Linear,
@@ -18,6 +19,7 @@ enum class EaseCurve {
     InBack, OutBack, InOutBack,
     InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 // The names as content spells them ("OutBack").
 std::string_view EaseCurveName(EaseCurve ease);

@@ -40,7 +40,7 @@ public:
     };
 
     struct promise_type {
-        std::uint32_t record = 0;  // the scheduler's record of the routine this frame runs for
+        std::uint32_t record = 0;              // the scheduler's record of the routine this frame runs for
         std::coroutine_handle<> continuation;  // the awaiting parent, for a child routine
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

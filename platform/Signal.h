@@ -48,7 +48,8 @@ private:
         alignas(std::max_align_t) unsigned char method[2 * sizeof(void*)];
         void (*invoke)(void* listener, const unsigned char* method, Args... args);
         bool Matches(const Entry& o) const {
-            return listener == o.listener && invoke == o.invoke && std::memcmp(method, o.method, sizeof method) == 0;
+            return listener == o.listener && invoke == o.invoke &&
+                   std::memcmp(method, o.method, sizeof method) == 0;
         }
     };
 

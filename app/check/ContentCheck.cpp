@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/check/CheckContext.h"
 #include "app/ContentTypes.h"
+#include "app/check/CheckContext.h"
 #include "app/check/rules/ContentRules.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/ContentLoader.h"

@@ -10,6 +10,6 @@ std::size_t HeapAllocationCount();
 
 // Reports the allocations made since `before` as "allocs/iter".
 inline void ReportAllocations(benchmark::State& state, std::size_t before) {
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(HeapAllocationCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(HeapAllocationCount() - before),
+                                                       benchmark::Counter::kAvgIterations);
 }

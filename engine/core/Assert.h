@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define PY_ASSERT(condition, message)                                                              \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "%s:%d: broken rule: %s\n", __FILE__, __LINE__, message);         \
-            std::abort();                                                                          \
-        }                                                                                          \
+#define PY_ASSERT(condition, message)                                                      \
+    do {                                                                                   \
+        if (!(condition)) {                                                                \
+            std::fprintf(stderr, "%s:%d: broken rule: %s\n", __FILE__, __LINE__, message); \
+            std::abort();                                                                  \
+        }                                                                                  \
     } while (0)

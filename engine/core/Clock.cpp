@@ -6,19 +6,39 @@
 #include "platform/Time.h"
 
 namespace {
-engine::Clock& TheClock() { return engine::World::Current().GetClock(); }
+engine::Clock& TheClock() {
+    return engine::World::Current().GetClock();
+}
 }  // namespace
 
 float Time::DeltaTime() {
     const engine::Clock& c = TheClock();
     return c.inPhysicsStep ? c.fixedDeltaTime : c.deltaTime;
 }
-float Time::UnscaledDeltaTime() { return TheClock().unscaledDeltaTime; }
-double Time::TimeSinceStart() { return TheClock().time; }
-double Time::UnscaledTimeSinceStart() { return TheClock().unscaledTime; }
-float Time::TimeScale() { return TheClock().timeScale; }
-void Time::SetTimeScale(float scale) { TheClock().timeScale = std::max(0.0f, scale); }
-float Time::FixedDeltaTime() { return TheClock().fixedDeltaTime; }
-std::uint64_t Time::FrameCount() { return TheClock().frame; }
-int Time::TargetFrameRate() { return TheClock().targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { TheClock().targetFrameRate = framesPerSecond; }
+float Time::UnscaledDeltaTime() {
+    return TheClock().unscaledDeltaTime;
+}
+double Time::TimeSinceStart() {
+    return TheClock().time;
+}
+double Time::UnscaledTimeSinceStart() {
+    return TheClock().unscaledTime;
+}
+float Time::TimeScale() {
+    return TheClock().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    TheClock().timeScale = std::max(0.0f, scale);
+}
+float Time::FixedDeltaTime() {
+    return TheClock().fixedDeltaTime;
+}
+std::uint64_t Time::FrameCount() {
+    return TheClock().frame;
+}
+int Time::TargetFrameRate() {
+    return TheClock().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    TheClock().targetFrameRate = framesPerSecond;
+}

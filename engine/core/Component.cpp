@@ -19,18 +19,30 @@ void Component::SetEnabled(bool enabled) {
     if (_sceneSlot >= 0) engine::World::Current().GetScene().ComponentEnabledChanged(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return _live; }
+bool Component::IsActiveAndEnabled() const {
+    return _live;
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     return engine::World::Current().GetRoutines().Start(*this, routine.Release());
 }
 
-void Component::StopRoutine(RoutineHandle handle) { engine::World::Current().GetRoutines().Stop(handle, this); }
+void Component::StopRoutine(RoutineHandle handle) {
+    engine::World::Current().GetRoutines().Stop(handle, this);
+}
 
-void Component::StopAllRoutines() { engine::World::Current().GetRoutines().StopAllOf(*this); }
+void Component::StopAllRoutines() {
+    engine::World::Current().GetRoutines().StopAllOf(*this);
+}
 
-void Component::Fields(FieldVisitor& visitor) { (void)visitor; }
+void Component::Fields(FieldVisitor& visitor) {
+    (void)visitor;
+}
 
-void Component::EachFrame() { _wantsEachFrame = false; }
+void Component::EachFrame() {
+    _wantsEachFrame = false;
+}
 
-void Component::LateFrame() { _wantsLateFrame = false; }
+void Component::LateFrame() {
+    _wantsLateFrame = false;
+}

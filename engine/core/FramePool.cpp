@@ -24,7 +24,7 @@ struct Pool {
     }
     void Refill(std::size_t cls) {
         std::size_t blockSize = (cls + 1) * kGranule;
-        auto* chunk = static_cast<unsigned char*>(::operator new(blockSize * kBlocksPerChunk));
+        auto* chunk = static_cast<unsigned char*>(::operator new(blockSize* kBlocksPerChunk));
         ++heapAllocations;
         chunks.push_back(chunk);
         for (std::size_t i = 0; i < kBlocksPerChunk; ++i) {
@@ -74,6 +74,8 @@ void Free(void* frame, std::size_t size) {
     pool.free[cls] = block;
 }
 
-std::uint64_t HeapAllocations() { return ThePool().heapAllocations; }
+std::uint64_t HeapAllocations() {
+    return ThePool().heapAllocations;
+}
 
 }  // namespace engine::FramePool

@@ -10,8 +10,12 @@ LogCapture* current = nullptr;
 bool infoEcho = true;
 }  // namespace
 
-LogCapture::LogCapture(bool echo) : _outer(current), _echo(echo) { current = this; }
-LogCapture::~LogCapture() { current = _outer; }
+LogCapture::LogCapture(bool echo) : _outer(current), _echo(echo) {
+    current = this;
+}
+LogCapture::~LogCapture() {
+    current = _outer;
+}
 
 std::vector<std::string> LogCapture::Errors() const {
     std::vector<std::string> out;
@@ -43,14 +47,20 @@ void WriteLog(LogLevel level, std::string_view text) {
     bool echo = current ? current->_echo : (level == LogLevel::Error || infoEcho);
     if (current) current->_lines.push_back({level, std::string(text)});
     if (echo) {
-        std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", static_cast<int>(text.size()),
-                     text.data());
+        std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
+                     static_cast<int>(text.size()), text.data());
     }
 }
 
-void SetInfoEcho(bool echo) { infoEcho = echo; }
+void SetInfoEcho(bool echo) {
+    infoEcho = echo;
+}
 
 }  // namespace engine
 
-void Log::Info(std::string_view line) { engine::WriteLog(engine::LogLevel::Info, line); }
-void Log::Error(std::string_view line) { engine::WriteLog(engine::LogLevel::Error, line); }
+void Log::Info(std::string_view line) {
+    engine::WriteLog(engine::LogLevel::Info, line);
+}
+void Log::Error(std::string_view line) {
+    engine::WriteLog(engine::LogLevel::Error, line);
+}

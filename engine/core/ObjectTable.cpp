@@ -54,7 +54,9 @@ Object& Object::operator=(const Object& other) {
     return *this;
 }
 
-Object::~Object() { TheTable().Remove(_id); }
+Object::~Object() {
+    TheTable().Remove(_id);
+}
 
 Object* Object::Resolve(ObjectId id) {
     const Table& t = TheTable();

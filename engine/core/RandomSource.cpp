@@ -36,9 +36,13 @@ int RandomSource::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(Below(span)));
 }
 
-float RandomSource::Value() { return static_cast<float>(Next() >> 8) / static_cast<float>((1u << 24) - 1); }
+float RandomSource::Value() {
+    return static_cast<float>(Next() >> 8) / static_cast<float>((1u << 24) - 1);
+}
 
-float RandomSource::Range(float min, float max) { return min + (max - min) * Value(); }
+float RandomSource::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 Vec3 RandomSource::InsideUnitSphere() {
     for (;;) {
@@ -52,6 +56,12 @@ Vec3 RandomSource::InsideUnitSphere() {
 int Random::Range(int minInclusive, int maxExclusive) {
     return engine::World::Current().GetRandom().Range(minInclusive, maxExclusive);
 }
-float Random::Range(float min, float max) { return engine::World::Current().GetRandom().Range(min, max); }
-float Random::Value() { return engine::World::Current().GetRandom().Value(); }
-Vec3 Random::InsideUnitSphere() { return engine::World::Current().GetRandom().InsideUnitSphere(); }
+float Random::Range(float min, float max) {
+    return engine::World::Current().GetRandom().Range(min, max);
+}
+float Random::Value() {
+    return engine::World::Current().GetRandom().Value();
+}
+Vec3 Random::InsideUnitSphere() {
+    return engine::World::Current().GetRandom().InsideUnitSphere();
+}

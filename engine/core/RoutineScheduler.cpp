@@ -21,7 +21,9 @@ RoutineScheduler* current = nullptr;
 constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
-RoutineScheduler::RoutineScheduler(const Clock& clock) : _clock(clock), _records(1) { current = this; }
+RoutineScheduler::RoutineScheduler(const Clock& clock) : _clock(clock), _records(1) {
+    current = this;
+}
 
 RoutineScheduler::~RoutineScheduler() {
     for (std::uint32_t i = 1; i < _records.size(); ++i)
@@ -142,7 +144,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     return r.inUse && r.generation == handle.generation && !r.stopRequested;
 }
 
-void RoutineScheduler::Register(std::vector<Waiter>& list, std::uint32_t record, std::coroutine_handle<> leaf) {
+void RoutineScheduler::Register(std::vector<Waiter>& list, std::uint32_t record,
+                                std::coroutine_handle<> leaf) {
     Record& r = _records[record];
     r.leaf = leaf;
     list.push_back({record, r.generation, _clock.frame});
@@ -178,11 +181,17 @@ void RoutineScheduler::Unpark(ParkedRoutine parked) {
     if (r.parked && r.generation == parked.generation) ResumeCurrent(parked.index);
 }
 
-void RoutineScheduler::Fail(std::uint32_t record) { _records[record].stopRequested = true; }
+void RoutineScheduler::Fail(std::uint32_t record) {
+    _records[record].stopRequested = true;
+}
 
-void RoutineScheduler::Finish(std::uint32_t record) { _records[record].finished = true; }
+void RoutineScheduler::Finish(std::uint32_t record) {
+    _records[record].finished = true;
+}
 
-bool RoutineScheduler::IsStopping(std::uint32_t record) const { return _records[record].stopRequested; }
+bool RoutineScheduler::IsStopping(std::uint32_t record) const {
+    return _records[record].stopRequested;
+}
 
 void RoutineScheduler::ResumeFrameWaiters() {
     const std::uint64_t frame = _clock.frame;
@@ -195,7 +204,8 @@ void RoutineScheduler::ResumeFrameWaiters() {
         if (_records[w.index].generation == w.generation) ResumeCurrent(w.index);
     }
     if (due < _nextFrameScratch.size()) {
-        _nextFrameScratch.erase(_nextFrameScratch.begin(), _nextFrameScratch.begin() + static_cast<std::ptrdiff_t>(due));
+        _nextFrameScratch.erase(_nextFrameScratch.begin(),
+                                _nextFrameScratch.begin() + static_cast<std::ptrdiff_t>(due));
         _nextFrameScratch.insert(_nextFrameScratch.end(), _nextFrameWaiters.begin(), _nextFrameWaiters.end());
         _nextFrameWaiters.swap(_nextFrameScratch);
     }
@@ -226,20 +236,30 @@ void RoutineScheduler::ResumeSnapshot(std::vector<Waiter>& list, std::vector<Wai
     scratch.clear();
 }
 
-void RoutineScheduler::ResumePhysicsWaiters() { ResumeSnapshot(_physicsWaiters, _physicsScratch); }
+void RoutineScheduler::ResumePhysicsWaiters() {
+    ResumeSnapshot(_physicsWaiters, _physicsScratch);
+}
 
-void RoutineScheduler::ResumeEndOfFrameWaiters() { ResumeSnapshot(_endOfFrameWaiters, _endOfFrameScratch); }
+void RoutineScheduler::ResumeEndOfFrameWaiters() {
+    ResumeSnapshot(_endOfFrameWaiters, _endOfFrameScratch);
+}
 
 }  // namespace engine
 
 // --- the platform side of routines
 
 namespace {
-engine::RoutineScheduler& Scheduler() { return engine::RoutineScheduler::Current(); }
+engine::RoutineScheduler& Scheduler() {
+    return engine::RoutineScheduler::Current();
+}
 }  // namespace
 
-void* Routine::promise_type::operator new(std::size_t size) { return engine::FramePool::Allocate(size); }
-void Routine::promise_type::operator delete(void* frame, std::size_t size) { engine::FramePool::Free(frame, size); }
+void* Routine::promise_type::operator new(std::size_t size) {
+    return engine::FramePool::Allocate(size);
+}
+void Routine::promise_type::operator delete(void* frame, std::size_t size) {
+    engine::FramePool::Free(frame, size);
+}
 
 void Routine::promise_type::unhandled_exception() {
     try {
@@ -262,7 +282,9 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
     return Scheduler().IsStopping(p.record) ? std::noop_coroutine() : p.continuation;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const noexcept { Scheduler().WaitNextFrame(h.promise().record, h); }
+void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+    Scheduler().WaitNextFrame(h.promise().record, h);
+}
 void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
     Scheduler().WaitEndOfFrame(h.promise().record, h);
 }
@@ -272,6 +294,12 @@ void NextPhysicsStep::await_suspend(Routine::Handle h) const noexcept {
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
     Scheduler().WaitSeconds(h.promise().record, h, _seconds);
 }
-ParkedRoutine ParkedRoutine::Park(Routine::Handle h) { return Scheduler().Park(h.promise().record, h); }
-void ParkedRoutine::Unpark() const { Scheduler().Unpark(*this); }
-bool RoutineHandle::IsRunning() const { return engine::current && engine::current->IsRunning(*this); }
+ParkedRoutine ParkedRoutine::Park(Routine::Handle h) {
+    return Scheduler().Park(h.promise().record, h);
+}
+void ParkedRoutine::Unpark() const {
+    Scheduler().Unpark(*this);
+}
+bool RoutineHandle::IsRunning() const {
+    return engine::current && engine::current->IsRunning(*this);
+}

@@ -4,10 +4,14 @@
 #include "platform/Scene.h"
 
 namespace {
-engine::SceneGraph& Graph() { return engine::World::Current().GetScene(); }
+engine::SceneGraph& Graph() {
+    return engine::World::Current().GetScene();
+}
 }  // namespace
 
-SceneNode& Scene::CreateNode(std::string name, SceneNode* parent) { return Graph().CreateNode(std::move(name), parent); }
+SceneNode& Scene::CreateNode(std::string name, SceneNode* parent) {
+    return Graph().CreateNode(std::move(name), parent);
+}
 
 SceneNode& Scene::Instantiate(const Template& blueprint, SceneNode* parent) {
     return Graph().Instantiate(blueprint, parent, nullptr, nullptr);
@@ -17,10 +21,18 @@ SceneNode& Scene::Instantiate(const Template& blueprint, Vec3 position, Quat rot
     return Graph().Instantiate(blueprint, parent, &position, &rotation);
 }
 
-void Scene::Destroy(SceneNode& node) { Graph().Destroy(node); }
-void Scene::Destroy(Component& component) { Graph().Destroy(component); }
-void Scene::DestroyImmediate(SceneNode& node) { Graph().DestroyImmediate(node); }
-void Scene::DestroyImmediate(Component& component) { Graph().DestroyImmediate(component); }
+void Scene::Destroy(SceneNode& node) {
+    Graph().Destroy(node);
+}
+void Scene::Destroy(Component& component) {
+    Graph().Destroy(component);
+}
+void Scene::DestroyImmediate(SceneNode& node) {
+    Graph().DestroyImmediate(node);
+}
+void Scene::DestroyImmediate(Component& component) {
+    Graph().DestroyImmediate(component);
+}
 
 void Scene::MarkSurvivesSceneLoad(SceneNode& node) {
     SceneNode* root = &node;
@@ -28,14 +40,22 @@ void Scene::MarkSurvivesSceneLoad(SceneNode& node) {
     Graph().MarkSurvivor(*root);
 }
 
-void Scene::LoadScene(int index) { Graph().RequestSceneLoad(index); }
+void Scene::LoadScene(int index) {
+    Graph().RequestSceneLoad(index);
+}
 
-std::vector<Component*> Scene::AllActiveComponents() { return Graph().ActiveComponents(); }
-std::vector<SceneNode*> Scene::FindNodesWithTag(std::string_view tag) { return Graph().NodesWithTag(tag); }
+std::vector<Component*> Scene::AllActiveComponents() {
+    return Graph().ActiveComponents();
+}
+std::vector<SceneNode*> Scene::FindNodesWithTag(std::string_view tag) {
+    return Graph().NodesWithTag(tag);
+}
 
 SceneNode* Scene::FindNodeWithTag(std::string_view tag) {
     auto nodes = Graph().NodesWithTag(tag);
     return nodes.empty() ? nullptr : nodes.front();
 }
 
-std::vector<SceneNode*> Scene::RootNodes() { return Graph().Roots(); }
+std::vector<SceneNode*> Scene::RootNodes() {
+    return Graph().Roots();
+}

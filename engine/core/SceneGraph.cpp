@@ -20,12 +20,15 @@ void RefsOf(const std::vector<SceneNode*>& nodes, ComponentRefs& out) {
 SceneGraph::SceneGraph(RoutineScheduler& routines, const std::vector<std::unique_ptr<WorldSystem>>& systems)
     : _routines(routines), _systems(systems) {}
 
-SceneGraph::~SceneGraph() { DestroyAll(); }
+SceneGraph::~SceneGraph() {
+    DestroyAll();
+}
 
 // --- creation
 
 SceneNode& SceneGraph::CreateNode(std::string name, SceneNode* parent) {
-    PY_ASSERT(!parent || !parent->IsInTemplate(), "Scene::CreateNode makes scene nodes; use CreateChild in templates");
+    PY_ASSERT(!parent || !parent->IsInTemplate(),
+              "Scene::CreateNode makes scene nodes; use CreateChild in templates");
     auto node = std::unique_ptr<SceneNode>(new SceneNode(std::move(name)));
     SceneNode& ref = *node;
     node->_parent = parent;
@@ -57,13 +60,15 @@ std::unique_ptr<SceneNode> SceneGraph::CopyTree(const SceneNode& source, SceneNo
         copies.push_back(copy.get());
         node->_components.push_back(std::move(copy));
     }
-    for (const auto& child : source._children) node->_children.push_back(CopyTree(*child, node.get(), map, copies));
+    for (const auto& child : source._children)
+        node->_children.push_back(CopyTree(*child, node.get(), map, copies));
     return node;
 }
 
 SceneNode& SceneGraph::Instantiate(const Template& blueprint, SceneNode* parent, const Vec3* position,
                                    const Quat* rotation) {
-    PY_ASSERT(!parent || !parent->IsInTemplate(), "templates are instantiated into the scene, not into templates");
+    PY_ASSERT(!parent || !parent->IsInTemplate(),
+              "templates are instantiated into the scene, not into templates");
     ObjectIdMap map;
     std::vector<Component*> copies;
     std::unique_ptr<SceneNode> root = CopyTree(blueprint.Root(), parent, map, copies);
@@ -243,7 +248,8 @@ void SceneGraph::RunEachFrame() {
         if (!c) continue;
         c->EachFrame();
         // The default EachFrame asked to be left out from now on.
-        if (_eachFrame[i] == c && !c->_wantsEachFrame) RemoveFrom(_eachFrame, c->_eachFrameSlot, _eachFrameHoles);
+        if (_eachFrame[i] == c && !c->_wantsEachFrame)
+            RemoveFrom(_eachFrame, c->_eachFrameSlot, _eachFrameHoles);
     }
     Compact(_eachFrame, &Component::_eachFrameSlot, _eachFrameHoles);
 }
@@ -254,7 +260,8 @@ void SceneGraph::RunLateFrame() {
         Component* c = _lateFrame[i];
         if (!c) continue;
         c->LateFrame();
-        if (_lateFrame[i] == c && !c->_wantsLateFrame) RemoveFrom(_lateFrame, c->_lateFrameSlot, _lateFrameHoles);
+        if (_lateFrame[i] == c && !c->_wantsLateFrame)
+            RemoveFrom(_lateFrame, c->_lateFrameSlot, _lateFrameHoles);
     }
     Compact(_lateFrame, &Component::_lateFrameSlot, _lateFrameHoles);
 }
@@ -311,8 +318,12 @@ void SceneGraph::RunDestroyQueue() {
     Compact(_components, &Component::_sceneSlot, _componentHoles);
 }
 
-void SceneGraph::DestroyImmediate(SceneNode& node) { DestroyNow(node); }
-void SceneGraph::DestroyImmediate(Component& component) { DestroyNow(component); }
+void SceneGraph::DestroyImmediate(SceneNode& node) {
+    DestroyNow(node);
+}
+void SceneGraph::DestroyImmediate(Component& component) {
+    DestroyNow(component);
+}
 
 void SceneGraph::DestroyNow(SceneNode& node) {
     std::vector<SceneNode*> nodes;
@@ -367,7 +378,9 @@ void SceneGraph::DestroyForSceneLoad() {
     Compact(_components, &Component::_sceneSlot, _componentHoles);
 }
 
-int SceneGraph::TakePendingSceneLoad() { return std::exchange(_pendingSceneLoad, -1); }
+int SceneGraph::TakePendingSceneLoad() {
+    return std::exchange(_pendingSceneLoad, -1);
+}
 
 // --- ownership of roots
 
@@ -381,7 +394,9 @@ std::unique_ptr<SceneNode> SceneGraph::ReleaseFromOwner(SceneNode& node) {
     return out;
 }
 
-void SceneGraph::AdoptRoot(std::unique_ptr<SceneNode> node) { _roots.push_back(std::move(node)); }
+void SceneGraph::AdoptRoot(std::unique_ptr<SceneNode> node) {
+    _roots.push_back(std::move(node));
+}
 
 // --- queries
 

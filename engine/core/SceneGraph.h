@@ -27,7 +27,8 @@ public:
     SceneGraph& operator=(const SceneGraph&) = delete;
 
     SceneNode& CreateNode(std::string name, SceneNode* parent);
-    SceneNode& Instantiate(const Template& blueprint, SceneNode* parent, const Vec3* position, const Quat* rotation);
+    SceneNode& Instantiate(const Template& blueprint, SceneNode* parent, const Vec3* position,
+                           const Quat* rotation);
     void Destroy(Object& object);
     void DestroyImmediate(SceneNode& node);
     void DestroyImmediate(Component& component);

@@ -6,10 +6,14 @@
 #include "engine/core/World.h"
 
 namespace {
-engine::SceneGraph& Graph() { return engine::World::Current().GetScene(); }
+engine::SceneGraph& Graph() {
+    return engine::World::Current().GetScene();
+}
 }  // namespace
 
-SceneNode::SceneNode(std::string name) { SetName(std::move(name)); }
+SceneNode::SceneNode(std::string name) {
+    SetName(std::move(name));
+}
 
 SceneNode::~SceneNode() {
     // Components go before children, the reverse of how they were built.
@@ -21,7 +25,8 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
     if (parent == _parent) return;
     PY_ASSERT(parent ? parent->_template == _template : !_template,
               "a node cannot move between a template and the scene");
-    PY_ASSERT(!parent || (parent != this && !parent->IsDescendantOf(*this)), "a node cannot become its own descendant");
+    PY_ASSERT(!parent || (parent != this && !parent->IsDescendantOf(*this)),
+              "a node cannot become its own descendant");
     Vec3 position = Position();
     Quat rotation = Rotation();
     bool wasActive = _activeInHierarchy;
@@ -29,7 +34,8 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
     std::unique_ptr<SceneNode> self;
     if (_parent) {
         auto& siblings = _parent->_children;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
         self = std::move(*it);
         siblings.erase(it);
     } else {

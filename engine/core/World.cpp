@@ -34,7 +34,9 @@ World& World::Current() {
     return *current;
 }
 
-World* World::TryCurrent() { return current; }
+World* World::TryCurrent() {
+    return current;
+}
 
 void World::RunPhysics() {
     _clock.physicsAccumulator += _clock.deltaTime;
@@ -52,19 +54,19 @@ void World::RunPhysics() {
 }
 
 void World::Step(float deltaTime) {
-    _clock.Advance(std::max(0.0f, deltaTime));                   // 1
-    _scene->RunPendingStarts();                                   // 2
-    RunPhysics();                                                 // 3
-    for (const auto& s : _systems) s->Input();                    // 4
-    _scene->RunEachFrame();                                       // 5
+    _clock.Advance(std::max(0.0f, deltaTime));  // 1
+    _scene->RunPendingStarts();                 // 2
+    RunPhysics();                               // 3
+    for (const auto& s : _systems) s->Input();  // 4
+    _scene->RunEachFrame();                     // 5
     for (const auto& s : _systems) s->AfterEachFrame(_clock.deltaTime);
-    _routines->ResumeFrameWaiters();                              // 6
+    _routines->ResumeFrameWaiters();                                    // 6
     for (const auto& s : _systems) s->AdvanceTweens(_clock.deltaTime);  // 7
-    _scene->RunLateFrame();                                       // 8
-    _scene->RunDestroyQueue();                                    // 9
+    _scene->RunLateFrame();                                             // 8
+    _scene->RunDestroyQueue();                                          // 9
     if (int index = _scene->TakePendingSceneLoad(); index >= 0) BuildScene(index);
-    for (const auto& s : _systems) s->Render();                   // 10
-    _routines->ResumeEndOfFrameWaiters();                         // 11
+    for (const auto& s : _systems) s->Render();  // 10
+    _routines->ResumeEndOfFrameWaiters();        // 11
     _scene->RunDestroyQueue();
 }
 

@@ -17,14 +17,18 @@ ResourceStore::ResourceStore() {
     current = this;
 }
 
-ResourceStore::~ResourceStore() { current = nullptr; }
+ResourceStore::~ResourceStore() {
+    current = nullptr;
+}
 
 ResourceStore& ResourceStore::Current() {
     PY_ASSERT(current != nullptr, "the world was made without a resource store");
     return *current;
 }
 
-void ResourceStore::AddText(std::string path, std::string text) { _texts[std::move(path)] = std::move(text); }
+void ResourceStore::AddText(std::string path, std::string text) {
+    _texts[std::move(path)] = std::move(text);
+}
 
 const SettingsAsset* ResourceStore::FindSettings(std::string_view path) const {
     for (const auto& s : _settings)
@@ -64,7 +68,9 @@ std::vector<SettingsAsset*> Resources::AllSettings() {
     return out;
 }
 
-void Resources::KeepLoaded(SettingsAsset& asset) { engine::ResourceStore::Current().KeepLoaded(asset); }
+void Resources::KeepLoaded(SettingsAsset& asset) {
+    engine::ResourceStore::Current().KeepLoaded(asset);
+}
 
 const SettingsAsset* Resources::FindSettings(std::string_view path) {
     return engine::ResourceStore::Current().FindSettings(path);

@@ -14,4 +14,6 @@ std::filesystem::path Files::PersistentDataFolder() {
 }
 
 // The game has no authoring editor of its own; its tools run as the game does.
-bool Files::RunsInEditor() { return false; }
+bool Files::RunsInEditor() {
+    return false;
+}

@@ -47,7 +47,9 @@ std::string KindOf(const json& entry) {
 }  // namespace
 
 SaveStoreSystem::SaveStoreSystem(DataFolder folder, StoreOptions options)
-    : _folder(folder), _file("save store", std::move(folder), kDefaultFileName, options), _values(_file.Load()) {
+    : _folder(folder),
+      _file("save store", std::move(folder), kDefaultFileName, options),
+      _values(_file.Load()) {
     PY_ASSERT(current == nullptr, "a world has one save store");
     current = this;
 }

@@ -5,7 +5,8 @@
 namespace {
 
 TEST(CommandLineTest, ReadsEveryFlag) {
-    ParseResult r = ParseCommandLine({"--headless", "--seconds", "3", "--seed", "42", "--speed", "2.5", "--data-dir", "/tmp/x"});
+    ParseResult r = ParseCommandLine(
+        {"--headless", "--seconds", "3", "--seed", "42", "--speed", "2.5", "--data-dir", "/tmp/x"});
     ASSERT_TRUE(r.line) << r.error;
     EXPECT_EQ(r.line->mode, CommandLine::Mode::Headless);
     EXPECT_EQ(r.line->seconds, 3.0);
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadCase{{"--fast"}, "unknown argument \"--fast\""},
                     BadCase{{"--seconds"}, "--seconds needs a value"},
                     BadCase{{"--seconds", "-1"}, "--seconds wants a positive number of seconds, got \"-1\""},
-                    BadCase{{"--seconds", "inf"}, "--seconds wants a positive number of seconds, got \"inf\""},
+                    BadCase{{"--seconds", "inf"},
+                            "--seconds wants a positive number of seconds, got \"inf\""},
                     BadCase{{"--seed", "1.5"}, "--seed wants a whole number, got \"1.5\""},
                     BadCase{{"--speed", "0"}, "--speed wants a positive number, got \"0\""}));
 

@@ -10,9 +10,9 @@
 #include <map>
 #include <ostream>
 
+#include "app/ContentTypes.h"
 #include "app/check/CheckContext.h"
 #include "app/check/ContentCheck.h"
-#include "app/ContentTypes.h"
 #include "app/check/rules/ContentRules.h"
 #include "engine/content/ContentLoader.h"
 #include "tests/support/TempFolder.h"

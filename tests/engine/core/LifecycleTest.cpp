@@ -20,7 +20,9 @@ struct Scenario {
     Journal expected;
 };
 
-void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name;
+}
 
 class Lifecycle : public testing::TestWithParam<Scenario> {};
 
@@ -43,7 +45,9 @@ std::unique_ptr<Template> MakeTree(Journal& j, bool childActive = true) {
     return t;
 }
 
-SceneNode& Child(SceneNode& root) { return root.Child(0); }
+SceneNode& Child(SceneNode& root) {
+    return root.Child(0);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, Lifecycle,
@@ -55,10 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                      j.push_back("--");
                      w.Step(kFrame);
                  },
-                 {"a:Created", "a:Enabled", "b:Created", "b:Enabled", "c:Created", "c:Enabled", "d:Created",
-                  "d:Enabled", "--", "a:Started", "b:Started", "c:Started", "d:Started", "a:EachFrame",
-                  "b:EachFrame", "c:EachFrame", "d:EachFrame", "a:LateFrame", "b:LateFrame", "c:LateFrame",
-                  "d:LateFrame"}},
+                 {"a:Created",   "a:Enabled",   "b:Created",   "b:Enabled",   "c:Created",   "c:Enabled",
+                  "d:Created",   "d:Enabled",   "--",          "a:Started",   "b:Started",   "c:Started",
+                  "d:Started",   "a:EachFrame", "b:EachFrame", "c:EachFrame", "d:EachFrame", "a:LateFrame",
+                  "b:LateFrame", "c:LateFrame", "d:LateFrame"}},
         Scenario{"InactiveChildWaitsForActivation",
                  [](engine::World& w, Journal& j) {
                      auto tree = MakeTree(j, false);
@@ -69,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                      j.push_back("--");
                      w.Step(kFrame);
                  },
-                 {"b:Created", "b:Enabled", "c:Created", "c:Enabled", "d:Created", "d:Enabled", "--", "b:Started",
-                  "c:Started", "d:Started", "a:EachFrame", "b:EachFrame", "c:EachFrame", "d:EachFrame",
-                  "a:LateFrame", "b:LateFrame", "c:LateFrame", "d:LateFrame"}},
+                 {"b:Created", "b:Enabled", "c:Created", "c:Enabled", "d:Created", "d:Enabled", "--",
+                  "b:Started", "c:Started", "d:Started", "a:EachFrame", "b:EachFrame", "c:EachFrame",
+                  "d:EachFrame", "a:LateFrame", "b:LateFrame", "c:LateFrame", "d:LateFrame"}},
         Scenario{"DeactivateAndReactivateCallsDisabledAndEnabledOnly",
                  [](engine::World& w, Journal& j) {
                      auto tree = MakeTree(j);

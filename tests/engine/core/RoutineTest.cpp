@@ -14,7 +14,9 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 using Journal = std::vector<std::string>;
 
-std::string Stamp(const char* what) { return "F" + std::to_string(Time::FrameCount()) + ":" + what; }
+std::string Stamp(const char* what) {
+    return "F" + std::to_string(Time::FrameCount()) + ":" + what;
+}
 
 // Marks the EachFrame and LateFrame phases in the journal so resumes can be placed between them.
 class PhaseMarker : public Component {
@@ -64,7 +66,9 @@ struct AwaitCase {
     Journal expected;  // started in frame 1 between EachFrame and LateFrame
 };
 
-void PrintTo(const AwaitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AwaitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AwaitablePhases : public testing::TestWithParam<AwaitCase> {};
 
@@ -90,31 +94,32 @@ TEST_P(AwaitablePhases, ResumeInTheirPhaseAndFrame) {
     for (int i = 0; i < 8; ++i) world.Step(kFrame);
     Journal relevant;
     for (const std::string& line : journal)
-        if (line.find("each") == std::string::npos && line.find("late") == std::string::npos) relevant.push_back(line);
-        else if (line.rfind("F1:", 0) == 0 || line.rfind("F2:", 0) == 0) relevant.push_back(line);
+        if (line.find("each") == std::string::npos && line.find("late") == std::string::npos)
+            relevant.push_back(line);
+        else if (line.rfind("F1:", 0) == 0 || line.rfind("F2:", 0) == 0)
+            relevant.push_back(line);
     EXPECT_EQ(relevant, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Awaitables, AwaitablePhases,
-    testing::Values(
-        AwaitCase{"NextFrameResumesAfterEachFrameOfTheNextFrame",
-                  [](Journal* j) { return Await(j, NextFrame{}, "resumed"); },
-                  {"F1:each", "F1:start", "F1:late", "F2:each", "F2:resumed", "F2:late"}},
-        AwaitCase{"ZeroSecondsIsTheNextFrame",
-                  [](Journal* j) { return Await(j, WaitForSeconds(0), "resumed"); },
-                  {"F1:each", "F1:start", "F1:late", "F2:each", "F2:resumed", "F2:late"}},
-        AwaitCase{"EndOfFrameResumesInTheSameFrameAfterLateFrame",
-                  [](Journal* j) { return Await(j, EndOfFrame{}, "resumed"); },
-                  {"F1:each", "F1:start", "F1:late", "F1:resumed", "F2:each", "F2:late"}},
-        AwaitCase{"PhysicsStepResumesBeforeTheNextEachFrame",
-                  [](Journal* j) { return Await(j, NextPhysicsStep{}, "resumed"); },
-                  // 1/60 s frames: the first 0.02 s step falls in frame 2.
-                  {"F1:each", "F1:start", "F1:late", "F2:resumed", "F2:each", "F2:late"}},
-        AwaitCase{"TimedWaitResumesWhenItsTimeHasCome",
-                  // Started at 1/60 s, due at 1/60 + 0.1 s = frame 7.
-                  [](Journal* j) { return Await(j, WaitForSeconds(0.1f), "resumed"); },
-                  {"F1:each", "F1:start", "F1:late", "F2:each", "F2:late", "F7:resumed"}}),
+    testing::Values(AwaitCase{"NextFrameResumesAfterEachFrameOfTheNextFrame",
+                              [](Journal* j) { return Await(j, NextFrame{}, "resumed"); },
+                              {"F1:each", "F1:start", "F1:late", "F2:each", "F2:resumed", "F2:late"}},
+                    AwaitCase{"ZeroSecondsIsTheNextFrame",
+                              [](Journal* j) { return Await(j, WaitForSeconds(0), "resumed"); },
+                              {"F1:each", "F1:start", "F1:late", "F2:each", "F2:resumed", "F2:late"}},
+                    AwaitCase{"EndOfFrameResumesInTheSameFrameAfterLateFrame",
+                              [](Journal* j) { return Await(j, EndOfFrame{}, "resumed"); },
+                              {"F1:each", "F1:start", "F1:late", "F1:resumed", "F2:each", "F2:late"}},
+                    AwaitCase{"PhysicsStepResumesBeforeTheNextEachFrame",
+                              [](Journal* j) { return Await(j, NextPhysicsStep{}, "resumed"); },
+                              // 1/60 s frames: the first 0.02 s step falls in frame 2.
+                              {"F1:each", "F1:start", "F1:late", "F2:resumed", "F2:each", "F2:late"}},
+                    AwaitCase{"TimedWaitResumesWhenItsTimeHasCome",
+                              // Started at 1/60 s, due at 1/60 + 0.1 s = frame 7.
+                              [](Journal* j) { return Await(j, WaitForSeconds(0.1f), "resumed"); },
+                              {"F1:each", "F1:start", "F1:late", "F2:each", "F2:late", "F7:resumed"}}),
     [](const testing::TestParamInfo<AwaitCase>& p) { return std::string(p.param.name); });
 
 TEST(RoutineTest, StartingRunsAtOnceUpToTheFirstWait) {
@@ -144,7 +149,9 @@ struct StopCase {
     bool keepsRunning;
 };
 
-void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoutineStops : public testing::TestWithParam<StopCase> {};
 
@@ -164,26 +171,24 @@ TEST_P(RoutineStops, AsTheOwnerChanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Owners, RoutineStops,
-    testing::Values(StopCase{"StopThroughHandle", [](Fixture& f, RoutineHandle h) { f.host->StopRoutine(h); }, false},
-                    StopCase{"StopAll", [](Fixture& f, RoutineHandle) { f.host->StopAllRoutines(); }, false},
-                    StopCase{"DeactivateNode", [](Fixture& f, RoutineHandle) { f.host->Node().SetActive(false); },
-                             false},
-                    StopCase{"DeactivateParent",
-                             [](Fixture& f, RoutineHandle) {
-                                 SceneNode& parent = Scene::CreateNode("parent");
-                                 f.host->Node().SetParent(&parent);
-                                 parent.SetActive(false);
-                             },
-                             false},
-                    StopCase{"DestroyNode", [](Fixture& f, RoutineHandle) { Scene::Destroy(f.host->Node()); }, false},
-                    StopCase{"DestroyComponent", [](Fixture& f, RoutineHandle) { Scene::Destroy(*f.host); }, false},
-                    StopCase{"DisableComponentOnly", [](Fixture& f, RoutineHandle) { f.host->SetEnabled(false); },
-                             true},
-                    StopCase{"OtherComponentCannotStopIt",
-                             [](Fixture&, RoutineHandle h) {
-                                 Scene::CreateNode("other").AddComponent<Host>().StopRoutine(h);
-                             },
-                             true}),
+    testing::Values(
+        StopCase{"StopThroughHandle", [](Fixture& f, RoutineHandle h) { f.host->StopRoutine(h); }, false},
+        StopCase{"StopAll", [](Fixture& f, RoutineHandle) { f.host->StopAllRoutines(); }, false},
+        StopCase{"DeactivateNode", [](Fixture& f, RoutineHandle) { f.host->Node().SetActive(false); }, false},
+        StopCase{"DeactivateParent",
+                 [](Fixture& f, RoutineHandle) {
+                     SceneNode& parent = Scene::CreateNode("parent");
+                     f.host->Node().SetParent(&parent);
+                     parent.SetActive(false);
+                 },
+                 false},
+        StopCase{"DestroyNode", [](Fixture& f, RoutineHandle) { Scene::Destroy(f.host->Node()); }, false},
+        StopCase{"DestroyComponent", [](Fixture& f, RoutineHandle) { Scene::Destroy(*f.host); }, false},
+        StopCase{"DisableComponentOnly", [](Fixture& f, RoutineHandle) { f.host->SetEnabled(false); }, true},
+        StopCase{
+            "OtherComponentCannotStopIt",
+            [](Fixture&, RoutineHandle h) { Scene::CreateNode("other").AddComponent<Host>().StopRoutine(h); },
+            true}),
     [](const testing::TestParamInfo<StopCase>& p) { return std::string(p.param.name); });
 
 TEST(RoutineTest, StoppedRoutineIsNotResumedAndItsFrameIsDestroyed) {

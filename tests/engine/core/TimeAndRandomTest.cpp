@@ -30,7 +30,10 @@ TEST(TimeTest, TimeScaleZeroStopsGameTimeAndPhysicsButNotUnscaledTime) {
 }
 
 TEST(TimeTest, EachWorldStartsItsOwnClock) {
-    { engine::World first; first.Step(0.5f); }
+    {
+        engine::World first;
+        first.Step(0.5f);
+    }
     engine::World second;
     EXPECT_EQ(Time::FrameCount(), 0u);
     EXPECT_EQ(Time::TimeSinceStart(), 0.0);

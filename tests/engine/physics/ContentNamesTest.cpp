@@ -10,7 +10,8 @@ namespace {
 TEST(PhysicsContentNames, EachNamePlacesItsClass) {
     engine::RegisterPhysicsTypes();
     ExpectEachNamePlacesItsClass({Named<BoxCollider>("BoxCollider"), Named<SphereCollider>("SphereCollider"),
-                                  Named<CapsuleCollider>("CapsuleCollider"), Named<CharacterMotor>("CharacterMotor")});
+                                  Named<CapsuleCollider>("CapsuleCollider"),
+                                  Named<CharacterMotor>("CharacterMotor")});
 }
 
 }  // namespace

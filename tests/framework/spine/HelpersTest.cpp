@@ -62,7 +62,7 @@ struct SwitchCase {
     const char* name;
     bool switchAuthored;  // whether the scene has a RuntimeEditor at all
     bool isSaveActive;
-    int expectedSaves;    // after pause, resume and quit
+    int expectedSaves;  // after pause, resume and quit
 };
 
 class SaveSwitch : public testing::TestWithParam<SwitchCase> {};
@@ -83,6 +83,8 @@ TEST_P(SaveSwitch, DecidesWhetherPauseResumeAndQuitSave) {
 INSTANTIATE_TEST_SUITE_P(Cases, SaveSwitch,
                          testing::Values(SwitchCase{"On", true, true, 6}, SwitchCase{"Off", true, false, 0},
                                          SwitchCase{"NoEditorMeansOff", false, false, 0}),
-                         [](const testing::TestParamInfo<SwitchCase>& p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<SwitchCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 }  // namespace

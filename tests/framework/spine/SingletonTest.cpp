@@ -6,11 +6,11 @@
 #include "engine/core/World.h"
 #include "engine/resources/ResourceStore.h"
 #include "framework/EventBus.h"
-#include "library/singletons/NodeSingleton.h"
 #include "framework/SceneSingleton.h"
 #include "framework/SceneSingletonPersistent.h"
 #include "framework/SceneSingletonSave.h"
 #include "framework/SettingsAssetSingleton.h"
+#include "library/singletons/NodeSingleton.h"
 #include "platform/Fields.h"
 
 // Global-namespace types: their names appear in the log lines under test.
@@ -58,8 +58,8 @@ TEST(SceneSingletonTest, SaveVariantAlsoNamesEachNodeAndItsParent) {
     Scene::CreateNode("b").AddComponent<Saver>();
     engine::LogCapture log;
     Saver::Instance();
-    EXPECT_EQ(log.Errors(),
-              (std::vector<std::string>{"There is more than one Saver in the scene.", "a", "parent", "b", ""}));
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"There is more than one Saver in the scene.", "a",
+                                                      "parent", "b", ""}));
 }
 
 TEST(SceneSingletonTest, NoneFoundCreatesAHiddenUnsavedNodeWithDefaults) {
@@ -88,7 +88,10 @@ TEST(SceneSingletonTest, DestroyedInstanceIsLookedUpAgain) {
 }
 
 TEST(SceneSingletonTest, CacheDoesNotReachIntoTheNextWorld) {
-    { World w; Registry::Instance(); }
+    {
+        World w;
+        Registry::Instance();
+    }
     World w;
     Registry& fresh = Scene::CreateNode("fresh").AddComponent<Registry>();
     EXPECT_EQ(&Registry::Instance(), &fresh);
