@@ -4,7 +4,8 @@
 #include <optional>
 #include <string_view>
 
-// clang-format off: one family a line
+// One family of curves a line.
+// clang-format off
 enum class EaseCurve {
     Unset,  // the facility's default ease
     Linear,
