@@ -13,7 +13,9 @@
 #include "framework/records/SCameraSettings.h"
 #include "framework/records/SMoneySettings.h"
 #include "platform/EaseCurve.h"
+#include "platform/SaveStore.h"
 #include "tests/engine/content/ContentTestSupport.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 using nlohmann::json;
@@ -153,6 +155,30 @@ TEST_P(RecordRoundTrip, EveryFieldTakesItsAuthoredValue) {
     EXPECT_EQ(record->Name(), "settings/Sample");
     FieldDump dump;
     const_cast<SettingsAsset*>(record)->Fields(dump);
+    EXPECT_EQ(dump.fields, samples.fields);
+}
+
+// The record loaded from content is saved, the game restarts, and a fresh record of the type
+// loaded from the save store has the same field values.
+TEST_P(RecordRoundTrip, EveryFieldSurvivesTheSaveStore) {
+    const TypeRegistry::SettingsType* type = TypeRegistry::FindSettings(GetParam());
+    ASSERT_NE(type, nullptr);
+    SampleWriter samples;
+    type->create()->Fields(samples);
+    const json file = {{"type", GetParam()}, {"fields", samples.fields}};
+    const std::vector<engine::ContentFile> content{{"settings/Sample.json", file.dump()},
+                                                   {"templates/Sample.json", R"({"nodes": [{}]})"}};
+    GameWorld game;
+    ASSERT_TRUE(LoadFiles(game.Resources(), content).Ok());
+    SaveStore::SetRecord("sample",
+                         const_cast<SettingsAsset&>(*game.Resources().FindSettings("settings/Sample")));
+
+    game.Restart();
+    ASSERT_TRUE(LoadFiles(game.Resources(), content).Ok());
+    std::unique_ptr<SettingsAsset> loaded = type->create();
+    ASSERT_TRUE(SaveStore::LoadRecord("sample", *loaded));
+    FieldDump dump;
+    loaded->Fields(dump);
     EXPECT_EQ(dump.fields, samples.fields);
 }
 
