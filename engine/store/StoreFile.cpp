@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/Hash.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -15,15 +16,6 @@ using nlohmann::json;
 // A store document nests six deep at most (a colour in a list in a record's fields); deeper
 // input is not ours, and refusing it while parsing keeps a hostile file from building it.
 constexpr int kMaxDepth = 8;
-
-std::uint64_t Fnv1a64(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
 
 std::string Hex(std::uint64_t value) {
     static constexpr char kDigits[] = "0123456789abcdef";

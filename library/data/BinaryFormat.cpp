@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 
+#include "platform/Hash.h"
+
 namespace BinaryFormat {
 namespace {
 constexpr std::array<std::string_view, 13> kTagNames = {
@@ -17,12 +19,7 @@ std::string TagName(std::uint8_t tag) {
 }
 
 std::uint32_t Checksum(std::string_view bytes) {
-    std::uint32_t hash = 2166136261u;
-    for (char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 16777619u;
-    }
-    return hash;
+    return Fnv1a32(bytes);
 }
 
 void PutU16(std::string& out, std::uint16_t value) {
