@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 LogCapture* current = nullptr;
-bool infoEcho = true;
 }  // namespace
 
 LogCapture::LogCapture(bool echo) : _outer(current), _echo(echo) {
@@ -17,43 +16,27 @@ LogCapture::~LogCapture() {
     current = _outer;
 }
 
-std::vector<std::string> LogCapture::Errors() const {
+std::vector<std::string> LogCapture::Texts(LogLevel level) const {
     std::vector<std::string> out;
     for (const LogLine& l : _lines)
-        if (l.level == LogLevel::Error) out.push_back(l.text);
+        if (l.level == level) out.push_back(l.text);
     return out;
 }
 
-std::vector<std::string> LogCapture::Infos() const {
-    std::vector<std::string> out;
+bool LogCapture::Has(LogLevel level, std::string_view text) const {
     for (const LogLine& l : _lines)
-        if (l.level == LogLevel::Info) out.push_back(l.text);
-    return out;
-}
-
-bool LogCapture::HasError(std::string_view text) const {
-    for (const LogLine& l : _lines)
-        if (l.level == LogLevel::Error && l.text.find(text) != std::string::npos) return true;
-    return false;
-}
-
-bool LogCapture::HasInfo(std::string_view text) const {
-    for (const LogLine& l : _lines)
-        if (l.level == LogLevel::Info && l.text.find(text) != std::string::npos) return true;
+        if (l.level == level && l.text.find(text) != std::string::npos) return true;
     return false;
 }
 
 void WriteLog(LogLevel level, std::string_view text) {
-    bool echo = current ? current->_echo : (level == LogLevel::Error || infoEcho);
+    // Outside a capture every line goes to standard error.
+    const bool echo = !current || current->_echo;
     if (current) current->_lines.push_back({level, std::string(text)});
     if (echo) {
         std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
                      static_cast<int>(text.size()), text.data());
     }
-}
-
-void SetInfoEcho(bool echo) {
-    infoEcho = echo;
 }
 
 }  // namespace engine

@@ -24,14 +24,17 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<LogLine>& Lines() const { return _lines; }
-    std::vector<std::string> Errors() const;
-    std::vector<std::string> Infos() const;
+    std::vector<std::string> Errors() const { return Texts(LogLevel::Error); }
+    std::vector<std::string> Infos() const { return Texts(LogLevel::Info); }
     // Whether some line of the level contains `text`.
-    bool HasError(std::string_view text) const;
-    bool HasInfo(std::string_view text) const;
+    bool HasError(std::string_view text) const { return Has(LogLevel::Error, text); }
+    bool HasInfo(std::string_view text) const { return Has(LogLevel::Info, text); }
     void Clear() { _lines.clear(); }
 
 private:
+    std::vector<std::string> Texts(LogLevel level) const;
+    bool Has(LogLevel level, std::string_view text) const;
+
     friend void WriteLog(LogLevel level, std::string_view text);
     std::vector<LogLine> _lines;
     LogCapture* _outer;
@@ -39,7 +42,5 @@ private:
 };
 
 void WriteLog(LogLevel level, std::string_view text);
-// Silences the standard-error output of info lines (headless runs that print a summary).
-void SetInfoEcho(bool echo);
 
 }  // namespace engine

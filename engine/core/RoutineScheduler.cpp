@@ -61,7 +61,6 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
     r.nextOfOwner = owner._firstRoutine;
     if (owner._firstRoutine) _records[owner._firstRoutine].prevOfOwner = index;
     owner._firstRoutine = index;
-    ++_running;
     root.promise().record = index;
     RoutineHandle handle{index, r.generation};
     ResumeCurrent(index);
@@ -103,7 +102,6 @@ void RoutineScheduler::Release(std::uint32_t index) {
     r = Record{};
     r.generation = generation;
     _free.push_back(index);
-    --_running;
     // Last: destroying the frame runs destructors of the routine's locals, which may touch
     // the scheduler again.
     root.destroy();

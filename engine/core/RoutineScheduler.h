@@ -30,7 +30,6 @@ public:
     void Stop(RoutineHandle handle, const Component* owner = nullptr);
     void StopAllOf(Component& owner);
     bool IsRunning(RoutineHandle handle) const;
-    std::size_t RunningCount() const { return _running; }
 
     // Called by the awaitables.
     void WaitNextFrame(std::uint32_t record, std::coroutine_handle<> leaf);
@@ -81,7 +80,6 @@ private:
     const Clock& _clock;
     std::vector<Record> _records;
     std::vector<std::uint32_t> _free;
-    std::size_t _running = 0;
     // Next-frame waits are in the order they began, so the due ones are always a prefix.
     std::vector<Waiter> _nextFrameWaiters, _nextFrameScratch;
     std::vector<Waiter> _timedWaiters, _timedScratch, _timedKeep;

@@ -38,7 +38,6 @@ public:
     void DestroyForSceneLoad();
 
     // Lifecycle entry points used by SceneNode and Component.
-    void NodeAttached(SceneNode& node);  // a new or moved node, now in its place
     void ActiveChanged(SceneNode& node, bool wasActiveInHierarchy);
     void ComponentAttached(Component& component);
     void ComponentEnabledChanged(Component& component);

@@ -48,7 +48,6 @@ public:
             if (auto* t = dynamic_cast<S*>(s.get())) return t;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<WorldSystem>>& Systems() const { return _systems; }
 
     // One frame of `deltaTime` unscaled seconds, every phase in order.
     void Step(float deltaTime);
