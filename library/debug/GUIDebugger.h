@@ -24,7 +24,7 @@
 #include "library/debug/StringGUI.h"
 #include "library/debug/Vector2GUI.h"
 #include "library/debug/Vector3GUI.h"
-#include "library/singletons/NodeSingleton.h"
+#include "platform/NodeSingleton.h"
 #include "platform/Gui.h"
 
 class GUIDebugger : public NodeSingleton<GUIDebugger>, public GuiDrawer {

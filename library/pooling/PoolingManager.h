@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "library/pooling/ObjectPool.h"
-#include "library/singletons/NodeSingleton.h"
+#include "platform/NodeSingleton.h"
 #include "platform/Math.h"
 
 class PoolingManager : public NodeSingleton<PoolingManager> {

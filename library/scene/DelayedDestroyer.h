@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "library/singletons/NodeSingleton.h"
+#include "platform/NodeSingleton.h"
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"
 

@@ -10,7 +10,7 @@
 #include "framework/SceneSingletonPersistent.h"
 #include "framework/SceneSingletonSave.h"
 #include "framework/SettingsAssetSingleton.h"
-#include "library/singletons/NodeSingleton.h"
+#include "platform/NodeSingleton.h"
 #include "platform/Fields.h"
 
 // Global-namespace types: their names appear in the log lines under test.

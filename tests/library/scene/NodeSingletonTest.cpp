@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "library/scene/DelayedDestroyer.h"
-#include "library/singletons/NodeSingleton.h"
+#include "platform/NodeSingleton.h"
 #include "platform/Scene.h"
 
 namespace {

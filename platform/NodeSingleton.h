@@ -1,7 +1,7 @@
 #pragma once
-// The library's singleton for scene components: the first active T of the scene, or a new one
-// on an ordinary node named "T" (the letter, whatever T is). Duplicates are not looked for.
-// Once found, the instance is kept until it is destroyed.
+// The singleton for scene components that the library and the game share: the first active T
+// of the scene, or a new one on an ordinary node named "T" (the letter, whatever T is).
+// Duplicates are not looked for. Once found, the instance is kept until it is destroyed.
 //
 //   PoolingManager::Instance().GetObject(crateTemplate);
 

@@ -1,0 +1,2 @@
+// Refused: game code reaching into the engine.
+#include "engine/core/World.h"

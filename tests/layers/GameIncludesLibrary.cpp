@@ -1,0 +1,2 @@
+// Refused: game code reaching into the utility library.
+#include "library/pooling/ObjectPool.h"

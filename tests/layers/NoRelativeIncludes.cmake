@@ -1,0 +1,17 @@
+# Fails when a source file of the layered folders includes a path with "..": such a path
+# would reach a header past the include roots.
+set(folders platform engine library framework player areas machines economy drones presentation frontend app)
+set(found "")
+foreach(folder ${folders})
+  file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\.")
+    foreach(line ${lines})
+      file(RELATIVE_PATH relative ${SOURCE_DIR} ${file})
+      string(APPEND found "\n  ${relative}: ${line}")
+    endforeach()
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "Relative includes walk past the layer rules:${found}")
+endif()
