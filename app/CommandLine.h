@@ -2,7 +2,11 @@
 // The command line of the packyard program.
 //
 //   packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content DIR]
+//            [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE]
 //   packyard check [CONTENT_FOLDER]
+//
+// Every value is checked here, before a world exists: a run that cannot mean anything is
+// refused with a message naming the flag, never started.
 
 #include <cstdint>
 #include <filesystem>
@@ -13,13 +17,25 @@
 struct CommandLine {
     enum class Mode { Window, Headless, Check, Help };
     Mode mode = Mode::Window;
-    // [Limit: > 0] seconds of game time to run headless.
+    // [Limit: > 0, <= MaxSeconds] seconds of game time, counted in fixed frames.
     double seconds = 10;
     std::uint64_t seed = 1;
-    // [Limit: > 0] game time per frame relative to real time (the time scale).
-    float speed = 1;
+    // [Limit: 0 or MinSpeed..MaxSpeed] wall-clock pacing as a multiple of real time; it never
+    // changes what is simulated. 0 runs as fast as the machine allows (the headless default).
+    double speed = 0;
+    bool speedGiven = false;
     std::optional<std::filesystem::path> dataDir;
     std::filesystem::path contentDir = "content";
+    std::optional<std::filesystem::path> recordFile;
+    std::optional<std::filesystem::path> replayFile;
+    std::optional<std::filesystem::path> summaryFile;
+    std::optional<std::filesystem::path> screenshotFile;
+    bool autopilot = true;
+
+    // A week of game time: longer runs are a typing mistake, and the frame count stays exact.
+    static constexpr double MaxSeconds = 7 * 24 * 3600.0;
+    static constexpr double MinSpeed = 0.01;
+    static constexpr double MaxSpeed = 1000;
 };
 
 struct ParseResult {
@@ -28,4 +44,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+
+// What the parser cannot judge from the text alone: the folders and files the run will use.
+// Returns the problem, or an empty string when the run may start.
+std::string CheckRunPaths(const CommandLine& line);
+
 const char* UsageText();

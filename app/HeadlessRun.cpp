@@ -1,39 +1,158 @@
 #include "app/HeadlessRun.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include "app/ContentTypes.h"
+#include "app/headless/ContentHash.h"
+#include "app/headless/InputChannel.h"
+#include "app/headless/InputRecording.h"
+#include "app/headless/RunSummary.h"
+#include "app/headless/WorldHash.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/MainScene.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/ui/UISystem.h"
 #include "engine/world/GameWorld.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
 namespace {
+
 // Headless frames have a fixed length so the same seed and input give the same game.
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr std::uint64_t kFramesPerCheck = 60;
+// Long runs say how far they are at most this often.
+constexpr double kProgressEverySeconds = 5.0;
+
+using Clock = std::chrono::steady_clock;
+
+int Refuse(const std::string& problem) {
+    std::fprintf(stderr, "packyard: %s\n", problem.c_str());
+    return 2;
+}
+
+int Fail(const std::string& problem) {
+    std::fprintf(stderr, "packyard: %s\n", problem.c_str());
+    return 1;
+}
+
+// Holds the loop to `speed` times real time; at 0 it never waits.
+class Pacer {
+public:
+    explicit Pacer(double speed) : _speed(speed), _start(Clock::now()) {}
+    void WaitForFrame(std::uint64_t framesDone) const {
+        if (_speed <= 0) return;
+        const auto due = _start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                      static_cast<double>(framesDone) * kFrameSeconds / _speed));
+        std::this_thread::sleep_until(due);
+    }
+
+private:
+    double _speed;
+    Clock::time_point _start;
+};
+
 }  // namespace
 
 int RunHeadless(const CommandLine& line) {
-    std::unique_ptr<engine::World> world = engine::CreateGameWorld(
-        {.seed = line.seed,
-         .dataFolder = line.dataDir ? engine::DataFolder(*line.dataDir) : engine::DataFolder::Default()});
+    if (std::string problem = CheckRunPaths(line); !problem.empty()) return Refuse(problem);
+
+    std::optional<InputRecording> replay;
+    if (line.replayFile) {
+        RecordingParse parsed = LoadRecording(*line.replayFile);
+        if (!parsed.recording) return Fail("cannot replay " + parsed.error);
+        replay = std::move(parsed.recording);
+    }
+    const std::uint64_t contentHash = HashContentFolder(line.contentDir);
+    if (replay && replay->contentHash != contentHash)
+        return Fail("cannot replay " + line.replayFile->generic_string() +
+                    ": it was recorded on other content than " + line.contentDir.generic_string());
+
+    const std::uint64_t seed = replay ? replay->seed : line.seed;
+    const std::uint64_t frames =
+        replay ? replay->frames : static_cast<std::uint64_t>(std::llround(line.seconds / kFrameSeconds));
+
+    const engine::DataFolder data =
+        line.dataDir ? engine::DataFolder(*line.dataDir) : engine::DataFolder::Default();
+    if (std::string error; !data.Create(error)) return Fail("--data-dir: " + error);
+
+    std::unique_ptr<engine::World> world = engine::CreateGameWorld({.seed = seed, .dataFolder = data});
     RegisterContentTypes();
-    // A broken file is reported and left out; the game runs on what loaded.
-    engine::ContentReport report =
+    const engine::ContentReport report =
         engine::LoadContentFolder(line.contentDir, *world->FindSystem<engine::ResourceStore>());
-    for (const auto& error : report.errors) Log::Error(error.Text());
+    // A designer's run must not pass on broken content: every error is shown, then the run stops.
+    if (!report.Ok()) {
+        for (const auto& error : report.errors) std::fprintf(stderr, "%s\n", error.Text().c_str());
+        return Fail("the content in " + line.contentDir.generic_string() + " has " +
+                    std::to_string(report.errors.size()) +
+                    " error(s); run `packyard check` for the full list");
+    }
     world->SetSceneBuilder(engine::BuildMainScene);
     world->BuildScene(0);
-    Time::SetTimeScale(line.speed);
-    const auto wallStart = std::chrono::steady_clock::now();
-    while (Time::TimeSinceStart() + 1e-9 < line.seconds) world->Step(kFrameSeconds);
-    world->Quit();
-    const double wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("frames %llu, game time %.2f s, wall time %.3f s\n",
-                static_cast<unsigned long long>(Time::FrameCount()), Time::TimeSinceStart(), wallSeconds);
+
+    InputRecording recording;
+    recording.seed = seed;
+    recording.contentHash = contentHash;
+    recording.frames = frames;
+    InputChannel input(*world->FindSystem<engine::UISystem>(), line.recordFile ? &recording : nullptr);
+
+    const Pacer pacer(line.speed);
+    const Clock::time_point wallStart = Clock::now();
+    Clock::time_point lastProgress = wallStart;
+    std::size_t nextEvent = 0, nextCheck = 0;
+    for (std::uint64_t frame = 0; frame < frames; ++frame) {
+        input.SetFrame(frame);
+        if (replay) {
+            for (; nextEvent < replay->events.size() && replay->events[nextEvent].frame == frame; ++nextEvent)
+                input.Apply(replay->events[nextEvent]);
+        }
+        world->Step(kFrameSeconds);
+        const std::uint64_t done = frame + 1;
+        if (done % kFramesPerCheck == 0 && (replay || line.recordFile)) {
+            const std::uint64_t hash = HashWorld(*world);
+            if (line.recordFile) recording.checks.push_back({done, hash});
+            if (replay && nextCheck < replay->checks.size() && replay->checks[nextCheck].frame == done) {
+                if (replay->checks[nextCheck].hash != hash)
+                    return Fail("the replay left the recorded game at frame " + std::to_string(done) +
+                                " (world hash differs)");
+                ++nextCheck;
+            }
+        }
+        pacer.WaitForFrame(done);
+        const Clock::time_point now = Clock::now();
+        if (std::chrono::duration<double>(now - lastProgress).count() >= kProgressEverySeconds) {
+            lastProgress = now;
+            std::printf("progress: frame %llu of %llu, game time %.1f s\n",
+                        static_cast<unsigned long long>(done), static_cast<unsigned long long>(frames),
+                        Time::TimeSinceStart());
+            std::fflush(stdout);
+        }
+    }
+
+    RunSummary summary;
+    summary.frames = frames;
+    summary.gameSeconds = Time::TimeSinceStart();
+    summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
+    summary.worldHash = HashWorld(*world);
+    summary.seed = seed;
+    world->Quit();  // the game saves, so a later run on the same data folder goes on from here
+
+    std::printf("%s\n", SummaryLine(summary).c_str());
+    if (line.summaryFile) {
+        if (std::string error = SaveSummary(summary, *line.summaryFile); !error.empty()) return Fail(error);
+    }
+    if (line.recordFile) {
+        recording.endHash = summary.worldHash;
+        if (std::string error = SaveRecording(recording, *line.recordFile); !error.empty())
+            return Fail(error);
+    }
+    if (replay && replay->endHash != summary.worldHash)
+        return Fail("the replay ended in another world than the recording (world hash " +
+                    HashText(summary.worldHash) + ", recorded " + HashText(replay->endHash) + ")");
     return 0;
 }

@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = ParseCommandLine(args);
     if (!parsed.line) {
-        std::fprintf(stderr, "packyard: %s\n%s", parsed.error.c_str(), UsageText());
+        std::fprintf(stderr, "packyard: %s (packyard --help lists the flags)\n", parsed.error.c_str());
         return 2;
     }
     const CommandLine& line = *parsed.line;

@@ -14,8 +14,10 @@ constexpr std::uint32_t Fnv1a32(std::string_view bytes) {
     return hash;
 }
 
-constexpr std::uint64_t Fnv1a64(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
+inline constexpr std::uint64_t kFnv1a64Start = 14695981039346656037ull;
+
+// `hash` continues an earlier hash, so pieces can be hashed one after the other.
+constexpr std::uint64_t Fnv1a64(std::string_view bytes, std::uint64_t hash = kFnv1a64Start) {
     for (char c : bytes) {
         hash ^= static_cast<unsigned char>(c);
         hash *= 1099511628211ull;

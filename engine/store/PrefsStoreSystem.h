@@ -34,6 +34,8 @@ public:
     // Every key is gone and the file and its backup are removed.
     void DeleteAll();
 
+    // Every value held, as the next commit would write it (for the world hash).
+    const nlohmann::json& Values() const { return _values; }
     const std::filesystem::path& Path() const { return _file.Path(); }
     std::uint64_t Commits() const { return _file.Commits(); }
     // For tests that make a write fail on purpose.

@@ -50,14 +50,20 @@ public:
     bool HasKey(std::string_view key) const;
     std::vector<std::string> Keys() const;
     // Every key is gone and the file and its backup are removed; the next write starts a new file.
+    // In a dispatch or batch the removal waits for its end, with the writes made after it.
     void DeleteFile();
 
     void BeginDispatch() override { ++_dispatchDepth; }
     void EndDispatch() override;
+    // SaveStore::BeginBatch/EndBatch: a dispatch the game opens itself (a level win's writes).
+    void BeginBatch() { BeginDispatch(); }
+    void EndBatch() { EndDispatch(); }
 
     // The data folder the store lives in; the platform's Files functions serve it.
     const DataFolder& Folder() const { return _folder; }
     const std::filesystem::path& Path() const { return _file.Path(); }
+    // Every value held, as the next commit would write it (for the world hash).
+    const nlohmann::json& Values() const { return _values; }
     // Successful commits of this instance (a batch is one).
     std::uint64_t Commits() const { return _file.Commits(); }
     // For tests that make a write fail on purpose.
@@ -75,6 +81,8 @@ private:
     int _dispatchDepth = 0;
     // Changes not on disk yet: batched in a dispatch, or a commit that failed.
     bool _dirty = false;
+    // A deletion made in a dispatch, not on disk yet.
+    bool _deletePending = false;
 };
 
 }  // namespace engine

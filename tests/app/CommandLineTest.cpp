@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/CommandLine.h"
 
 namespace {
@@ -11,8 +13,27 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(r.line->mode, CommandLine::Mode::Headless);
     EXPECT_EQ(r.line->seconds, 3.0);
     EXPECT_EQ(r.line->seed, 42u);
-    EXPECT_EQ(r.line->speed, 2.5f);
+    EXPECT_EQ(r.line->speed, 2.5);
     EXPECT_EQ(r.line->dataDir, std::filesystem::path("/tmp/x"));
+    EXPECT_TRUE(r.line->autopilot);
+
+    r = ParseCommandLine(
+        {"--headless", "--no-autopilot", "--replay", "a.rec", "--summary", "s.json", "--speed", "0"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_FALSE(r.line->autopilot);
+    EXPECT_EQ(r.line->replayFile, std::filesystem::path("a.rec"));
+    EXPECT_EQ(r.line->summaryFile, std::filesystem::path("s.json"));
+    EXPECT_EQ(r.line->speed, 0.0);
+
+    r = ParseCommandLine({"--screenshot", "shot.png", "--seconds", "2"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_EQ(r.line->mode, CommandLine::Mode::Window);
+    EXPECT_EQ(r.line->screenshotFile, std::filesystem::path("shot.png"));
+}
+
+TEST(CommandLineTest, HeadlessRunsAsFastAsPossibleUnlessPaced) {
+    EXPECT_EQ(ParseCommandLine({"--headless"}).line->speed, 0.0);
+    EXPECT_FALSE(ParseCommandLine({"--headless"}).line->speedGiven);
 }
 
 TEST(CommandLineTest, CheckTakesAnOptionalFolder) {
@@ -39,12 +60,57 @@ TEST_P(BadCommandLine, NamesTheArgument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadCommandLine,
-    testing::Values(BadCase{{"--fast"}, "unknown argument \"--fast\""},
-                    BadCase{{"--seconds"}, "--seconds needs a value"},
-                    BadCase{{"--seconds", "-1"}, "--seconds wants a positive number of seconds, got \"-1\""},
-                    BadCase{{"--seconds", "inf"},
-                            "--seconds wants a positive number of seconds, got \"inf\""},
-                    BadCase{{"--seed", "1.5"}, "--seed wants a whole number, got \"1.5\""},
-                    BadCase{{"--speed", "0"}, "--speed wants a positive number, got \"0\""}));
+    testing::Values(
+        BadCase{{"--fast"}, "unknown argument \"--fast\""}, BadCase{{"--seconds"}, "--seconds needs a value"},
+        BadCase{{"--seconds", "-1"},
+                "--seconds wants a number of seconds above 0 and at most 604800 (a week), got \"-1\""},
+        BadCase{{"--seconds", "inf"},
+                "--seconds wants a number of seconds above 0 and at most 604800 (a week), got \"inf\""},
+        BadCase{{"--seconds", "1e300"},
+                "--seconds wants a number of seconds above 0 and at most 604800 (a week), got \"1e300\""},
+        BadCase{{"--seconds", "3x"},
+                "--seconds wants a number of seconds above 0 and at most 604800 (a week), got \"3x\""},
+        BadCase{{"--seed", "1.5"}, "--seed wants a whole number from 0 to 2^64-1, got \"1.5\""},
+        BadCase{{"--seed", "-3"}, "--seed wants a whole number from 0 to 2^64-1, got \"-3\""},
+        BadCase{
+            {"--speed", "-1"},
+            "--speed wants 0 (as fast as possible) or a multiple of real time from 0.01 to 1000, got \"-1\""},
+        BadCase{{"--speed", "1e-30"},
+                "--speed wants 0 (as fast as possible) or a multiple of real time from 0.01 to 1000, got "
+                "\"1e-30\""},
+        BadCase{{"--speed", "3e38"},
+                "--speed wants 0 (as fast as possible) or a multiple of real time from 0.01 to 1000, got "
+                "\"3e38\""},
+        BadCase{{"--speed", "nan"},
+                "--speed wants 0 (as fast as possible) or a multiple of real time from 0.01 to 1000, got "
+                "\"nan\""},
+        BadCase{{"--data-dir", ""}, "--data-dir wants a path, got an empty one"},
+        BadCase{{"--content", ""}, "--content wants a folder, got an empty path"},
+        BadCase{{"--headless", "--record", "a", "--replay", "b"},
+                "--record and --replay cannot be used together"},
+        BadCase{{"--replay", "b"}, "--replay plays a recording headless: add --headless"},
+        BadCase{{"--record", "b"}, "--record records a headless run: add --headless"},
+        BadCase{{"--headless", "--screenshot", "s.png"},
+                "--screenshot needs the window: leave out --headless"}));
+
+TEST(CommandLineTest, RunPathsAreCheckedBeforeAWorldExists) {
+    const std::filesystem::path folder = testing::TempDir() + "/packyard-paths";
+    std::filesystem::create_directories(folder / "content");
+    { std::ofstream(folder / "a-file") << "x"; }
+    auto problem = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--headless", "--content", (folder / "content").string()});
+        return CheckRunPaths(*ParseCommandLine(args).line);
+    };
+    EXPECT_EQ(problem({}), "");
+    EXPECT_EQ(problem({"--data-dir", (folder / "new").string()}), "");  // made at start
+    EXPECT_EQ(problem({"--data-dir", (folder / "a-file").string()}),
+              "--data-dir: \"" + (folder / "a-file").generic_string() + "\" is a file, not a folder");
+    EXPECT_EQ(problem({"--replay", (folder / "missing.rec").string()}),
+              "--replay: \"" + (folder / "missing.rec").generic_string() + "\" is not a file");
+    EXPECT_EQ(problem({"--summary", folder.string()}),
+              "\"" + folder.generic_string() + "\" is a folder; an output file was expected");
+    EXPECT_EQ(CheckRunPaths(*ParseCommandLine({"--headless", "--content", (folder / "none").string()}).line),
+              "--content: \"" + (folder / "none").generic_string() + "\" is not a folder");
+}
 
 }  // namespace

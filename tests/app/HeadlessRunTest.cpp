@@ -1,0 +1,75 @@
+// The headless run end to end on the stock content: a recorded run replays to the same world,
+// and a replay that cannot mean the same game is refused.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+#include "app/headless/InputRecording.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+const std::filesystem::path kContent = std::filesystem::path(PACKYARD_SOURCE_DIR) / "content";
+
+int RunWith(std::vector<std::string> args) {
+    args.insert(args.begin(), "--headless");
+    ParseResult parsed = ParseCommandLine(args);
+    EXPECT_TRUE(parsed.line) << parsed.error;
+    return parsed.line ? RunHeadless(*parsed.line) : -1;
+}
+
+class HeadlessRunTest : public testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directories(_folder.Path()); }
+    std::string Path(const std::string& name) const { return (_folder.Path() / name).string(); }
+    TempFolder _folder;
+};
+
+TEST_F(HeadlessRunTest, ARecordedRunReplaysToTheSameWorld) {
+    ASSERT_EQ(RunWith({"--seconds", "3", "--seed", "5", "--content", kContent.string(), "--data-dir",
+                       Path("a"), "--record", Path("run.rec")}),
+              0);
+    const RecordingParse recorded = LoadRecording(Path("run.rec"));
+    ASSERT_TRUE(recorded.recording) << recorded.error;
+    EXPECT_EQ(recorded.recording->frames, 180u);
+    EXPECT_EQ(recorded.recording->seed, 5u);
+    EXPECT_EQ(recorded.recording->checks.size(), 3u);
+    EXPECT_EQ(RunWith({"--content", kContent.string(), "--data-dir", Path("b"), "--replay", Path("run.rec")}),
+              0);
+}
+
+TEST_F(HeadlessRunTest, AReplayThatLeavesTheRecordedGameFails) {
+    ASSERT_EQ(RunWith({"--seconds", "2", "--content", kContent.string(), "--data-dir", Path("a"), "--record",
+                       Path("run.rec")}),
+              0);
+    RecordingParse recorded = LoadRecording(Path("run.rec"));
+    ASSERT_TRUE(recorded.recording);
+    recorded.recording->endHash ^= 1;
+    ASSERT_EQ(SaveRecording(*recorded.recording, Path("tampered.rec")), "");
+    EXPECT_EQ(
+        RunWith({"--content", kContent.string(), "--data-dir", Path("b"), "--replay", Path("tampered.rec")}),
+        1);
+}
+
+TEST_F(HeadlessRunTest, AReplayOnOtherContentIsRefused) {
+    ASSERT_EQ(RunWith({"--seconds", "1", "--content", kContent.string(), "--data-dir", Path("a"), "--record",
+                       Path("run.rec")}),
+              0);
+    const std::filesystem::path other = _folder.Path() / "content";
+    std::filesystem::copy(kContent, other, std::filesystem::copy_options::recursive);
+    { std::ofstream(other / "names" / "male.txt", std::ios::app) << "Extra\n"; }
+    EXPECT_EQ(RunWith({"--content", other.string(), "--data-dir", Path("b"), "--replay", Path("run.rec")}),
+              1);
+}
+
+TEST_F(HeadlessRunTest, BrokenContentFailsTheRun) {
+    const std::filesystem::path broken = _folder.Path() / "content";
+    std::filesystem::copy(kContent, broken, std::filesystem::copy_options::recursive);
+    { std::ofstream(broken / "settings" / "Money.json") << "{ not json"; }
+    EXPECT_EQ(RunWith({"--seconds", "1", "--content", broken.string(), "--data-dir", Path("a")}), 1);
+}
+
+}  // namespace
