@@ -1,7 +1,5 @@
 #include "framework/FrameworkTypes.h"
 
-#include "framework/LevelManager.h"
-#include "framework/RuntimeEditor.h"
 #include "framework/SelectGizmos.h"
 #include "framework/records/SAIMovementSettings.h"
 #include "framework/records/SAIStackSettings.h"
@@ -20,8 +18,6 @@
 #include "platform/TypeRegistry.h"
 
 void RegisterFrameworkTypes() {
-    TypeRegistry::Component<LevelManager>("LevelManager");
-    TypeRegistry::Component<RuntimeEditor>("RuntimeEditor");
     TypeRegistry::Component<SelectGizmos>("SelectGizmos");
 
     TypeRegistry::Settings<SPlayerMovementSettings>("SPlayerMovementSettings");

@@ -1,6 +1,7 @@
 #include "framework/SaveObject.h"
 
-#include "framework/RuntimeEditor.h"
+#include "framework/LevelState.h"
+#include "framework/SaveSwitch.h"
 
 void SaveObject::Quitting() {
     SaveIfActive();
@@ -12,5 +13,7 @@ void SaveObject::Paused(bool paused) {
 }
 
 void SaveObject::SaveIfActive() {
-    if (RuntimeEditor::Instance().isSaveActive) SaveGame();
+    if (!SaveSwitch::Instance().isSaveActive) return;
+    if (!OutlivesLevel() && LevelState::Instance().AreLevelSavesHeld()) return;
+    SaveGame();
 }

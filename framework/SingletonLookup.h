@@ -2,6 +2,8 @@
 // The lookups behind the singleton bases' Instance().
 
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Ref.h"
@@ -16,9 +18,12 @@ T& FindOrCreateHidden(Ref<T>& cache, bool reportNodes) {
     if (T* cached = cache.Get()) return *cached;
     std::vector<T*> found = Scene::FindAll<T>();
     if (!found.empty()) {
-        cache = found.front();
+        T& first = *found.front();
+        cache = &first;
         if (found.size() > 1) {
-            Log::Error("There is more than one " + TypeNameOf<T>() + " in the scene.");
+            // The class found, not the one asked for: a lookup through a base (LevelState)
+            // names the class the scene actually holds twice.
+            Log::Error("There is more than one " + DemangledName(typeid(first)) + " in the scene.");
             if (reportNodes) {
                 for (T* t : found) {
                     SceneNode& node = t->Node();
@@ -27,7 +32,7 @@ T& FindOrCreateHidden(Ref<T>& cache, bool reportNodes) {
                 }
             }
         }
-        return *found.front();
+        return first;
     }
     SceneNode& node = Scene::CreateNode(TypeNameOf<T>());
     node.SetHiddenAndUnsaved(true);

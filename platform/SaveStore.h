@@ -27,4 +27,9 @@ bool HasKey(std::string_view key);
 std::vector<std::string> Keys();
 // Deletes the default save file: every key is gone; the next save starts a new file.
 void DeleteFile();
+// Between these, writes and a deletion reach the disk as one commit when the outermost batch
+// ends, as in a Quitting or Paused dispatch: a crash leaves the store as it was before the
+// batch or as it is after it, never part of it. Every BeginBatch needs its EndBatch.
+void BeginBatch();
+void EndBatch();
 }  // namespace SaveStore

@@ -136,6 +136,11 @@ std::vector<std::string> SaveStoreSystem::Keys() const {
 
 void SaveStoreSystem::DeleteFile() {
     _values = json::object();
+    if (_dispatchDepth > 0) {
+        _deletePending = true;
+        _dirty = true;
+        return;
+    }
     _dirty = false;
     _file.Delete();
 }
@@ -160,7 +165,18 @@ void SaveStoreSystem::Complain(std::string_view key, const std::string& problem)
 }
 
 void SaveStoreSystem::Commit() {
-    if (_file.Commit(_values)) _dirty = false;
+    // A deletion followed by writes is one replacement of the file; one with nothing after it
+    // is a removal. Either way the old contents never come back beside part of the new ones.
+    if (_deletePending && _values.empty()) {
+        _file.Delete();
+        _dirty = false;
+    } else if (_file.Commit(_values)) {
+        _dirty = false;
+    } else if (_deletePending) {
+        // The new contents wait in memory for the next change; what was deleted must not stay.
+        _file.Delete();
+    }
+    _deletePending = false;
 }
 
 }  // namespace engine
@@ -191,4 +207,10 @@ std::vector<std::string> SaveStore::Keys() {
 }
 void SaveStore::DeleteFile() {
     engine::SaveStoreSystem::Current().DeleteFile();
+}
+void SaveStore::BeginBatch() {
+    engine::SaveStoreSystem::Current().BeginBatch();
+}
+void SaveStore::EndBatch() {
+    engine::SaveStoreSystem::Current().EndBatch();
 }

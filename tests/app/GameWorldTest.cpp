@@ -7,7 +7,7 @@
 #include "engine/content/MainScene.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/world/GameWorld.h"
-#include "framework/LevelManager.h"
+#include "framework/level/LevelManager.h"
 #include "platform/Scene.h"
 #include "tests/support/TempFolder.h"
 

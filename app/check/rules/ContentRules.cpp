@@ -8,8 +8,14 @@ const std::vector<CheckRule>& ContentRules() {
         CheckTruckColours,
         CheckItemLists,
         CheckInstantiatedTemplates,
+        CheckPlayer,
+        CheckPlayerStackLimits,
+        CheckCarriedTemplates,
+        CheckDroneManagers,
+        CheckDroneTemplates,
         // Collecting rules, then the rules that judge what they collected.
         CollectGameSaveKeys,
+        CollectDroneSaveKeys,
         CheckSaveKeysUnique,
         CheckPricesAreWholeNotes,
     };

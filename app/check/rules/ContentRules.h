@@ -25,6 +25,24 @@ void CheckItemLists(CheckContext& check);
 // The box and money templates the game instantiates are set.
 void CheckInstantiatedTemplates(CheckContext& check);
 
+// --- the player (PlayerRules.cpp)
+// One PlayerMover and one PlayerStackOrderer, in the main scene; positive follow factors.
+void CheckPlayer(CheckContext& check);
+// The player's stack can take at least one object.
+void CheckPlayerStackLimits(CheckContext& check);
+// Item and box templates carry their Item or Box, with a positive height in the tower.
+void CheckCarriedTemplates(CheckContext& check);
+
+// --- drones (DroneRules.cpp)
+// One AIManager per level and none in the main scene, with its templates, spawn points and
+// four records set (each kind its own records), and a PathfinderManager with a PathGrid.
+void CheckDroneManagers(CheckContext& check);
+// Drone templates carry agent, destination setter, mover and stack of their kind on their
+// root, with a slot for each object up to the highest stack limit upgrades can reach.
+void CheckDroneTemplates(CheckContext& check);
+// The drones' record names, under which their live records are saved.
+void CollectDroneSaveKeys(CheckContext& check);
+
 // --- save keys (SaveKeyRules.cpp)
 // The keys the game writes under names of its own.
 void CollectGameSaveKeys(CheckContext& check);

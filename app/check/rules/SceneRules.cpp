@@ -1,6 +1,6 @@
 #include "app/check/rules/ContentRules.h"
 #include "engine/content/ContentPaths.h"
-#include "framework/LevelManager.h"
+#include "framework/level/LevelManager.h"
 
 namespace {
 // A single authored level is removed from the list after its first NextLevel, and then no

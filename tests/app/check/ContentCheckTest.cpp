@@ -34,6 +34,22 @@ json LevelManagerNode(json levels) {
              json::array({{{"type", "LevelManager"}, {"fields", {{"levels", std::move(levels)}}}}})}};
 }
 
+// A carried object of a kind ("Box" = 0 or "Item" = 1), standing half a unit high in a tower.
+json Carried(const char* kind, int stackType) {
+    return {{"name", kind}, {"components", json::array({Record(kind, {{"stackType", stackType}, {"verticalOffset", 0.5}})})}};
+}
+
+json PlayerNode() {
+    return {{"name", "Player"},
+            {"components",
+             json::array({{{"type", "CharacterMotor"}, {"id", "motor"}},
+                          Record("PlayerMover", {{"playerMovementSettings", "settings/PlayerMovement"},
+                                                 {"characterMotor", "motor"}}),
+                          Record("PlayerStackOrderer", {{"playerStackSettings", "settings/PlayerStack"},
+                                                        {"followStrength", 1},
+                                                        {"followRotationStrength", 1}})})}};
+}
+
 // A small set that keeps every rule.
 Files SoundFiles() {
     return {
@@ -73,12 +89,25 @@ Files SoundFiles() {
                                                           {"LeavingEase", "InQuad"},
                                                           {"TruckColors", {{1, 0, 0, 1}}}})},
         {"settings/Items.json", Record("SItemListSettings", {{"Items", {"templates/Item"}}})},
-        {"templates/Box.json", Root({{"name", "Box"}})},
+        {"settings/PlayerMovement.json", Record("SPlayerMovementSettings", {{"MoveSpeed", 1}, {"RotationSpeed", 10}})},
+        {"settings/PlayerStack.json", Record("SPlayerStackSettings", {{"StackMaxTextShowDuration", 1},
+                                                                          {"StackRowLimit", 1},
+                                                                          {"StackBaseOffset", {0, 1, 0}},
+                                                                          {"StackLimit", 5},
+                                                                          {"StackCollectInterval", 0.1},
+                                                                          {"StackCollectDuration", 0.3},
+                                                                          {"StackCollectHeight", 1},
+                                                                          {"StackCollectEase", "OutQuad"},
+                                                                          {"StackDropInterval", 0.1},
+                                                                          {"StackDropDuration", 0.3},
+                                                                          {"StackDropHeight", 1},
+                                                                          {"StackDropEase", "OutQuad"}})},
+        {"templates/Box.json", Root(Carried("Box", 0))},
         {"templates/Money.json", Root({{"name", "Money"}})},
-        {"templates/Item.json", Root({{"name", "Item"}})},
+        {"templates/Item.json", Root(Carried("Item", 1))},
         {"levels/A.json", Root({{"name", "A"}})},
         {"levels/B.json", Root({{"name", "B"}})},
-        {"scene.json", {{"nodes", json::array({LevelManagerNode({"levels/A", "levels/B"})})}}},
+        {"scene.json", {{"nodes", json::array({LevelManagerNode({"levels/A", "levels/B"}), PlayerNode()})}}},
     };
 }
 

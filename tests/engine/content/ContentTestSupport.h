@@ -10,6 +10,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/resources/ResourceStore.h"
 #include "framework/FrameworkTypes.h"
+#include "framework/level/LevelTypes.h"
 #include "platform/Fields.h"
 #include "platform/SceneNode.h"
 #include "platform/Template.h"
@@ -38,6 +39,7 @@ public:
 
 inline void RegisterTestTypes() {
     RegisterFrameworkTypes();
+    RegisterLevelTypes();
     TypeRegistry::Component<LinkProbe>("LinkProbe");
 }
 

@@ -1,12 +1,15 @@
-// Helpers: the shared waits, record copies, and the save switch of save objects.
+// Helpers: the shared waits, record copies; and when save objects save: the save switch, and
+// the hold between a level win and the next level reset.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/LogSink.h"
 #include "engine/core/World.h"
 #include "framework/Helpers.h"
-#include "framework/RuntimeEditor.h"
+#include "framework/EventBus.h"
+#include "framework/LevelState.h"
 #include "framework/SaveObject.h"
+#include "framework/SaveSwitch.h"
 #include "platform/Fields.h"
 #include "platform/Scene.h"
 #include "platform/SettingsAsset.h"
@@ -49,42 +52,57 @@ TEST(HelpersTest, CloneOfNothingIsADefaultRecordAndAnError) {
 
 class CountingSaver : public SaveObject {
 public:
-    explicit CountingSaver(int* saves) : _saves(saves) {}
+    CountingSaver(int* saves, bool outlivesLevel) : _saves(saves), _outlivesLevel(outlivesLevel) {}
 
 protected:
     void SaveGame() override { ++*_saves; }
+    bool OutlivesLevel() const override { return _outlivesLevel; }
 
 private:
     int* _saves;
+    bool _outlivesLevel;
 };
+
+// What the level has gone through before the application is paused, resumed and quit.
+enum class LevelMoment { Playing, Won, WonThenReset };
 
 struct SwitchCase {
     const char* name;
-    bool switchAuthored;  // whether the scene has a RuntimeEditor at all
+    bool switchAuthored;  // whether the scene has a save switch (the runtime editor) at all
     bool isSaveActive;
-    int expectedSaves;  // after pause, resume and quit
+    LevelMoment moment;
+    int levelSaves;  // of the level's save object, after pause, resume and quit
+    int runSaves;    // of the one that outlives the level (the wallet, the player's records)
 };
 
-class SaveSwitch : public testing::TestWithParam<SwitchCase> {};
+class SaveSwitchCases : public testing::TestWithParam<SwitchCase> {};
 
-TEST_P(SaveSwitch, DecidesWhetherPauseResumeAndQuitSave) {
-    int saves = 0;
+TEST_P(SaveSwitchCases, DecideWhetherPauseResumeAndQuitSave) {
+    const SwitchCase& c = GetParam();
+    int levelSaves = 0;
+    int runSaves = 0;
     engine::World world;
-    if (GetParam().switchAuthored)
-        Scene::CreateNode("editor").AddComponent<RuntimeEditor>().isSaveActive = GetParam().isSaveActive;
-    Scene::CreateNode("a").AddComponent<CountingSaver>(&saves);
-    Scene::CreateNode("b").AddComponent<CountingSaver>(&saves);
+    if (c.switchAuthored) Scene::CreateNode("editor").AddComponent<SaveSwitch>().isSaveActive = c.isSaveActive;
+    Scene::CreateNode("levels").AddComponent<LevelState>();
+    Scene::CreateNode("zone").AddComponent<CountingSaver>(&levelSaves, false);
+    Scene::CreateNode("wallet").AddComponent<CountingSaver>(&runSaves, true);
+    if (c.moment != LevelMoment::Playing) EventBus::OnLevelWin.Raise();
+    if (c.moment == LevelMoment::WonThenReset) EventBus::OnLevelReset.Raise();
     world.Pause(true);
     world.Pause(false);
     world.Quit();
-    EXPECT_EQ(saves, GetParam().expectedSaves);
+    EXPECT_EQ(levelSaves, c.levelSaves);
+    EXPECT_EQ(runSaves, c.runSaves);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SaveSwitch,
-                         testing::Values(SwitchCase{"On", true, true, 6}, SwitchCase{"Off", true, false, 0},
-                                         SwitchCase{"NoEditorMeansOff", false, false, 0}),
-                         [](const testing::TestParamInfo<SwitchCase>& p) {
-                             return std::string(p.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveSwitchCases,
+    testing::Values(SwitchCase{"On", true, true, LevelMoment::Playing, 3, 3},
+                    SwitchCase{"Off", true, false, LevelMoment::Playing, 0, 0},
+                    SwitchCase{"NoEditorMeansOff", false, false, LevelMoment::Playing, 0, 0},
+                    SwitchCase{"WinHoldsTheLevelsSaves", true, true, LevelMoment::Won, 0, 3},
+                    SwitchCase{"ResetReleasesThem", true, true, LevelMoment::WonThenReset, 3, 3},
+                    SwitchCase{"OffStaysOffAfterAWin", true, false, LevelMoment::Won, 0, 0}),
+    [](const testing::TestParamInfo<SwitchCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -1,9 +1,9 @@
-// LoadManager's copies, and the level state that LevelManager keeps.
+// LoadManager's copies, and the level state that the level manager keeps.
 
 #include <gtest/gtest.h>
 
 #include "framework/EventBus.h"
-#include "framework/LevelManager.h"
+#include "framework/LevelState.h"
 #include "framework/LoadManager.h"
 #include "framework/records/SPlayerMovementSettings.h"
 #include "platform/PrefsStore.h"
@@ -48,16 +48,28 @@ TEST(LoadManagerTest, StoredRecordWinsOverTheAuthoredOneAndSurvivesARestart) {
 
 TEST(LevelStateTest, StartsAtLevelZeroWithNoLevelAndNoMachine) {
     GameWorld game;
-    LevelManager& manager = Scene::CreateNode("levels").AddComponent<LevelManager>();
+    LevelState& manager = Scene::CreateNode("levels").AddComponent<LevelState>();
     EXPECT_EQ(manager.GetCurrentLevel(), 0);
     EXPECT_EQ(manager.GetCurrentLevelObject(), nullptr);
     EXPECT_FALSE(manager.IsPackageMachineUnlocked());
 }
 
+TEST(LevelStateTest, InstanceIsTheScenesStateOrAHiddenOneWithNoLevel) {
+    {
+        GameWorld game;
+        LevelState& fallback = LevelState::Instance();
+        EXPECT_TRUE(fallback.Node().IsHiddenAndUnsaved());
+        EXPECT_EQ(fallback.GetCurrentLevelObject(), nullptr);
+    }
+    GameWorld game;
+    LevelState& authored = Scene::CreateNode("levels").AddComponent<LevelState>();
+    EXPECT_EQ(&LevelState::Instance(), &authored) << "the fallback of an earlier world is not kept";
+}
+
 TEST(LevelStateTest, CurrentLevelIsReadAfreshFromThePreferences) {
     GameWorld game;
-    LevelManager& manager = Scene::CreateNode("levels").AddComponent<LevelManager>();
-    PrefsStore::SetInt(LevelManager::PrefsLevelKey, 3);
+    LevelState& manager = Scene::CreateNode("levels").AddComponent<LevelState>();
+    PrefsStore::SetInt(LevelState::PrefsLevelKey, 3);
     EXPECT_EQ(manager.GetCurrentLevel(), 3);
     LoadManager::ResetSaveFile();
     EXPECT_EQ(manager.GetCurrentLevel(), 3) << "the level counter survives the save file";
@@ -65,7 +77,7 @@ TEST(LevelStateTest, CurrentLevelIsReadAfreshFromThePreferences) {
 
 TEST(LevelStateTest, MachineUnlockSignalSetsTheFlagWhileEnabled) {
     GameWorld game;
-    LevelManager& manager = Scene::CreateNode("levels").AddComponent<LevelManager>();
+    LevelState& manager = Scene::CreateNode("levels").AddComponent<LevelState>();
     manager.SetEnabled(false);
     EventBus::OnPackageMachineUnlock.Raise();
     EXPECT_FALSE(manager.IsPackageMachineUnlocked());

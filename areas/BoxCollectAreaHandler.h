@@ -1,0 +1,20 @@
+#pragma once
+// The box collect areas of the running level, for box drones.
+
+#include "areas/AreaHandler.h"
+
+class BoxCollectArea;
+
+class BoxCollectAreaHandler final : public AreaHandler<BoxCollectAreaHandler, BoxCollectArea> {
+public:
+    template <class T = BoxCollectArea>
+    void AddBoxCollectArea(T& newBoxCollectArea) {
+        AddArea(newBoxCollectArea);
+    }
+
+    template <class T = BoxCollectArea>
+    T* GetTargetBoxCollectArea() {
+        int index = -1;
+        return TargetArea<T>(index);
+    }
+};

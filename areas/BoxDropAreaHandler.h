@@ -1,0 +1,21 @@
+#pragma once
+// The box drop areas of the running level, for box drones. Box drop areas live in
+// areas/drop/; this registry knows them by name only.
+
+#include "areas/AreaHandler.h"
+
+class BoxDropArea;
+
+class BoxDropAreaHandler final : public AreaHandler<BoxDropAreaHandler, BoxDropArea> {
+public:
+    template <class T = BoxDropArea>
+    void AddBoxDropArea(T& newBoxDropArea) {
+        AddArea(newBoxDropArea);
+    }
+
+    template <class T = BoxDropArea>
+    T* GetTargetBoxDropArea() {
+        int index = -1;
+        return TargetArea<T>(index);
+    }
+};

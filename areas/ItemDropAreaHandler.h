@@ -1,0 +1,21 @@
+#pragma once
+// The item drop areas of the running level, for item drones. Item drop areas live in
+// areas/drop/; this registry knows them by name only.
+
+#include "areas/AreaHandler.h"
+
+class ItemDropArea;
+
+class ItemDropAreaHandler final : public AreaHandler<ItemDropAreaHandler, ItemDropArea> {
+public:
+    template <class T = ItemDropArea>
+    void AddItemDropArea(T& newItemDropArea) {
+        AddArea(newItemDropArea);
+    }
+
+    template <class T = ItemDropArea>
+    T* GetTargetItemDropArea() {
+        int index = -1;
+        return TargetArea<T>(index);
+    }
+};

@@ -1,0 +1,14 @@
+#include "economy/upgrades/SAIIncreaseUpgrade.h"
+
+#include "drones/AIManager.h"
+
+void SAIIncreaseUpgrade::ApplyUpgrade() const {
+    if (upgradeBoxDrone) AIManager::Instance().AddBoxDrone();
+    if (upgradeItemDrone) AIManager::Instance().AddItemDrone();
+}
+
+void SAIIncreaseUpgrade::Fields(FieldVisitor& visitor) {
+    SUpgradeObject::Fields(visitor);
+    visitor.Field("upgradeBoxDrone", upgradeBoxDrone);
+    visitor.Field("upgradeItemDrone", upgradeItemDrone);
+}

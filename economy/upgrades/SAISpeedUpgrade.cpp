@@ -1,0 +1,18 @@
+#include "economy/upgrades/SAISpeedUpgrade.h"
+
+#include "drones/AIManager.h"
+#include "economy/upgrades/DroneRecordUpgrade.h"
+
+void SAISpeedUpgrade::ApplyUpgrade() const {
+    AIManager& drones = AIManager::Instance();
+    ApplyDroneRecordUpgrade("SAISpeedUpgrade \"" + Name() + "\"", upgradeBoxDrone, upgradeItemDrone,
+                            drones.BoxDroneMovementSettingsInstance(), drones.ItemDroneMovementSettingsInstance(),
+                            [this](SAIMovementSettings& record) { record.UpdateAISpeed(aiSpeedIncrease); });
+}
+
+void SAISpeedUpgrade::Fields(FieldVisitor& visitor) {
+    SUpgradeObject::Fields(visitor);
+    visitor.Field("upgradeBoxDrone", upgradeBoxDrone);
+    visitor.Field("upgradeItemDrone", upgradeItemDrone);
+    visitor.Field("aiSpeedIncrease", aiSpeedIncrease);
+}

@@ -1,0 +1,19 @@
+#include "economy/upgrades/SPlayerSpeedUpgrade.h"
+
+#include "platform/Log.h"
+#include "player/GameManager.h"
+
+void SPlayerSpeedUpgrade::ApplyUpgrade() const {
+    PlayerMover* mover = GameManager::Instance().GetPlayerMover();
+    SPlayerMovementSettings* movement = mover ? mover->PlayerMovementSettingsInstance() : nullptr;
+    if (!movement) {
+        Log::Error("SPlayerSpeedUpgrade \"" + Name() + "\": the player has no movement record; upgrade skipped");
+        return;
+    }
+    movement->IncreasePlayerSpeed(playerSpeedIncrease);
+}
+
+void SPlayerSpeedUpgrade::Fields(FieldVisitor& visitor) {
+    SUpgradeObject::Fields(visitor);
+    visitor.Field("playerSpeedIncrease", playerSpeedIncrease);
+}

@@ -1,0 +1,19 @@
+#include "economy/upgrades/SPlayerStackUpgrade.h"
+
+#include "platform/Log.h"
+#include "player/GameManager.h"
+
+void SPlayerStackUpgrade::ApplyUpgrade() const {
+    PlayerStackOrderer* orderer = GameManager::Instance().GetPlayerStackOrderer();
+    SPlayerStackSettings* stack = orderer ? orderer->PlayerStackSettingsInstance() : nullptr;
+    if (!stack) {
+        Log::Error("SPlayerStackUpgrade \"" + Name() + "\": the player has no stack record; upgrade skipped");
+        return;
+    }
+    stack->IncreaseStackLimit(playerStackIncrease);
+}
+
+void SPlayerStackUpgrade::Fields(FieldVisitor& visitor) {
+    SUpgradeObject::Fields(visitor);
+    visitor.Field("playerStackIncrease", playerStackIncrease);
+}

@@ -1,7 +1,0 @@
-#include "framework/RuntimeEditor.h"
-
-#include "platform/Fields.h"
-
-void RuntimeEditor::Fields(FieldVisitor& visitor) {
-    visitor.Field("isSaveActive", isSaveActive);
-}

@@ -1,0 +1,17 @@
+#pragma once
+// The switch that turns saving on or off for the whole game. The runtime editor
+// (framework/level/) is this switch with the development controls on top; save objects read
+// it here, so they need no link to the controls.
+
+#include "platform/Component.h"
+
+class SaveSwitch : public Component {
+public:
+    // The scene's runtime editor seen as its switch; without one, a hidden switch that is off.
+    static SaveSwitch& Instance();
+
+    // No default in the editor: saving is off unless the scene turns it on.
+    bool isSaveActive = false;
+
+    void Fields(FieldVisitor& visitor) override;
+};

@@ -1,0 +1,24 @@
+#include "player/PlayerAnimator.h"
+
+#include "platform/Fields.h"
+
+namespace {
+// The cross-fade length, in lengths of the state faded into.
+constexpr float kCrossFade = 0.1f;
+constexpr int kWalkTree = Animator::StringToHash("WalkTree");
+constexpr int kStackTree = Animator::StringToHash("StackTree");
+}  // namespace
+
+void PlayerAnimator::Fields(FieldVisitor& visitor) {
+    visitor.Field("animator", animator);
+}
+
+void PlayerAnimator::HandleAnimation(bool hasStack) {
+    if (hasStack == _isStacking) return;
+    _isStacking = hasStack;
+    if (Animator* a = animator.Get()) a->CrossFade(hasStack ? kStackTree : kWalkTree, kCrossFade);
+}
+
+void PlayerAnimator::SetAnimationSpeed(float speed) {
+    if (Animator* a = animator.Get()) a->SetFloat(Speed, speed);
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The two kinds of carried object; drop areas take only the kind they accept.
+
+enum class StackType { Box = 0, Item = 1 };

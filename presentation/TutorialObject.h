@@ -1,0 +1,26 @@
+#pragma once
+// One step of the first level's tutorial: a marker with an icon. Its enabled flag marks the
+// current step; the tutorial manager enables and disables it as the steps go by.
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/SceneNode.h"
+
+enum class TutorialType { Money = 0, Unlock = 1, Trigger = 2 };
+
+class TutorialObject : public Component {
+public:
+    Ref<SceneNode> tutorialIcon;
+    TutorialType tutorialType = TutorialType::Trigger;
+    // This object's step, matching its place in the manager's list.
+    int tutorialIndex = 0;
+
+    void Fields(FieldVisitor& visitor) override;
+    void Started() override;
+    void TriggerEntered(Collider& other) override;
+
+    void EnableTutorialIcon();
+    void DisableTutorialIcon();
+    // The unlock zone that carries this marker has been paid.
+    void UnlockTutorialIncrease();
+};

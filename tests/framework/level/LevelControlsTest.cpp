@@ -1,0 +1,96 @@
+// The on-screen level controls and the runtime editor's development controls.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/UISystem.h"
+#include "framework/level/LevelChangeButton.h"
+#include "framework/level/RuntimeEditor.h"
+#include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/PrefsStore.h"
+#include "platform/SaveStore.h"
+#include "platform/UIRect.h"
+#include "tests/framework/level/LevelTestWorld.h"
+#include "tests/framework/level/PlayerFixture.h"
+
+namespace {
+
+struct ButtonCase {
+    const char* name;
+    LevelChange change;
+    int levelAfterTap;
+    std::vector<std::string> played;
+};
+
+class LevelButton : public testing::TestWithParam<ButtonCase> {};
+
+TEST_P(LevelButton, ATapChangesTheLevel) {
+    const ButtonCase& c = GetParam();
+    LevelTestWorld game;
+    game.PlaceManager({&game.Level("A"), &game.Level("B")});
+    SceneNode& cameraNode = Scene::CreateNode("Main Camera");
+    cameraNode.SetTag("MainCamera");
+    cameraNode.AddComponent<Camera>();
+    Canvas& canvas = Scene::CreateNode("Canvas").AddComponent<Canvas>();
+    SceneNode& buttonNode = Scene::CreateNode("Next", &canvas.Node());
+    UIRect& rect = buttonNode.AddComponent<UIRect>();
+    rect.sizeDelta = {300, 120};
+    buttonNode.AddComponent<Image>();
+    buttonNode.AddComponent<Button>();
+    buttonNode.AddComponent<LevelChangeButton>().change = c.change;
+    game.Step();
+
+    engine::UISystem& ui = *game.World().FindSystem<engine::UISystem>();
+    ui.Press(rect.ScreenPosition());
+    ui.Release();
+    game.Step();
+    EXPECT_EQ(PrefsStore::GetInt(LevelState::PrefsLevelKey), c.levelAfterTap);
+    EXPECT_EQ(game.LevelsInScene(), c.played);
+    EXPECT_EQ(game.StartEvents(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelButton,
+                         testing::Values(ButtonCase{"Next", LevelChange::Next, 1, {"B"}},
+                                         ButtonCase{"Replay", LevelChange::Replay, 0, {"A"}}),
+                         [](const testing::TestParamInfo<ButtonCase>& p) { return std::string(p.param.name); });
+
+TEST(RuntimeEditorControls, AddMoneyCreditsTheWalletAndAnnouncesTheTotal) {
+    LevelTestWorld game;
+    PlayerFixture player;
+    player.Place();
+    RuntimeEditor& editor = Scene::CreateNode("Editor").AddComponent<RuntimeEditor>();
+    struct Listener {
+        std::vector<int> totals;
+        void OnMoneyUpdate(int total) { totals.push_back(total); }
+    } listener;
+    PlayerMoney::OnMoneyUpdate.Add(&listener, &Listener::OnMoneyUpdate);
+    editor.AddMoney(5);
+    editor.AddMoney(20);
+    EXPECT_EQ(PlayerMoney::CurrentMoney(), 25);
+    EXPECT_EQ(listener.totals, (std::vector<int>{5, 25}));
+    PlayerMoney::OnMoneyUpdate.Remove(&listener, &Listener::OnMoneyUpdate);
+}
+
+TEST(RuntimeEditorControls, DeleteSaveFileLeavesTheRunningStateForTheNextSave) {
+    LevelTestWorld game;
+    PlayerFixture player;
+    game.PlaceManager({&game.Level("A"), &game.Level("B")});
+    player.Place();
+    RuntimeEditor& editor = Scene::CreateNode("Editor").AddComponent<RuntimeEditor>();
+    editor.isSaveActive = true;
+    game.Step();
+    PlayerMoney::AddMoney(15);
+    game.World().Pause(true);
+    editor.DeleteSaveFile();
+    EXPECT_TRUE(SaveStore::Keys().empty());
+    EXPECT_EQ(PlayerMoney::CurrentMoney(), 15) << "the wallet keeps its amount";
+    game.World().Pause(false);
+    EXPECT_EQ(SaveStore::GetInt(PlayerMoney::MoneyString, 0), 15);
+}
+
+}  // namespace
