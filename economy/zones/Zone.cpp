@@ -105,7 +105,8 @@ Routine Zone::SendMoneyToZone(Vec3 initPos) {
     const Ref<SceneNode> flying = &node;
     // A jump killed before it lands (the level was won) ends the wait as well; the note still
     // counts where it stopped.
-    co_await Tweens::Jump(node, landing, settings.MoneyTransferJumpPower(), 1, settings.MoneyTransferDuration())
+    co_await Tweens::Jump(node, landing, settings.MoneyTransferJumpPower(), 1,
+                          settings.MoneyTransferDuration())
         .SetEase(settings.MoneyTransferEase())
         .Completion();
     OnMoneyTransferComplete();
@@ -144,11 +145,12 @@ void Zone::UpdateUnlockMoney() {
 void Zone::SetProgressBar() {
     Image* bar = processBar.Get();
     if (!bar) return;
-    // A zone with nothing to pay is paid: its bar is full.
+    // A zone with nothing to pay is paid: its bar is full. A stored price above the authored
+    // one (the price was lowered in an update) shows an empty bar, not a negative one.
     const float paid = StartingMoney > 0 ? static_cast<float>(StartingMoney - unlockMoney) /
                                                static_cast<float>(StartingMoney)
                                          : 1.0f;
-    bar->SetFillAmount(paid);
+    bar->SetFillAmount(std::clamp(paid, 0.0f, 1.0f));
 }
 
 int Zone::LoadUnlockMoney(int price) const {

@@ -13,11 +13,19 @@ const std::vector<CheckRule>& ContentRules() {
         CheckCarriedTemplates,
         CheckDroneManagers,
         CheckDroneTemplates,
+        CheckBoxDropAreas,
+        CheckUpgradeZones,
+        CheckUpgradeDivisors,
+        CheckPackageMachineGate,
         // Collecting rules, then the rules that judge what they collected.
         CollectGameSaveKeys,
         CollectDroneSaveKeys,
+        CollectMachineSaveKeys,
+        CollectZoneSaveKeysAndPrices,
+        CollectPlacedNoteSaveKeys,
         CheckSaveKeysUnique,
         CheckPricesAreWholeNotes,
+        CheckPricesArePositive,
     };
     return rules;
 }
