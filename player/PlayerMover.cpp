@@ -30,10 +30,12 @@ void PlayerMover::Fields(FieldVisitor& visitor) {
 
 void PlayerMover::Enabled() {
     EventBus::OnLevelReset.Add(this, &PlayerMover::OnLevelReset);
+    EventBus::OnLevelWin.Add(this, &PlayerMover::OnLevelWin);
 }
 
 void PlayerMover::Disabled() {
     EventBus::OnLevelReset.Remove(this, &PlayerMover::OnLevelReset);
+    EventBus::OnLevelWin.Remove(this, &PlayerMover::OnLevelWin);
 }
 
 void PlayerMover::Started() {
@@ -41,12 +43,14 @@ void PlayerMover::Started() {
 }
 
 void PlayerMover::OnLevelReset() {
-    _playerMovementSettingsInstance = LoadManager::LoadSettingsAsset(PlayerMoveSave, playerMovementSettings.Get());
+    _playerMovementSettingsInstance =
+        LoadManager::LoadSettingsAsset(PlayerMoveSave, playerMovementSettings.Get());
     Node().SetPosition(Vec3::Zero());
 }
 
 void PlayerMover::SaveGame() {
-    if (_playerMovementSettingsInstance) SaveStore::SetRecord(PlayerMoveSave, *_playerMovementSettingsInstance);
+    if (_playerMovementSettingsInstance)
+        SaveStore::SetRecord(PlayerMoveSave, *_playerMovementSettingsInstance);
 }
 
 void PlayerMover::EachFrame() {

@@ -32,9 +32,13 @@ public:
 
     // The runtime record, absent until the first level reset. Upgrades raise its MoveSpeed;
     // the level manager re-saves it at a win.
-    SPlayerMovementSettings* PlayerMovementSettingsInstance() const { return _playerMovementSettingsInstance.get(); }
+    SPlayerMovementSettings* PlayerMovementSettingsInstance() const {
+        return _playerMovementSettingsInstance.get();
+    }
 
     void OnLevelReset();
+    // The character outlives the won level: nothing of it changes at the win.
+    void OnLevelWin() {}
 
     void Fields(FieldVisitor& visitor) override;
     void Enabled() override;

@@ -50,12 +50,14 @@ void PlayerStackOrderer::Fields(FieldVisitor& visitor) {
 
 void PlayerStackOrderer::Enabled() {
     EventBus::OnLevelReset.Add(this, &PlayerStackOrderer::OnLevelReset);
+    EventBus::OnLevelWin.Add(this, &PlayerStackOrderer::OnLevelWin);
     // Disabling leaves the routine running; a second loop would pull the tower twice per step.
     if (!_orderRoutine.IsRunning()) _orderRoutine = StartRoutine(OrderRoutine());
 }
 
 void PlayerStackOrderer::Disabled() {
     EventBus::OnLevelReset.Remove(this, &PlayerStackOrderer::OnLevelReset);
+    EventBus::OnLevelWin.Remove(this, &PlayerStackOrderer::OnLevelWin);
 }
 
 void PlayerStackOrderer::OnLevelReset() {
@@ -89,8 +91,9 @@ void PlayerStackOrderer::AddStack(SceneNode& stackTransform) {
 void PlayerStackOrderer::ProcessNewStack(Stackable& newStack) {
     const SPlayerStackSettings* settings = _playerStackSettingsInstance.get();
     if (!settings) {
-        Log::Error("PlayerStackOrderer: \"" + newStack.Node().Name() +
-                   "\" was offered before the first level reset loaded the stack record; it is left where it is");
+        Log::Error(
+            "PlayerStackOrderer: \"" + newStack.Node().Name() +
+            "\" was offered before the first level reset loaded the stack record; it is left where it is");
         return;
     }
     for (const Ref<Stackable>& carried : _stackables)

@@ -79,7 +79,8 @@ void LevelManager::CreateLevelList() {
         }
         for (int i = 0; i + 1 < static_cast<int>(_shuffledLevels.size()); ++i) {
             const int j = Random::Range(i, static_cast<int>(_shuffledLevels.size()));
-            std::swap(_shuffledLevels[static_cast<std::size_t>(i)], _shuffledLevels[static_cast<std::size_t>(j)]);
+            std::swap(_shuffledLevels[static_cast<std::size_t>(i)],
+                      _shuffledLevels[static_cast<std::size_t>(j)]);
         }
     } else if (completed >= 1) {
         _shuffledLevels.erase(_shuffledLevels.begin(), _shuffledLevels.begin() + completed);
@@ -127,14 +128,24 @@ void LevelManager::OnLevelWin() {
     // still holds the old level, nor one with only one of the player's records.
     SaveStore::BeginBatch();
     LoadManager::ResetSaveFile();
-    if (savePlayerProgress) {
-        GameManager& game = GameManager::Instance();
-        if (PlayerMover* mover = game.GetPlayerMover())
-            if (SPlayerMovementSettings* record = mover->PlayerMovementSettingsInstance())
-                SaveStore::SetRecord(PlayerMover::PlayerMoveSave, *record);
-        if (PlayerStackOrderer* stack = game.GetPlayerStackOrderer())
-            if (SPlayerStackSettings* record = stack->PlayerStackSettingsInstance())
-                SaveStore::SetRecord(PlayerStackOrderer::PlayerStackSave, *record);
-    }
+    if (savePlayerProgress) SavePlayerProgress();
     SaveStore::EndBatch();
+}
+
+void LevelManager::SavePlayerProgress() {
+    GameManager& game = GameManager::Instance();
+    PlayerMover* mover = game.GetPlayerMover();
+    PlayerStackOrderer* stack = game.GetPlayerStackOrderer();
+    SPlayerMovementSettings* movement = mover ? mover->PlayerMovementSettingsInstance() : nullptr;
+    SPlayerStackSettings* stacking = stack ? stack->PlayerStackSettingsInstance() : nullptr;
+    // Both records or neither: one without the other would carry half of the player's upgrades.
+    if (!movement || !stacking) {
+        Log::Error(
+            "LevelManager: savePlayerProgress is set, but the scene has no player with both its movement and "
+            "its "
+            "stack record; the next level starts the player from the authored records");
+        return;
+    }
+    SaveStore::SetRecord(PlayerMover::PlayerMoveSave, *movement);
+    SaveStore::SetRecord(PlayerStackOrderer::PlayerStackSave, *stacking);
 }
