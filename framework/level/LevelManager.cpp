@@ -3,10 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "areas/BoxCollectAreaHandler.h"
-#include "areas/BoxDropAreaHandler.h"
-#include "areas/ItemCollectAreaHandler.h"
-#include "areas/ItemDropAreaHandler.h"
+#include "areas/AreaRegistries.h"
 #include "drones/PathfinderManager.h"
 #include "framework/EventBus.h"
 #include "framework/LoadManager.h"
@@ -116,10 +113,7 @@ Routine LevelManager::LevelChangeRoutine() {
 }
 
 void LevelManager::ClearAllAreas() {
-    ItemCollectAreaHandler::Instance().ClearAreas();
-    ItemDropAreaHandler::Instance().ClearAreas();
-    BoxCollectAreaHandler::Instance().ClearAreas();
-    BoxDropAreaHandler::Instance().ClearAreas();
+    AreaRegistries::ClearAreas();
 }
 
 void LevelManager::OnLevelWin() {

@@ -11,11 +11,17 @@
 //   game.WalkTo(zone.Node());
 //   game.Run(3);
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "economy/money/CollectMoney.h"
+#include "economy/money/Money.h"
 #include "economy/money/MoneyModel.h"
 #include "economy/zones/LevelZone.h"
 #include "economy/zones/UnlockMoneyPresenter.h"
@@ -72,6 +78,20 @@ struct ZoneParts {
     ParticleEffect* confetti = nullptr;
 };
 
+// A note node as the note template gives it: a pickup trigger and the note, optionally
+// remembered as a placed note under `saveId`. Woken under `parent` at its origin.
+inline Money& MakeNote(SceneNode& parent, const std::string& name, const std::string& saveId = "") {
+    SceneNode& node = Scene::CreateNode(name, &parent);
+    node.SetActive(false);
+    auto& trigger = node.AddComponent<SphereCollider>();
+    trigger.isTrigger = true;
+    trigger.radius = 0.3f;
+    Money& note = node.AddComponent<Money>();
+    if (!saveId.empty()) node.AddComponent<CollectMoney>().saveId = saveId;
+    node.SetActive(true);
+    return note;
+}
+
 class EconomyWorld {
 public:
     // `build` makes the level's contents; it runs again at every Restart, as the level
@@ -94,6 +114,18 @@ public:
     void Restart() {
         _world->Quit();
         _world.reset();
+        Begin();
+    }
+    // The process is killed now: nothing more reaches the disk, and the next start finds the
+    // data folder exactly as the stores last committed it.
+    void CrashAndRestart() {
+        const std::map<std::filesystem::path, std::string> committed = FolderContents();
+        _world.reset();
+        std::filesystem::remove_all(_folder.Path());
+        for (const auto& [path, bytes] : committed) {
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary) << bytes;
+        }
         Begin();
     }
 
@@ -175,6 +207,18 @@ private:
         } writer;
         writer.price = price;
         zone.Fields(writer);
+    }
+
+    std::map<std::filesystem::path, std::string> FolderContents() const {
+        std::map<std::filesystem::path, std::string> contents;
+        if (!std::filesystem::exists(_folder.Path())) return contents;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder.Path())) {
+            if (!entry.is_regular_file()) continue;
+            std::ostringstream bytes;
+            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+            contents[entry.path()] = bytes.str();
+        }
+        return contents;
     }
 
     void Begin() {

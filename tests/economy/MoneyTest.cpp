@@ -13,20 +13,6 @@
 namespace {
 using namespace economy_fixture;
 
-// A note node as the note template gives it: a pickup trigger and the note, optionally
-// remembered as a placed note under `saveId`. Woken under `parent` at its origin.
-Money& MakeNote(SceneNode& parent, const std::string& name, const std::string& saveId = "") {
-    SceneNode& node = Scene::CreateNode(name, &parent);
-    node.SetActive(false);
-    auto& trigger = node.AddComponent<SphereCollider>();
-    trigger.isTrigger = true;
-    trigger.radius = 0.3f;
-    Money& note = node.AddComponent<Money>();
-    if (!saveId.empty()) node.AddComponent<CollectMoney>().saveId = saveId;
-    node.SetActive(true);
-    return note;
-}
-
 bool TriggerOn(const Money& note) {
     return note.Node().GetComponent<SphereCollider>()->IsEnabled();
 }

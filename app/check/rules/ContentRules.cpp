@@ -9,6 +9,7 @@ const std::vector<CheckRule>& ContentRules() {
         CheckItemLists,
         CheckInstantiatedTemplates,
         CheckPlayer,
+        CheckUIManagerPanels,
         CheckPlayerStackLimits,
         CheckCarriedTemplates,
         CheckDroneManagers,

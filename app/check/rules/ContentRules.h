@@ -70,6 +70,10 @@ void CheckBoxDropAreas(CheckContext& check);
 // Its saveId and saveId + "BoxCount", and its box collect area.
 void CollectMachineSaveKeys(CheckContext& check);
 
+// --- presentation (PresentationRules.cpp)
+// Every UI panel has its node and a kind: panels and panelTypes are authored as long.
+void CheckUIManagerPanels(CheckContext& check);
+
 // --- save keys (SaveKeyRules.cpp)
 // The keys the game writes under names of its own.
 void CollectGameSaveKeys(CheckContext& check);
