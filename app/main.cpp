@@ -32,8 +32,10 @@ int main(int argc, char** argv) {
 #ifdef PACKYARD_HAS_WINDOW
             return RunWindow(line);
 #else
-            std::fputs("packyard: this build has no window (configured with PACKYARD_FRONTEND=OFF); "
-                       "run with --headless\n", stderr);
+            std::fputs(
+                "packyard: this build has no window (configured with PACKYARD_FRONTEND=OFF); "
+                "run with --headless\n",
+                stderr);
             return 1;
 #endif
         case CommandLine::Mode::Headless:
