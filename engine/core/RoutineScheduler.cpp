@@ -3,37 +3,25 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/Assert.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FramePool.h"
+#include "engine/core/World.h"
 #include "platform/Component.h"
 #include "platform/Log.h"
 #include "platform/SceneNode.h"
 
 namespace engine {
 namespace {
-// The scheduler of the current world; the awaitables reach it directly because they run on
-// every wait of every routine.
-RoutineScheduler* current = nullptr;
-
 // Timed waits resume when the clock has reached their end; the tolerance absorbs the
 // rounding of summed frame times (30 frames of 1/60 s are 0.5 s, not a hair less).
 constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
-RoutineScheduler::RoutineScheduler(const Clock& clock) : _clock(clock), _records(1) {
-    current = this;
-}
+RoutineScheduler::RoutineScheduler(const Clock& clock) : _clock(clock), _records(1) {}
 
 RoutineScheduler::~RoutineScheduler() {
     for (std::uint32_t i = 1; i < _records.size(); ++i)
         if (_records[i].inUse) Release(i);
-    current = nullptr;
-}
-
-RoutineScheduler& RoutineScheduler::Current() {
-    PY_ASSERT(current != nullptr, "a routine waited with no world running");
-    return *current;
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
@@ -248,7 +236,7 @@ void RoutineScheduler::ResumeEndOfFrameWaiters() {
 
 namespace {
 engine::RoutineScheduler& Scheduler() {
-    return engine::RoutineScheduler::Current();
+    return engine::World::Current().GetRoutines();
 }
 }  // namespace
 
@@ -299,5 +287,6 @@ void ParkedRoutine::Unpark() const {
     Scheduler().Unpark(*this);
 }
 bool RoutineHandle::IsRunning() const {
-    return engine::current && engine::current->IsRunning(*this);
+    engine::World* world = engine::World::TryCurrent();
+    return world && world->GetRoutines().IsRunning(*this);
 }

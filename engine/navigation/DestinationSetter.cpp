@@ -1,3 +1,4 @@
+#include "engine/core/World.h"
 #include "engine/navigation/FieldCheck.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "platform/Fields.h"
@@ -27,7 +28,7 @@ NavigationAgent* DestinationSetter::Agent() const {
 void DestinationSetter::Enabled() {
     repathDistance = engine::CheckedField(repathDistance, engine::IsNotNegative(repathDistance), 0.0f,
                                           "destination setter", Node().Name(), "repathDistance", ">= 0");
-    if (auto* system = engine::NavigationSystem::Current()) system->AddSetter(*this);
+    if (auto* system = engine::TryCurrentService<engine::NavigationSystem>()) system->AddSetter(*this);
 }
 
 // Not at Enabled: code that builds a drone may add the agent after the setter.
@@ -38,7 +39,7 @@ void DestinationSetter::Started() {
 }
 
 void DestinationSetter::Disabled() {
-    if (auto* system = engine::NavigationSystem::Current()) system->RemoveSetter(*this);
+    if (auto* system = engine::TryCurrentService<engine::NavigationSystem>()) system->RemoveSetter(*this);
 }
 
 void DestinationSetter::Fields(FieldVisitor& v) {

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/navigation/FieldCheck.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "platform/Fields.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr float kSameDestination = 1e-3f;
 
 engine::NavigationSystem* System() {
-    return engine::NavigationSystem::Current();
+    return engine::TryCurrentService<engine::NavigationSystem>();
 }
 
 NavigationAgentSettings Checked(const NavigationAgentSettings& settings, const std::string& name) {

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Assert.h"
 #include "engine/navigation/LevelGeometry.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -15,8 +14,6 @@
 
 namespace engine {
 namespace {
-
-NavigationSystem* current = nullptr;
 
 // The crowd is sized in steps so that adding drones rarely reallocates it.
 constexpr int kMinCapacity = 64;
@@ -54,8 +51,6 @@ void NavigationSystem::QueryFree::operator()(dtNavMeshQuery* query) const {
 }
 
 NavigationSystem::NavigationSystem() {
-    PY_ASSERT(current == nullptr, "a world has at most one navigation system");
-    current = this;
     _agents.reserve(kMinCapacity);
     _setters.reserve(kMinCapacity);
     // Whatever was enabled before the service came joins now.
@@ -67,11 +62,6 @@ NavigationSystem::NavigationSystem() {
 
 NavigationSystem::~NavigationSystem() {
     for (NavigationAgent* agent : _agents) agent->_crowdIndex = -1;
-    current = nullptr;
-}
-
-NavigationSystem* NavigationSystem::Current() {
-    return current;
 }
 
 void NavigationSystem::Rescan(const PathGridSettings& settings) {

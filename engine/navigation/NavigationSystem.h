@@ -25,9 +25,6 @@ public:
     NavigationSystem(const NavigationSystem&) = delete;
     NavigationSystem& operator=(const NavigationSystem&) = delete;
 
-    // The system of the current world, or nullptr when it has none.
-    static NavigationSystem* Current();
-
     // Rebuilds the grid from the active colliders; every agent is put back where it stands
     // and plans again.
     void Rescan(const PathGridSettings& settings);

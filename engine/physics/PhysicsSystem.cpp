@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Assert.h"
 #include "engine/physics/ShapeOverlap.h"
 #include "platform/Scene.h"
 #include "platform/SceneNode.h"
 
 namespace engine {
-namespace {
-PhysicsSystem* current = nullptr;
-}  // namespace
-
 PhysicsSystem::PhysicsSystem(float cellSize) : _grid(cellSize) {
-    PY_ASSERT(current == nullptr, "a world has one physics system");
-    current = this;
     // Whatever was enabled before the physics arrived joins now.
     for (Component* c : Scene::AllActiveComponents()) {
         if (!c->IsActiveAndEnabled()) continue;
@@ -26,11 +19,6 @@ PhysicsSystem::PhysicsSystem(float cellSize) : _grid(cellSize) {
 PhysicsSystem::~PhysicsSystem() {
     for (PhysicsBody& body : _bodies)
         if (body.collider) body.collider->_physicsSlot = -1;
-    current = nullptr;
-}
-
-PhysicsSystem* PhysicsSystem::TryCurrent() {
-    return current;
 }
 
 // --- membership

@@ -28,8 +28,6 @@ public:
     ~PhysicsSystem() override;
     PhysicsSystem(const PhysicsSystem&) = delete;
     PhysicsSystem& operator=(const PhysicsSystem&) = delete;
-    // The running world's physics, or nullptr when it has none.
-    static PhysicsSystem* TryCurrent();
 
     void PhysicsStep(float fixedDeltaTime) override;
 

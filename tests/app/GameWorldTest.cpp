@@ -19,9 +19,8 @@ TEST(GameWorldTest, StockContentBuildsTheMainSceneInWorldAfterWorld) {
     for (int run = 0; run < 2; ++run) {
         std::unique_ptr<engine::World> world =
             engine::CreateGameWorld({.seed = 1, .dataFolder = engine::DataFolder(data.Path())});
-        engine::ContentReport report =
-            engine::LoadContentFolder(std::filesystem::path(PACKYARD_SOURCE_DIR) / "content",
-                                      *world->FindSystem<engine::ResourceStore>());
+        engine::ContentReport report = engine::LoadContentFolder(
+            std::filesystem::path(PACKYARD_SOURCE_DIR) / "content", world->Service<engine::ResourceStore>());
         ASSERT_TRUE(report.Ok()) << report.errors.front().Text();
         world->SetSceneBuilder(engine::BuildMainScene);
         world->BuildScene(0);

@@ -283,7 +283,7 @@ public:
     explicit AreaWorld(const FixtureContent& content = {}, YardSetup setup = {})
         : _world(engine::CreateGameWorld({.seed = setup.seed, .dataFolder = engine::DataFolder(_folder.Path())})) {
         RegisterTypes();
-        engine::ResourceStore& store = *_world->FindSystem<engine::ResourceStore>();
+        engine::ResourceStore& store = _world->Service<engine::ResourceStore>();
         const engine::ContentReport report = engine::ContentLoader(store).Load(content.Files());
         for (const engine::ContentError& e : report.errors) ADD_FAILURE() << e.Text();
         YardLevel& level = Scene::CreateNode("LevelManager").AddComponent<YardLevel>();
@@ -300,7 +300,7 @@ public:
     SceneNode& Yard() { return *_yard; }
     SceneNode& Player() { return *_player; }
     PlayerStackOrderer& Stack() { return *_player->GetComponent<PlayerStackOrderer>(); }
-    const engine::ResourceStore& Store() const { return *_world->FindSystem<engine::ResourceStore>(); }
+    const engine::ResourceStore& Store() const { return _world->Service<engine::ResourceStore>(); }
 
     SceneNode& Named(std::string_view name) {
         SceneNode* node = _yard->FindChild(name);

@@ -45,7 +45,7 @@ TEST_P(LevelButton, ATapChangesTheLevel) {
     buttonNode.AddComponent<LevelChangeButton>().change = c.change;
     game.Step();
 
-    engine::UISystem& ui = *game.World().FindSystem<engine::UISystem>();
+    engine::UISystem& ui = game.World().Service<engine::UISystem>();
     ui.Press(rect.ScreenPosition());
     ui.Release();
     game.Step();
