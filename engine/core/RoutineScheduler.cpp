@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/FramePool.h"
+#include "engine/core/ObjectRecords.h"
 #include "engine/core/World.h"
 #include "platform/Component.h"
 #include "platform/Log.h"
@@ -46,9 +47,10 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
     r.stopRequested = false;
     r.parked = false;
     r.prevOfOwner = 0;
-    r.nextOfOwner = owner._firstRoutine;
-    if (owner._firstRoutine) _records[owner._firstRoutine].prevOfOwner = index;
-    owner._firstRoutine = index;
+    r.nextOfOwner = ObjectRecords::Of(owner).firstRoutine;
+    if (ObjectRecords::Of(owner).firstRoutine)
+        _records[ObjectRecords::Of(owner).firstRoutine].prevOfOwner = index;
+    ObjectRecords::Of(owner).firstRoutine = index;
     root.promise().record = index;
     RoutineHandle handle{index, r.generation};
     ResumeCurrent(index);
@@ -81,7 +83,7 @@ void RoutineScheduler::Release(std::uint32_t index) {
         if (r.prevOfOwner) {
             _records[r.prevOfOwner].nextOfOwner = r.nextOfOwner;
         } else {
-            r.owner->_firstRoutine = r.nextOfOwner;
+            ObjectRecords::Of(*r.owner).firstRoutine = r.nextOfOwner;
         }
         if (r.nextOfOwner) _records[r.nextOfOwner].prevOfOwner = r.prevOfOwner;
     }
@@ -108,8 +110,8 @@ void RoutineScheduler::Stop(RoutineHandle handle, const Component* owner) {
 }
 
 void RoutineScheduler::StopAllOf(Component& owner) {
-    std::uint32_t i = owner._firstRoutine;
-    owner._firstRoutine = 0;
+    std::uint32_t i = ObjectRecords::Of(owner).firstRoutine;
+    ObjectRecords::Of(owner).firstRoutine = 0;
     while (i) {
         Record& r = _records[i];
         std::uint32_t next = r.nextOfOwner;

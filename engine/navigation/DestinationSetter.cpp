@@ -12,15 +12,6 @@ void DestinationSetter::SetTarget(SceneNode* node) {
     if (node && agent) agent->SetDestination(node->Position());
 }
 
-void DestinationSetter::Follow() {
-    SceneNode* node = target.Get();
-    NavigationAgent* agent = Agent();
-    if (!node || !agent) return;
-    const Vec3 at = node->Position();
-    if (!agent->HasDestination() || Distance(at, agent->Destination()) > repathDistance)
-        agent->SetDestination(at);
-}
-
 NavigationAgent* DestinationSetter::Agent() const {
     return Node().GetComponent<NavigationAgent>();
 }

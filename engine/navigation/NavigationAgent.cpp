@@ -62,16 +62,17 @@ void NavigationAgent::SetDestination(Vec3 point) {
         return;
     _hasDestination = true;
     _destination = point;
-    _reached = false;
-    _hasGoal = false;
-    if (auto* system = System()) system->Plan(*this);
+    if (auto* system = System()) system->DestinationChanged(*this);
 }
 
 void NavigationAgent::ClearDestination() {
     _hasDestination = false;
-    _reached = false;
-    _hasGoal = false;
-    if (auto* system = System()) system->Plan(*this);
+    if (auto* system = System()) system->DestinationChanged(*this);
+}
+
+bool NavigationAgent::ReachedDestination() const {
+    const auto* system = System();
+    return system && system->HasReached(*this);
 }
 
 void NavigationAgent::SetStopped(bool stopped) {
@@ -87,8 +88,7 @@ void NavigationAgent::Teleport(Vec3 point) {
         return;
     }
     Node().SetPosition(point);
-    _reached = false;
-    if (auto* system = System(); system && IsActiveAndEnabled()) system->Place(*this);
+    if (auto* system = System()) system->Teleported(*this);
 }
 
 Vec3 NavigationAgent::Velocity() const {

@@ -8,9 +8,6 @@
 #include "engine/physics/WorldShape.h"
 #include "platform/Fields.h"
 
-Collider::Collider(const Collider& other)
-    : Component(other), isTrigger(other.isTrigger), walkable(other.walkable) {}
-
 void Collider::Fields(FieldVisitor& visitor) {
     visitor.Field("isTrigger", isTrigger);
     visitor.Field("walkable", walkable);
