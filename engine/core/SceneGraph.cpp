@@ -294,6 +294,12 @@ void SceneGraph::Destroy(Object& object) {
         RecordOf(*node).destroyQueued = true;
         std::vector<SceneNode*> doomed;
         CollectSubtree(*node, doomed, false);
+        // Routines stop before the services hear of it: a routine waiting for a tween the
+        // request kills must not wake on the node that is going.
+        ComponentRefs components;
+        RefsOf(doomed, components);
+        for (const Ref<Component>& c : components)
+            if (c) _routines.StopAllOf(*c);
         std::vector<Ref<SceneNode>> refs(doomed.begin(), doomed.end());
         for (const Ref<SceneNode>& n : refs)
             for (const auto& system : _systems)
@@ -302,6 +308,7 @@ void SceneGraph::Destroy(Object& object) {
         PY_ASSERT(RecordOf(*component).sceneSlot >= 0, "template components die with their template");
         if (RecordOf(*component).destroyQueued) return;
         RecordOf(*component).destroyQueued = true;
+        _routines.StopAllOf(*component);
     } else {
         PY_ASSERT(false, "only scene nodes and components can be destroyed");
     }
