@@ -92,7 +92,7 @@ int RunHeadless(const CommandLine& line) {
     std::unique_ptr<engine::World> world = engine::CreateGameWorld({.seed = seed, .dataFolder = data});
     RegisterContentTypes();
     const engine::ContentReport report =
-        engine::LoadContentFolder(line.contentDir, *world->FindSystem<engine::ResourceStore>());
+        engine::LoadContentFolder(line.contentDir, world->Service<engine::ResourceStore>());
     // A designer's run must not pass on broken content: every error is shown, then the run stops.
     if (!report.Ok()) {
         for (const auto& error : report.errors) std::fprintf(stderr, "%s\n", error.Text().c_str());
@@ -107,7 +107,7 @@ int RunHeadless(const CommandLine& line) {
     recording.seed = seed;
     recording.contentHash = contentHash;
     recording.frames = frames;
-    InputChannel input(*world->FindSystem<engine::UISystem>(), line.recordFile ? &recording : nullptr);
+    InputChannel input(world->Service<engine::UISystem>(), line.recordFile ? &recording : nullptr);
 
     // A replay is the recorded input alone; the autopilot would add its own on top.
     std::optional<Autopilot> pilot;

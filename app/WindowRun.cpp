@@ -122,7 +122,7 @@ int RunWindow(const CommandLine& line) {
     auto& cues = world->AddSystem<engine::AudioCues>();
     RegisterContentTypes();
     const engine::ContentReport report =
-        engine::LoadContentFolder(line.contentDir, *world->FindSystem<engine::ResourceStore>());
+        engine::LoadContentFolder(line.contentDir, world->Service<engine::ResourceStore>());
     if (!report.Ok()) {
         for (const auto& e : report.errors) std::fprintf(stderr, "%s\n", e.Text().c_str());
         return Fail("the content in " + line.contentDir.generic_string() + " has " +
@@ -134,8 +134,8 @@ int RunWindow(const CommandLine& line) {
     world->SetSceneBuilder(engine::BuildMainScene);
     world->BuildScene(0);
 
-    auto& ui = *world->FindSystem<engine::UISystem>();
-    auto& render = *world->FindSystem<engine::RenderSystem>();
+    auto& ui = world->Service<engine::UISystem>();
+    auto& render = world->Service<engine::RenderSystem>();
     WindowDebugActions debug(*backend);
     frontend::FramePacer pacer;
     frontend::FrameStats& stats = backend->Stats();

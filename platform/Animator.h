@@ -17,10 +17,6 @@
 #include "platform/Component.h"
 #include "platform/StringId.h"
 
-namespace engine {
-class RenderSystem;
-}
-
 class Animator final : public Component {
 public:
     struct State {
@@ -68,9 +64,11 @@ public:
     void Fields(FieldVisitor& visitor) override;
     void Enabled() override;
     void Disabled() override;
+    // An engine moment like the lifecycle ones: the render service moves every live animator
+    // on by the frame's scaled seconds, after EachFrame.
+    void Advance(float deltaTime);
 
 private:
-    friend class engine::RenderSystem;
     struct Parameter {
         int id;
         float value;
@@ -83,7 +81,6 @@ private:
     void ReportMissingParameter(int id, std::string_view name);
     void PlayIndex(int index, float normalizedTime);
     void StartFade(int index, float seconds);
-    void Advance(float deltaTime);
 
     mutable std::vector<State> _states;
     mutable std::vector<Parameter> _parameters;

@@ -15,7 +15,6 @@
 // Deactivating the node stops the component's routines; disabling the component alone
 // leaves them running.
 
-#include <cstdint>
 #include <memory>
 
 #include "platform/Object.h"
@@ -24,10 +23,6 @@
 class SceneNode;
 class Collider;
 class FieldVisitor;
-namespace engine {
-class SceneGraph;
-class RoutineScheduler;
-}  // namespace engine
 
 class Component : public Object {
 public:
@@ -70,23 +65,11 @@ public:
 
 private:
     friend class SceneNode;
-    friend class engine::SceneGraph;
-    friend class engine::RoutineScheduler;
     using CloneFn = std::unique_ptr<Component> (*)(const Component&);
 
+    // The engine keeps its bookkeeping of a component (lifecycle, frame lists, routines) on
+    // its own side, keyed by the object's id.
     SceneNode* _node = nullptr;
     CloneFn _clone = nullptr;
     bool _enabled = true;
-    // Engine bookkeeping; none of it is copied.
-    bool _created = false;
-    bool _live = false;  // Enabled delivered and not yet Disabled
-    bool _started = false;
-    bool _startQueued = false;
-    bool _destroyQueued = false;
-    bool _wantsEachFrame = true;
-    bool _wantsLateFrame = true;
-    std::int32_t _eachFrameSlot = -1;
-    std::int32_t _lateFrameSlot = -1;
-    std::int32_t _sceneSlot = -1;
-    std::uint32_t _firstRoutine = 0;  // head of this component's routine records
 };

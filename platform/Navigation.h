@@ -16,10 +16,6 @@
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"
 
-namespace engine {
-class NavigationSystem;
-}
-
 // How the grid is built. Distances in metres, angles in degrees.
 struct PathGridSettings {
     // [Limit: > 0] side of one grid cell; smaller finds narrower gaps and scans slower.
@@ -104,7 +100,7 @@ public:
     // True once the agent stands within stoppingDistance of its current destination (of the
     // grid point taken for it); false again when the destination changes. An agent that
     // cannot get there (no grid near it, or ground it has no path to) never sets it.
-    bool ReachedDestination() const { return _reached; }
+    bool ReachedDestination() const;
 
     // A stopped agent halts at once and keeps its destination; unstopping walks on.
     void SetStopped(bool stopped);
@@ -123,19 +119,12 @@ public:
     void Fields(FieldVisitor& visitor) override;
 
 private:
-    friend class engine::NavigationSystem;
-
     NavigationAgentSettings settings;
-
-    // Runtime, kept by the navigation system.
-    int _crowdIndex = -1;
+    // What the game asked for; where the agent stands in the crowd, and whether it arrived,
+    // is the navigation system's.
     bool _hasDestination = false;
-    bool _reached = false;
     bool _stopped = false;
-    bool _hasGoal = false;  // the grid point taken for the destination exists
     Vec3 _destination{};
-    Vec3 _goal{};
-    Vec3 _placedAt{};  // where the system last put the node
 };
 
 // Steers the agent on the same node towards a target node, and plans again whenever the
@@ -146,6 +135,8 @@ public:
     // agent keeps its last destination).
     void SetTarget(SceneNode* node);
     SceneNode* Target() const { return target.Get(); }
+    // [Limit: >= 0] metres the target may move before the agent plans again.
+    float RepathDistance() const { return repathDistance; }
 
     void Enabled() override;
     void Started() override;
@@ -153,9 +144,6 @@ public:
     void Fields(FieldVisitor& visitor) override;
 
 private:
-    friend class engine::NavigationSystem;
-    // Hands the target's current position to the agent when it has moved far enough.
-    void Follow();
     NavigationAgent* Agent() const;
 
     Ref<SceneNode> target;

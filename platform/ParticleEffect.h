@@ -10,10 +10,6 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
-namespace engine {
-class RenderSystem;
-}
-
 enum class ParticleStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 
 class ParticleEffect final : public Component {
@@ -42,13 +38,14 @@ public:
     void Fields(FieldVisitor& visitor) override;
     void Enabled() override;
     void Disabled() override;
+    // An engine moment like the lifecycle ones: the render service moves every live effect on
+    // by the frame's scaled seconds, after EachFrame.
+    void Advance(float deltaTime);
 
 private:
-    friend class engine::RenderSystem;
     enum class Phase { Stopped, Playing, FadingOut };
     template <class F>
     void ForEachInTree(bool withChildren, F&& act);
-    void Advance(float deltaTime);
 
     Phase _phase = Phase::Stopped;
     float _time = 0;

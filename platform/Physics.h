@@ -19,10 +19,6 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
-namespace engine {
-class PhysicsSystem;
-}
-
 struct Bounds {
     Vec3 min;
     Vec3 max;
@@ -35,10 +31,6 @@ public:
     bool isTrigger = false;
     bool walkable = false;
 
-    Collider() = default;
-    // A copy (a template instance) starts outside the physics step, like any new collider.
-    Collider(const Collider& other);
-
     // The world-space box around the shape.
     virtual Bounds WorldBounds() const = 0;
     void Fields(FieldVisitor& visitor) override;
@@ -46,10 +38,6 @@ public:
     // Joining and leaving the physics step; engine moments, final so no shape forgets them.
     void Enabled() final;
     void Disabled() final;
-
-private:
-    friend class engine::PhysicsSystem;
-    std::int32_t _physicsSlot = -1;
 };
 
 // The game's word for a collider used as a trigger (isTrigger set): enable or disable it to

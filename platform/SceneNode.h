@@ -110,11 +110,16 @@ public:
     bool SurvivesSceneLoad() const { return _survivesSceneLoad; }
 
 private:
+    // The engine's one way into the platform's objects: the scene graph builds, links and
+    // activates trees. Its other bookkeeping of nodes and components is kept on its own side.
     friend class engine::SceneGraph;
     friend class Template;
     explicit SceneNode(std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    // A copy of `source` (a template's component) becomes this node's last component, outside
+    // any scene until the copied tree is registered.
+    Component& AttachCopyOf(const Component& source);
     void MarkPoseDirty();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -133,7 +138,6 @@ private:
     bool _activeInHierarchy = false;
     bool _hiddenAndUnsaved = false;
     bool _survivesSceneLoad = false;
-    bool _destroyQueued = false;
     Vec3 _localPosition{};
     Quat _localRotation{};
     Vec3 _localScale{1, 1, 1};

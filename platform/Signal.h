@@ -1,12 +1,18 @@
 #pragma once
 // A list of callbacks, each bound to one listener object and one of its methods.
 // A raise calls the list as it was when the raise began: listeners added during the raise
-// wait for the next one, and listeners removed during it are still called by it.
+// wait for the next one, and listeners removed during it are still called by it, unless
+// they were destroyed meanwhile. That is known of listeners that are Objects (components):
+// a listener whose handler destroys another component at once never makes the raise call
+// into freed memory. Other listeners must outlive any raise they are part of.
 
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
+
+#include "platform/Object.h"
 
 template <class... Args>
 class Signal {
@@ -36,7 +42,8 @@ public:
         // Holding the list keeps it unchanged for this raise: a change made by a listener
         // copies it first (see Writable).
         std::shared_ptr<const std::vector<Entry>> snapshot = _entries;
-        for (const Entry& e : *snapshot) e.invoke(e.listener, e.method, args...);
+        for (const Entry& e : *snapshot)
+            if (e.object.index == 0 || Object::Resolve(e.object)) e.invoke(e.listener, e.method, args...);
     }
 
     std::size_t ListenerCount() const { return _entries ? _entries->size() : 0; }
@@ -45,6 +52,7 @@ public:
 private:
     struct Entry {
         void* listener;
+        ObjectId object;  // the listener's, when it is an Object
         alignas(std::max_align_t) unsigned char method[2 * sizeof(void*)];
         void (*invoke)(void* listener, const unsigned char* method, Args... args);
         bool Matches(const Entry& o) const {
@@ -59,6 +67,7 @@ private:
         static_assert(sizeof(Method) <= sizeof(Entry::method), "member function pointer does not fit");
         Entry e{};
         e.listener = listener;
+        if constexpr (std::is_base_of_v<Object, L>) e.object = static_cast<const Object*>(listener)->Id();
         std::memcpy(e.method, &method, sizeof(Method));
         e.invoke = [](void* l, const unsigned char* m, Args... args) {
             Method pm;

@@ -12,6 +12,7 @@
 #include "economy/upgrades/UpgradeZone.h"
 #include "economy/zones/LevelZone.h"
 #include "economy/zones/UnlockZone.h"
+#include "engine/core/World.h"
 #include "engine/ui/UISystem.h"
 #include "framework/level/LevelChangeButton.h"
 #include "platform/Joystick.h"
@@ -144,7 +145,7 @@ void SceneView::LookAtPlayer(Sight& sight) {
 // Each zone's price is the "$N" or "FULL" label nearest to it.
 void SceneView::ReadZonePrices(Sight& sight) {
     if (sight.zones.empty()) return;
-    if (auto* ui = engine::UISystem::TryCurrent()) ui->CollectSceneLabels(_sceneLabels);
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->CollectSceneLabels(_sceneLabels);
     for (ZoneSight& zone : sight.zones) {
         float nearest = kPriceLabelReach;
         for (const TextLabel* label : _sceneLabels) {

@@ -68,8 +68,8 @@ void HashNode(Hasher& h, const SceneNode& node) {
 std::uint64_t HashWorld(engine::World& world) {
     Hasher h;
     for (const SceneNode* root : Scene::RootNodes()) HashNode(h, *root);
-    if (auto* save = world.FindSystem<engine::SaveStoreSystem>()) h.Text(save->Values().dump());
-    if (auto* prefs = world.FindSystem<engine::PrefsStoreSystem>()) h.Text(prefs->Values().dump());
+    if (auto* save = world.TryService<engine::SaveStoreSystem>()) h.Text(save->Values().dump());
+    if (auto* prefs = world.TryService<engine::PrefsStoreSystem>()) h.Text(prefs->Values().dump());
     return h.Value();
 }
 

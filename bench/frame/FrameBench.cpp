@@ -50,7 +50,7 @@ public:
         world = engine::CreateGameWorld({.seed = 1, .dataFolder = folder});
         RegisterContentTypes();
         const engine::ContentReport report = engine::LoadContentFolder(
-            fs::path(PACKYARD_SOURCE_DIR) / "content", *world->FindSystem<engine::ResourceStore>());
+            fs::path(PACKYARD_SOURCE_DIR) / "content", world->Service<engine::ResourceStore>());
         loaded = report.Ok();
         PrefsStore::SetInt("Level", levelIndex);
         world->SetSceneBuilder(engine::BuildMainScene);
@@ -105,7 +105,7 @@ void BM_HeadlessRunFrame(benchmark::State& state) {
         state.SkipWithError("no such stock level (or the stock content does not load)");
         return;
     }
-    InputChannel input(*level.world->FindSystem<engine::UISystem>(), nullptr);
+    InputChannel input(level.world->Service<engine::UISystem>(), nullptr);
     Autopilot pilot(input);
     PlayReport report(nullptr);
     std::uint64_t frame = 0;

@@ -33,7 +33,7 @@ void BM_AdvancePositionTweens(benchmark::State& state) {
     const std::size_t before = HeapAllocationCount();
     for (auto _ : state) {
         clock.time += kFrame;
-        tweens.AdvanceTweens(kFrame);
+        tweens.BeforeLateFrame(kFrame);
     }
     ReportAllocations(state, before);
     state.counters["time/tween"] =
@@ -69,7 +69,7 @@ void BM_TweenLifeSteadyState(benchmark::State& state) {
                          .OnComplete([&landed, &box] { landed += Tweens::Kill(box) + 1; });
         host.StartRoutine(AwaitTween(jump, &resumed));
         clock.time += kFrame;
-        tweens.AdvanceTweens(kFrame);
+        tweens.BeforeLateFrame(kFrame);
     };
     for (int i = 0; i < 16; ++i) drop();  // warm: pools and lists reach their size
     const std::size_t before = HeapAllocationCount();

@@ -3,30 +3,14 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
-#include "engine/core/Assert.h"
+#include "engine/core/World.h"
 #include "platform/Analytics.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
 namespace engine {
-namespace {
-AnalyticsClient* current = nullptr;
-}  // namespace
-
 AnalyticsClient::AnalyticsClient(std::filesystem::path dataFolder)
-    : _path(std::move(dataFolder) / kFileName) {
-    PY_ASSERT(current == nullptr, "a world has one analytics client");
-    current = this;
-}
-
-AnalyticsClient::~AnalyticsClient() {
-    current = nullptr;
-}
-
-AnalyticsClient& AnalyticsClient::Current() {
-    PY_ASSERT(current != nullptr, "the world was made without an analytics client");
-    return *current;
-}
+    : _path(std::move(dataFolder) / kFileName) {}
 
 void AnalyticsClient::Initialise() {
     if (_initialised) return;
@@ -63,11 +47,11 @@ void AnalyticsClient::CustomEvent(std::string_view name, float value) {
 }  // namespace engine
 
 void AnalyticsService::Initialise() {
-    engine::AnalyticsClient::Current().Initialise();
+    engine::CurrentService<engine::AnalyticsClient>().Initialise();
 }
 bool AnalyticsService::IsInitialised() {
-    return engine::AnalyticsClient::Current().IsInitialised();
+    return engine::CurrentService<engine::AnalyticsClient>().IsInitialised();
 }
 void AnalyticsService::CustomEvent(std::string_view name, float value) {
-    engine::AnalyticsClient::Current().CustomEvent(name, value);
+    engine::CurrentService<engine::AnalyticsClient>().CustomEvent(name, value);
 }

@@ -22,10 +22,9 @@ public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
     explicit AnalyticsClient(std::filesystem::path dataFolder);
-    ~AnalyticsClient() override;
+    ~AnalyticsClient() override = default;
     AnalyticsClient(const AnalyticsClient&) = delete;
     AnalyticsClient& operator=(const AnalyticsClient&) = delete;
-    static AnalyticsClient& Current();
 
     void Initialise();
     bool IsInitialised() const { return _initialised; }

@@ -1,26 +1,10 @@
 #include "engine/analytics/SocialSdkRecorder.h"
 
-#include "engine/core/Assert.h"
+#include "engine/core/World.h"
 #include "platform/Analytics.h"
 
 namespace engine {
-namespace {
-SocialSdkRecorder* current = nullptr;
-}  // namespace
-
-SocialSdkRecorder::SocialSdkRecorder(bool initialised) : _initialised(initialised) {
-    PY_ASSERT(current == nullptr, "a world has one social SDK");
-    current = this;
-}
-
-SocialSdkRecorder::~SocialSdkRecorder() {
-    current = nullptr;
-}
-
-SocialSdkRecorder& SocialSdkRecorder::Current() {
-    PY_ASSERT(current != nullptr, "the world was made without a social SDK");
-    return *current;
-}
+SocialSdkRecorder::SocialSdkRecorder(bool initialised) : _initialised(initialised) {}
 
 void SocialSdkRecorder::Initialise() {
     _initialised = true;
@@ -30,11 +14,11 @@ void SocialSdkRecorder::Initialise() {
 }  // namespace engine
 
 bool SocialSdk::IsInitialised() {
-    return engine::SocialSdkRecorder::Current().IsInitialised();
+    return engine::CurrentService<engine::SocialSdkRecorder>().IsInitialised();
 }
 void SocialSdk::ActivateApp() {
-    engine::SocialSdkRecorder::Current().ActivateApp();
+    engine::CurrentService<engine::SocialSdkRecorder>().ActivateApp();
 }
 void SocialSdk::Initialise() {
-    engine::SocialSdkRecorder::Current().Initialise();
+    engine::CurrentService<engine::SocialSdkRecorder>().Initialise();
 }

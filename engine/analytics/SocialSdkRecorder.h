@@ -13,10 +13,9 @@ class SocialSdkRecorder final : public WorldSystem {
 public:
     // An SDK that a launcher brought up before the game started reads as initialised.
     explicit SocialSdkRecorder(bool initialised = false);
-    ~SocialSdkRecorder() override;
+    ~SocialSdkRecorder() override = default;
     SocialSdkRecorder(const SocialSdkRecorder&) = delete;
     SocialSdkRecorder& operator=(const SocialSdkRecorder&) = delete;
-    static SocialSdkRecorder& Current();
 
     bool IsInitialised() const { return _initialised; }
     void ActivateApp() { _calls.emplace_back("ActivateApp"); }

@@ -1,24 +1,8 @@
 #include "engine/audio/AudioCues.h"
 
-#include "engine/core/Assert.h"
+#include "engine/core/World.h"
 
 namespace engine {
-namespace {
-AudioCues* current = nullptr;
-}  // namespace
-
-AudioCues::AudioCues() {
-    PY_ASSERT(current == nullptr, "a world has one list of sound cues");
-    current = this;
-}
-
-AudioCues::~AudioCues() {
-    current = nullptr;
-}
-
-AudioCues* AudioCues::TryCurrent() {
-    return current;
-}
 
 void AudioCues::Play(SoundId sound) {
     auto index = static_cast<std::size_t>(sound);
@@ -34,5 +18,5 @@ AudioCues::Pending AudioCues::Take() {
 }  // namespace engine
 
 void Audio::Play(SoundId sound) {
-    if (auto* cues = engine::AudioCues::TryCurrent()) cues->Play(sound);
+    if (auto* cues = engine::TryCurrentService<engine::AudioCues>()) cues->Play(sound);
 }

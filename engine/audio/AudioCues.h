@@ -16,11 +16,9 @@ public:
     static constexpr std::size_t kSoundCount = static_cast<std::size_t>(SoundId::Count);
     using Pending = std::array<bool, kSoundCount>;
 
-    AudioCues();
-    ~AudioCues() override;
+    AudioCues() = default;
     AudioCues(const AudioCues&) = delete;
     AudioCues& operator=(const AudioCues&) = delete;
-    static AudioCues* TryCurrent();
 
     void Play(SoundId sound);
     // What was asked for since the last call; the list is empty afterwards.

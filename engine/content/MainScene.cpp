@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/ContentPaths.h"
+#include "engine/core/World.h"
 #include "engine/resources/ResourceStore.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -15,7 +16,7 @@ void BuildMainScene(int index) {
                    "; the content has the main scene (0) only");
         return;
     }
-    const Template* scene = ResourceStore::Current().FindTemplate(kMainScenePath);
+    const Template* scene = CurrentService<ResourceStore>().FindTemplate(kMainScenePath);
     if (!scene) {
         Log::Error("the main scene is not loaded; see the errors of scene.json");
         return;

@@ -1,12 +1,13 @@
 #include "platform/Component.h"
 
+#include "engine/core/ObjectRecords.h"
 #include "engine/core/World.h"
 #include "platform/SceneNode.h"
 
 Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
 
 Component::~Component() {
-    if (_sceneSlot >= 0) {
+    if (engine::ObjectRecords::Of(*this).sceneSlot >= 0) {
         engine::World& world = engine::World::Current();
         world.GetRoutines().StopAllOf(*this);
         world.GetScene().ComponentRemoved(*this);
@@ -16,11 +17,12 @@ Component::~Component() {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (_sceneSlot >= 0) engine::World::Current().GetScene().ComponentEnabledChanged(*this);
+    if (engine::ObjectRecords::Of(*this).sceneSlot >= 0)
+        engine::World::Current().GetScene().ComponentEnabledChanged(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {
-    return _live;
+    return engine::ObjectRecords::Of(*this).live;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -40,9 +42,9 @@ void Component::Fields(FieldVisitor& visitor) {
 }
 
 void Component::EachFrame() {
-    _wantsEachFrame = false;
+    engine::ObjectRecords::Of(*this).wantsEachFrame = false;
 }
 
 void Component::LateFrame() {
-    _wantsLateFrame = false;
+    engine::ObjectRecords::Of(*this).wantsLateFrame = false;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Assert.h"
+#include "engine/core/ObjectRecords.h"
 #include "platform/Object.h"
 
 namespace {
@@ -27,6 +28,7 @@ struct Table {
             slots.emplace_back();
         }
         slots[index].object = object;
+        engine::ObjectRecords::Clear(index);
         return {index, slots[index].generation};
     }
     void Remove(ObjectId id) {
@@ -43,6 +45,12 @@ Table& TheTable() {
     return table;
 }
 }  // namespace
+
+void engine::ObjectRecords::Clear(std::uint32_t index) {
+    const std::size_t chunk = index >> kChunkBits;
+    while (_chunks.size() <= chunk) _chunks.push_back(std::make_unique<ObjectRecord[]>(kChunkMask + 1));
+    Of(index) = {};
+}
 
 Object::Object() : _id(TheTable().Add(this)), _instanceId(TheTable().nextInstanceId++) {}
 

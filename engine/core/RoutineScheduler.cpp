@@ -3,37 +3,26 @@
 #include <exception>
 #include <string>
 
-#include "engine/core/Assert.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FramePool.h"
+#include "engine/core/ObjectRecords.h"
+#include "engine/core/World.h"
 #include "platform/Component.h"
 #include "platform/Log.h"
 #include "platform/SceneNode.h"
 
 namespace engine {
 namespace {
-// The scheduler of the current world; the awaitables reach it directly because they run on
-// every wait of every routine.
-RoutineScheduler* current = nullptr;
-
 // Timed waits resume when the clock has reached their end; the tolerance absorbs the
 // rounding of summed frame times (30 frames of 1/60 s are 0.5 s, not a hair less).
 constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
-RoutineScheduler::RoutineScheduler(const Clock& clock) : _clock(clock), _records(1) {
-    current = this;
-}
+RoutineScheduler::RoutineScheduler(const Clock& clock) : _clock(clock), _records(1) {}
 
 RoutineScheduler::~RoutineScheduler() {
     for (std::uint32_t i = 1; i < _records.size(); ++i)
         if (_records[i].inUse) Release(i);
-    current = nullptr;
-}
-
-RoutineScheduler& RoutineScheduler::Current() {
-    PY_ASSERT(current != nullptr, "a routine waited with no world running");
-    return *current;
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
@@ -58,9 +47,10 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
     r.stopRequested = false;
     r.parked = false;
     r.prevOfOwner = 0;
-    r.nextOfOwner = owner._firstRoutine;
-    if (owner._firstRoutine) _records[owner._firstRoutine].prevOfOwner = index;
-    owner._firstRoutine = index;
+    r.nextOfOwner = ObjectRecords::Of(owner).firstRoutine;
+    if (ObjectRecords::Of(owner).firstRoutine)
+        _records[ObjectRecords::Of(owner).firstRoutine].prevOfOwner = index;
+    ObjectRecords::Of(owner).firstRoutine = index;
     root.promise().record = index;
     RoutineHandle handle{index, r.generation};
     ResumeCurrent(index);
@@ -93,7 +83,7 @@ void RoutineScheduler::Release(std::uint32_t index) {
         if (r.prevOfOwner) {
             _records[r.prevOfOwner].nextOfOwner = r.nextOfOwner;
         } else {
-            r.owner->_firstRoutine = r.nextOfOwner;
+            ObjectRecords::Of(*r.owner).firstRoutine = r.nextOfOwner;
         }
         if (r.nextOfOwner) _records[r.nextOfOwner].prevOfOwner = r.prevOfOwner;
     }
@@ -120,8 +110,8 @@ void RoutineScheduler::Stop(RoutineHandle handle, const Component* owner) {
 }
 
 void RoutineScheduler::StopAllOf(Component& owner) {
-    std::uint32_t i = owner._firstRoutine;
-    owner._firstRoutine = 0;
+    std::uint32_t i = ObjectRecords::Of(owner).firstRoutine;
+    ObjectRecords::Of(owner).firstRoutine = 0;
     while (i) {
         Record& r = _records[i];
         std::uint32_t next = r.nextOfOwner;
@@ -248,7 +238,7 @@ void RoutineScheduler::ResumeEndOfFrameWaiters() {
 
 namespace {
 engine::RoutineScheduler& Scheduler() {
-    return engine::RoutineScheduler::Current();
+    return engine::World::Current().GetRoutines();
 }
 }  // namespace
 
@@ -299,5 +289,6 @@ void ParkedRoutine::Unpark() const {
     Scheduler().Unpark(*this);
 }
 bool RoutineHandle::IsRunning() const {
-    return engine::current && engine::current->IsRunning(*this);
+    engine::World* world = engine::World::TryCurrent();
+    return world && world->GetRoutines().IsRunning(*this);
 }

@@ -22,9 +22,6 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    // The scheduler of the world that is running.
-    static RoutineScheduler& Current();
-
     RoutineHandle Start(Component& owner, Routine::Handle root);
     // Stops the routine; with `owner` only if it belongs to that component.
     void Stop(RoutineHandle handle, const Component* owner = nullptr);

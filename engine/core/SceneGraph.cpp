@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Assert.h"
+#include "engine/core/ObjectRecords.h"
 #include "engine/core/ReferenceRemapper.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/WorldSystem.h"
@@ -10,6 +11,10 @@
 namespace engine {
 namespace {
 using ComponentRefs = std::vector<Ref<Component>>;
+
+ObjectRecord& RecordOf(const Object& object) {
+    return ObjectRecords::Of(object);
+}
 
 void RefsOf(const std::vector<SceneNode*>& nodes, ComponentRefs& out) {
     for (SceneNode* n : nodes)
@@ -53,12 +58,9 @@ std::unique_ptr<SceneNode> SceneGraph::CopyTree(const SceneNode& source, SceneNo
     node->_localRotation = source._localRotation;
     node->_localScale = source._localScale;
     for (const auto& c : source._components) {
-        std::unique_ptr<Component> copy = c->_clone(*c);
-        copy->_clone = c->_clone;
-        copy->_node = node.get();
-        map[c->Id()] = copy->Id();
-        copies.push_back(copy.get());
-        node->_components.push_back(std::move(copy));
+        Component& copy = node->AttachCopyOf(*c);
+        map[c->Id()] = copy.Id();
+        copies.push_back(&copy);
     }
     for (const auto& child : source._children)
         node->_children.push_back(CopyTree(*child, node.get(), map, copies));
@@ -88,7 +90,7 @@ SceneNode& SceneGraph::Instantiate(const Template& blueprint, SceneNode* parent,
     CollectSubtree(ref, nodes, false);
     for (SceneNode* n : nodes)
         for (const auto& c : n->_components) {
-            c->_sceneSlot = static_cast<std::int32_t>(_components.size());
+            RecordOf(*c).sceneSlot = static_cast<std::int32_t>(_components.size());
             _components.push_back(c.get());
         }
     if (ref._activeSelf && (!parent || parent->_activeInHierarchy)) Activate(ref);
@@ -96,13 +98,13 @@ SceneNode& SceneGraph::Instantiate(const Template& blueprint, SceneNode* parent,
 }
 
 void SceneGraph::ComponentAttached(Component& c) {
-    c._sceneSlot = static_cast<std::int32_t>(_components.size());
+    RecordOf(c).sceneSlot = static_cast<std::int32_t>(_components.size());
     _components.push_back(&c);
-    if (!c._node->_activeInHierarchy) return;
+    if (!c.Node().ActiveInHierarchy()) return;
     Ref<Component> ref(&c);
-    c._created = true;
+    RecordOf(c).created = true;
     c.Created();
-    if (ref && ref->_enabled && ref->_node->_activeInHierarchy && !ref->_live) EnterLive(*ref);
+    if (ref && ref->IsEnabled() && ref->Node().ActiveInHierarchy() && !RecordOf(*ref).live) EnterLive(*ref);
 }
 
 // --- activation
@@ -131,13 +133,13 @@ void SceneGraph::Activate(SceneNode& node) {
     RefsOf(nodes, refs);
     for (const Ref<Component>& ref : refs) {
         Component* c = ref.Get();
-        if (!c || !c->_node->_activeInHierarchy) continue;  // an earlier hook changed the tree
-        if (!c->_created) {
-            c->_created = true;
+        if (!c || !c->Node().ActiveInHierarchy()) continue;  // an earlier hook changed the tree
+        if (!RecordOf(*c).created) {
+            RecordOf(*c).created = true;
             c->Created();
             if (!ref) continue;
         }
-        if (c->_enabled && !c->_live && c->_node->_activeInHierarchy) EnterLive(*c);
+        if (c->IsEnabled() && !RecordOf(*c).live && c->Node().ActiveInHierarchy()) EnterLive(*c);
     }
 }
 
@@ -149,27 +151,27 @@ void SceneGraph::Deactivate(SceneNode& node) {
     RefsOf(nodes, refs);
     for (const Ref<Component>& ref : refs) {
         if (Component* c = ref.Get()) {
-            if (c->_live && !c->_node->_activeInHierarchy) LeaveLive(*c);
+            if (RecordOf(*c).live && !c->Node().ActiveInHierarchy()) LeaveLive(*c);
         }
-        if (Component* c = ref.Get(); c && !c->_node->_activeInHierarchy) _routines.StopAllOf(*c);
+        if (Component* c = ref.Get(); c && !c->Node().ActiveInHierarchy()) _routines.StopAllOf(*c);
     }
 }
 
 void SceneGraph::ComponentEnabledChanged(Component& c) {
-    if (!c._node->_activeInHierarchy) return;
-    if (c._enabled && !c._live) {
+    if (!c.Node().ActiveInHierarchy()) return;
+    if (c.IsEnabled() && !RecordOf(c).live) {
         EnterLive(c);
-    } else if (!c._enabled && c._live) {
+    } else if (!c.IsEnabled() && RecordOf(c).live) {
         LeaveLive(c);
     }
 }
 
 void SceneGraph::EnterLive(Component& c) {
-    c._live = true;
+    RecordOf(c).live = true;
     Ref<Component> ref(&c);
     c.Enabled();
-    if (!ref || !ref->_live) return;
-    if (ref->_started) {
+    if (!ref || !RecordOf(*ref).live) return;
+    if (RecordOf(*ref).started) {
         PutOnFrameLists(*ref);
     } else {
         QueueStart(*ref);
@@ -177,7 +179,7 @@ void SceneGraph::EnterLive(Component& c) {
 }
 
 void SceneGraph::LeaveLive(Component& c) {
-    c._live = false;
+    RecordOf(c).live = false;
     TakeOffFrameLists(c);
     c.Disabled();
 }
@@ -197,18 +199,18 @@ void RemoveFrom(std::vector<Component*>& list, std::int32_t& slot, std::size_t& 
 }  // namespace
 
 void SceneGraph::PutOnFrameLists(Component& c) {
-    if (c._wantsEachFrame) AddTo(_eachFrame, c, c._eachFrameSlot);
-    if (c._wantsLateFrame) AddTo(_lateFrame, c, c._lateFrameSlot);
+    if (RecordOf(c).wantsEachFrame) AddTo(_eachFrame, c, RecordOf(c).eachFrameSlot);
+    if (RecordOf(c).wantsLateFrame) AddTo(_lateFrame, c, RecordOf(c).lateFrameSlot);
 }
 
 void SceneGraph::TakeOffFrameLists(Component& c) {
-    RemoveFrom(_eachFrame, c._eachFrameSlot, _eachFrameHoles);
-    RemoveFrom(_lateFrame, c._lateFrameSlot, _lateFrameHoles);
+    RemoveFrom(_eachFrame, RecordOf(c).eachFrameSlot, _eachFrameHoles);
+    RemoveFrom(_lateFrame, RecordOf(c).lateFrameSlot, _lateFrameHoles);
 }
 
 void SceneGraph::QueueStart(Component& c) {
-    if (c._startQueued || c._started) return;
-    c._startQueued = true;
+    if (RecordOf(c).startQueued || RecordOf(c).started) return;
+    RecordOf(c).startQueued = true;
     _pendingStarts.emplace_back(&c);
 }
 
@@ -220,21 +222,22 @@ void SceneGraph::RunPendingStarts() {
         Ref<Component> ref = _pendingStarts[i];
         Component* c = ref.Get();
         if (!c) continue;
-        c->_startQueued = false;
-        if (!c->_live || c->_started) continue;
-        c->_started = true;
+        RecordOf(*c).startQueued = false;
+        if (!RecordOf(*c).live || RecordOf(*c).started) continue;
+        RecordOf(*c).started = true;
         c->Started();
-        if (ref && ref->_live) PutOnFrameLists(*ref);
+        if (ref && RecordOf(*ref).live) PutOnFrameLists(*ref);
     }
     _pendingStarts.clear();
 }
 
-void SceneGraph::Compact(std::vector<Component*>& list, std::int32_t Component::*slot, std::size_t& holes) {
+void SceneGraph::Compact(std::vector<Component*>& list, std::int32_t ObjectRecord::*slot,
+                         std::size_t& holes) {
     if (holes == 0) return;
     std::size_t out = 0;
     for (Component* c : list) {
         if (!c) continue;
-        c->*slot = static_cast<std::int32_t>(out);
+        RecordOf(*c).*slot = static_cast<std::int32_t>(out);
         list[out++] = c;
     }
     list.resize(out);
@@ -248,10 +251,10 @@ void SceneGraph::RunEachFrame() {
         if (!c) continue;
         c->EachFrame();
         // The default EachFrame asked to be left out from now on.
-        if (_eachFrame[i] == c && !c->_wantsEachFrame)
-            RemoveFrom(_eachFrame, c->_eachFrameSlot, _eachFrameHoles);
+        if (_eachFrame[i] == c && !RecordOf(*c).wantsEachFrame)
+            RemoveFrom(_eachFrame, RecordOf(*c).eachFrameSlot, _eachFrameHoles);
     }
-    Compact(_eachFrame, &Component::_eachFrameSlot, _eachFrameHoles);
+    Compact(_eachFrame, &ObjectRecord::eachFrameSlot, _eachFrameHoles);
 }
 
 void SceneGraph::RunLateFrame() {
@@ -260,26 +263,26 @@ void SceneGraph::RunLateFrame() {
         Component* c = _lateFrame[i];
         if (!c) continue;
         c->LateFrame();
-        if (_lateFrame[i] == c && !c->_wantsLateFrame)
-            RemoveFrom(_lateFrame, c->_lateFrameSlot, _lateFrameHoles);
+        if (_lateFrame[i] == c && !RecordOf(*c).wantsLateFrame)
+            RemoveFrom(_lateFrame, RecordOf(*c).lateFrameSlot, _lateFrameHoles);
     }
-    Compact(_lateFrame, &Component::_lateFrameSlot, _lateFrameHoles);
+    Compact(_lateFrame, &ObjectRecord::lateFrameSlot, _lateFrameHoles);
 }
 
 void SceneGraph::DispatchQuitting() {
     ComponentRefs refs;
     for (Component* c : _components)
-        if (c && c->_live) refs.emplace_back(c);
+        if (c && RecordOf(*c).live) refs.emplace_back(c);
     for (const Ref<Component>& ref : refs)
-        if (Component* c = ref.Get(); c && c->_live) c->Quitting();
+        if (Component* c = ref.Get(); c && RecordOf(*c).live) c->Quitting();
 }
 
 void SceneGraph::DispatchPaused(bool paused) {
     ComponentRefs refs;
     for (Component* c : _components)
-        if (c && c->_live) refs.emplace_back(c);
+        if (c && RecordOf(*c).live) refs.emplace_back(c);
     for (const Ref<Component>& ref : refs)
-        if (Component* c = ref.Get(); c && c->_live) c->Paused(paused);
+        if (Component* c = ref.Get(); c && RecordOf(*c).live) c->Paused(paused);
 }
 
 // --- destruction
@@ -287,18 +290,25 @@ void SceneGraph::DispatchPaused(bool paused) {
 void SceneGraph::Destroy(Object& object) {
     if (auto* node = dynamic_cast<SceneNode*>(&object)) {
         PY_ASSERT(!node->IsInTemplate(), "template nodes die with their template");
-        if (node->_destroyQueued) return;
-        node->_destroyQueued = true;
+        if (RecordOf(*node).destroyQueued) return;
+        RecordOf(*node).destroyQueued = true;
         std::vector<SceneNode*> doomed;
         CollectSubtree(*node, doomed, false);
+        // Routines stop before the services hear of it: a routine waiting for a tween the
+        // request kills must not wake on the node that is going.
+        ComponentRefs components;
+        RefsOf(doomed, components);
+        for (const Ref<Component>& c : components)
+            if (c) _routines.StopAllOf(*c);
         std::vector<Ref<SceneNode>> refs(doomed.begin(), doomed.end());
         for (const Ref<SceneNode>& n : refs)
             for (const auto& system : _systems)
                 if (n) system->NodeDestroyRequested(*n);
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
-        PY_ASSERT(component->_sceneSlot >= 0, "template components die with their template");
-        if (component->_destroyQueued) return;
-        component->_destroyQueued = true;
+        PY_ASSERT(RecordOf(*component).sceneSlot >= 0, "template components die with their template");
+        if (RecordOf(*component).destroyQueued) return;
+        RecordOf(*component).destroyQueued = true;
+        _routines.StopAllOf(*component);
     } else {
         PY_ASSERT(false, "only scene nodes and components can be destroyed");
     }
@@ -315,7 +325,7 @@ void SceneGraph::RunDestroyQueue() {
         }
     }
     _destroyQueue.clear();
-    Compact(_components, &Component::_sceneSlot, _componentHoles);
+    Compact(_components, &ObjectRecord::sceneSlot, _componentHoles);
 }
 
 void SceneGraph::DestroyImmediate(SceneNode& node) {
@@ -333,13 +343,13 @@ void SceneGraph::DestroyNow(SceneNode& node) {
     RefsOf(nodes, refs);
     for (const Ref<Component>& ref : refs) {
         if (Component* c = ref.Get()) _routines.StopAllOf(*c);
-        if (Component* c = ref.Get(); c && c->_live) LeaveLive(*c);
+        if (Component* c = ref.Get(); c && RecordOf(*c).live) LeaveLive(*c);
     }
     for (const Ref<SceneNode>& n : nodeRefs)
         for (const auto& system : _systems)
             if (n) system->NodeDestroyed(*n);
     for (const Ref<Component>& ref : refs)
-        if (Component* c = ref.Get(); c && c->_created) c->Destroyed();
+        if (Component* c = ref.Get(); c && RecordOf(*c).created) c->Destroyed();
     Ref<SceneNode> self(&node);
     if (self) ReleaseFromOwner(*self).reset();
 }
@@ -347,10 +357,10 @@ void SceneGraph::DestroyNow(SceneNode& node) {
 void SceneGraph::DestroyNow(Component& component) {
     Ref<Component> ref(&component);
     _routines.StopAllOf(component);
-    if (component._live) LeaveLive(component);
-    if (ref && ref->_created) ref->Destroyed();
+    if (RecordOf(component).live) LeaveLive(component);
+    if (ref && RecordOf(*ref).created) ref->Destroyed();
     if (!ref) return;
-    auto& list = ref->_node->_components;
+    auto& list = ref->Node()._components;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == ref.Get(); });
     std::unique_ptr<Component> doomed = std::move(*it);
     list.erase(it);
@@ -358,8 +368,8 @@ void SceneGraph::DestroyNow(Component& component) {
 
 void SceneGraph::ComponentRemoved(Component& c) {
     TakeOffFrameLists(c);
-    _components[static_cast<std::size_t>(c._sceneSlot)] = nullptr;
-    c._sceneSlot = -1;
+    _components[static_cast<std::size_t>(RecordOf(c).sceneSlot)] = nullptr;
+    RecordOf(c).sceneSlot = -1;
     ++_componentHoles;
 }
 
@@ -375,7 +385,7 @@ void SceneGraph::DestroyForSceneLoad() {
         if (!root->_survivesSceneLoad) doomed.emplace_back(root.get());
     for (const Ref<SceneNode>& n : doomed)
         if (n) DestroyNow(*n);
-    Compact(_components, &Component::_sceneSlot, _componentHoles);
+    Compact(_components, &ObjectRecord::sceneSlot, _componentHoles);
 }
 
 int SceneGraph::TakePendingSceneLoad() {
@@ -403,7 +413,7 @@ void SceneGraph::AdoptRoot(std::unique_ptr<SceneNode> node) {
 std::vector<Component*> SceneGraph::ActiveComponents() const {
     std::vector<Component*> out;
     for (Component* c : _components)
-        if (c && c->_node->_activeInHierarchy) out.push_back(c);
+        if (c && c->Node().ActiveInHierarchy()) out.push_back(c);
     return out;
 }
 

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+struct ObjectRecord;
 class RoutineScheduler;
 class WorldSystem;
 
@@ -76,7 +77,7 @@ private:
     void DestroyNow(SceneNode& node);
     void DestroyNow(Component& component);
     static void CollectSubtree(SceneNode& node, std::vector<SceneNode*>& out, bool activeOnly);
-    void Compact(std::vector<Component*>& list, std::int32_t Component::*slot, std::size_t& holes);
+    void Compact(std::vector<Component*>& list, std::int32_t ObjectRecord::*slot, std::size_t& holes);
 
     RoutineScheduler& _routines;
     const std::vector<std::unique_ptr<WorldSystem>>& _systems;

@@ -90,6 +90,14 @@ void SceneNode::Attach(std::unique_ptr<Component> component) {
     if (!_template) Graph().ComponentAttached(c);
 }
 
+Component& SceneNode::AttachCopyOf(const Component& source) {
+    std::unique_ptr<Component> copy = source._clone(source);
+    copy->_clone = source._clone;
+    copy->_node = this;
+    _components.push_back(std::move(copy));
+    return *_components.back();
+}
+
 // --- pose
 
 void SceneNode::MarkPoseDirty() {

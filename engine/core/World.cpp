@@ -7,10 +7,16 @@
 
 namespace engine {
 namespace {
+// The world that is running: the one way in for the platform calls the engine serves.
 World* current = nullptr;
 // A frame that took longer than this (a debugger pause) does not make physics catch up.
 constexpr int kMaxPhysicsStepsPerFrame = 64;
 }  // namespace
+
+std::size_t service_slot::Next() {
+    static std::size_t next = 0;
+    return next++;
+}
 
 World::World(WorldOptions options)
     : _random(options.seed),
@@ -22,7 +28,12 @@ World::World(WorldOptions options)
 
 World::~World() {
     _scene->DestroyAll();
-    while (!_systems.empty()) _systems.pop_back();  // newest first: later systems may use earlier ones
+    // Newest first: later services may use earlier ones. A service is out of its slot before
+    // it goes, so nothing finds it half destroyed.
+    while (!_systems.empty()) {
+        std::replace(_slots.begin(), _slots.end(), _systems.back().get(), static_cast<WorldSystem*>(nullptr));
+        _systems.pop_back();
+    }
     _scene.reset();
     _routines.reset();
     TeardownHook::RunAll();
@@ -60,10 +71,10 @@ void World::Step(float deltaTime) {
     for (const auto& s : _systems) s->Input();  // 4
     _scene->RunEachFrame();                     // 5
     for (const auto& s : _systems) s->AfterEachFrame(_clock.deltaTime);
-    _routines->ResumeFrameWaiters();                                    // 6
-    for (const auto& s : _systems) s->AdvanceTweens(_clock.deltaTime);  // 7
-    _scene->RunLateFrame();                                             // 8
-    _scene->RunDestroyQueue();                                          // 9
+    _routines->ResumeFrameWaiters();                                      // 6
+    for (const auto& s : _systems) s->BeforeLateFrame(_clock.deltaTime);  // 7
+    _scene->RunLateFrame();                                               // 8
+    _scene->RunDestroyQueue();                                            // 9
     if (int index = _scene->TakePendingSceneLoad(); index >= 0) BuildScene(index);
     for (const auto& s : _systems) s->Render();  // 10
     _routines->ResumeEndOfFrameWaiters();        // 11

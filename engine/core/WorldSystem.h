@@ -1,7 +1,8 @@
 #pragma once
 // An engine service that takes part in the frame: physics, tweens, navigation, input,
-// rendering and the stores plug in here. The frame loop calls the hooks in the order of
-// docs/architecture.md ("A frame"), for every system in the order they were added.
+// rendering and the stores plug in here. Each hook is named after the phase of the frame it
+// runs in; the frame loop calls them in the order of docs/architecture.md ("A frame"), for
+// every service in the order they were added to the world (World::AddSystem).
 
 class SceneNode;
 
@@ -15,10 +16,12 @@ public:
     virtual void PhysicsStep(float fixedDeltaTime) { (void)fixedDeltaTime; }
     // Phase 4: this frame's joystick and pointer state.
     virtual void Input() {}
-    // Phase 5, after EachFrame: navigation agents advance and move their nodes.
+    // Phase 5, after EachFrame: navigation agents move their nodes; animators and particle
+    // effects advance.
     virtual void AfterEachFrame(float deltaTime) { (void)deltaTime; }
-    // Phase 7: tweens advance in scaled time; completion callbacks run here.
-    virtual void AdvanceTweens(float deltaTime) { (void)deltaTime; }
+    // Phase 7, after the routines of the frame and before LateFrame: tweens advance in scaled
+    // time and their completion callbacks run.
+    virtual void BeforeLateFrame(float deltaTime) { (void)deltaTime; }
     // Phase 10: draw (front end only).
     virtual void Render() {}
     // Scene::Destroy was called on the node or an ancestor: it goes at the end of the frame.

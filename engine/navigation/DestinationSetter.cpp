@@ -1,3 +1,4 @@
+#include "engine/core/World.h"
 #include "engine/navigation/FieldCheck.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "platform/Fields.h"
@@ -11,15 +12,6 @@ void DestinationSetter::SetTarget(SceneNode* node) {
     if (node && agent) agent->SetDestination(node->Position());
 }
 
-void DestinationSetter::Follow() {
-    SceneNode* node = target.Get();
-    NavigationAgent* agent = Agent();
-    if (!node || !agent) return;
-    const Vec3 at = node->Position();
-    if (!agent->HasDestination() || Distance(at, agent->Destination()) > repathDistance)
-        agent->SetDestination(at);
-}
-
 NavigationAgent* DestinationSetter::Agent() const {
     return Node().GetComponent<NavigationAgent>();
 }
@@ -27,7 +19,7 @@ NavigationAgent* DestinationSetter::Agent() const {
 void DestinationSetter::Enabled() {
     repathDistance = engine::CheckedField(repathDistance, engine::IsNotNegative(repathDistance), 0.0f,
                                           "destination setter", Node().Name(), "repathDistance", ">= 0");
-    if (auto* system = engine::NavigationSystem::Current()) system->AddSetter(*this);
+    if (auto* system = engine::TryCurrentService<engine::NavigationSystem>()) system->AddSetter(*this);
 }
 
 // Not at Enabled: code that builds a drone may add the agent after the setter.
@@ -38,7 +30,7 @@ void DestinationSetter::Started() {
 }
 
 void DestinationSetter::Disabled() {
-    if (auto* system = engine::NavigationSystem::Current()) system->RemoveSetter(*this);
+    if (auto* system = engine::TryCurrentService<engine::NavigationSystem>()) system->RemoveSetter(*this);
 }
 
 void DestinationSetter::Fields(FieldVisitor& v) {

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/navigation/FieldCheck.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "platform/Fields.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr float kSameDestination = 1e-3f;
 
 engine::NavigationSystem* System() {
-    return engine::NavigationSystem::Current();
+    return engine::TryCurrentService<engine::NavigationSystem>();
 }
 
 NavigationAgentSettings Checked(const NavigationAgentSettings& settings, const std::string& name) {
@@ -61,16 +62,17 @@ void NavigationAgent::SetDestination(Vec3 point) {
         return;
     _hasDestination = true;
     _destination = point;
-    _reached = false;
-    _hasGoal = false;
-    if (auto* system = System()) system->Plan(*this);
+    if (auto* system = System()) system->DestinationChanged(*this);
 }
 
 void NavigationAgent::ClearDestination() {
     _hasDestination = false;
-    _reached = false;
-    _hasGoal = false;
-    if (auto* system = System()) system->Plan(*this);
+    if (auto* system = System()) system->DestinationChanged(*this);
+}
+
+bool NavigationAgent::ReachedDestination() const {
+    const auto* system = System();
+    return system && system->HasReached(*this);
 }
 
 void NavigationAgent::SetStopped(bool stopped) {
@@ -86,8 +88,7 @@ void NavigationAgent::Teleport(Vec3 point) {
         return;
     }
     Node().SetPosition(point);
-    _reached = false;
-    if (auto* system = System(); system && IsActiveAndEnabled()) system->Place(*this);
+    if (auto* system = System()) system->Teleported(*this);
 }
 
 Vec3 NavigationAgent::Velocity() const {

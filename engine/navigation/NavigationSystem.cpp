@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Assert.h"
 #include "engine/navigation/LevelGeometry.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -15,8 +14,6 @@
 
 namespace engine {
 namespace {
-
-NavigationSystem* current = nullptr;
 
 // The crowd is sized in steps so that adding drones rarely reallocates it.
 constexpr int kMinCapacity = 64;
@@ -54,8 +51,6 @@ void NavigationSystem::QueryFree::operator()(dtNavMeshQuery* query) const {
 }
 
 NavigationSystem::NavigationSystem() {
-    PY_ASSERT(current == nullptr, "a world has at most one navigation system");
-    current = this;
     _agents.reserve(kMinCapacity);
     _setters.reserve(kMinCapacity);
     // Whatever was enabled before the service came joins now.
@@ -65,13 +60,25 @@ NavigationSystem::NavigationSystem() {
         if (setter->IsActiveAndEnabled()) AddSetter(*setter);
 }
 
-NavigationSystem::~NavigationSystem() {
-    for (NavigationAgent* agent : _agents) agent->_crowdIndex = -1;
-    current = nullptr;
+NavigationSystem::~NavigationSystem() = default;
+
+NavigationSystem::AgentState& NavigationSystem::StateOf(const NavigationAgent& agent) {
+    const std::uint32_t index = agent.Id().index;
+    if (_states.size() <= index) _states.resize(index + 1);
+    AgentState& state = _states[index];
+    if (state.agent != agent.Id()) state = {.agent = agent.Id()};
+    return state;
 }
 
-NavigationSystem* NavigationSystem::Current() {
-    return current;
+const NavigationSystem::AgentState* NavigationSystem::FindState(const NavigationAgent& agent) const {
+    const std::uint32_t index = agent.Id().index;
+    if (index >= _states.size() || _states[index].agent != agent.Id()) return nullptr;
+    return &_states[index];
+}
+
+int NavigationSystem::CrowdIndexOf(const NavigationAgent& agent) const {
+    const AgentState* state = FindState(agent);
+    return state ? state->crowdIndex : -1;
 }
 
 void NavigationSystem::Rescan(const PathGridSettings& settings) {
@@ -81,7 +88,7 @@ void NavigationSystem::Rescan(const PathGridSettings& settings) {
     _crowd.reset();
     _query.reset();
     _mesh = std::move(mesh);
-    for (NavigationAgent* agent : _agents) agent->_crowdIndex = -1;
+    for (NavigationAgent* agent : _agents) StateOf(*agent).crowdIndex = -1;
     if (!_mesh) return;
     _query.reset(dtAllocNavMeshQuery());
     if (!_query || dtStatusFailed(_query->init(_mesh.get(), kQueryNodes))) {
@@ -117,7 +124,7 @@ void NavigationSystem::MakeCrowd(int capacity) {
     _crowd.reset(dtAllocCrowd());
     float largestRadius = std::max(_settings.agentRadius, 0.1f);
     for (const NavigationAgent* agent : _agents)
-        largestRadius = std::max(largestRadius, agent->settings.radius);
+        largestRadius = std::max(largestRadius, agent->Settings().radius);
     if (!_crowd || !_crowd->init(capacity, largestRadius, _mesh.get())) {
         Log::Error("Navigation: the crowd cannot be made (out of memory); agents stand still");
         _crowd.reset();
@@ -131,13 +138,13 @@ void NavigationSystem::MakeCrowd(int capacity) {
     avoidance.adaptiveDepth = 2;
     _crowd->setObstacleAvoidanceParams(0, &avoidance);
     for (NavigationAgent* agent : _agents) {
-        agent->_crowdIndex = -1;
+        StateOf(*agent).crowdIndex = -1;
         Place(*agent);
     }
 }
 
 dtCrowdAgentParams NavigationSystem::ParamsOf(const NavigationAgent& agent) {
-    const NavigationAgentSettings& s = agent.settings;
+    const NavigationAgentSettings& s = agent.Settings();
     dtCrowdAgentParams params{};
     params.radius = s.radius;
     params.height = s.height;
@@ -156,13 +163,15 @@ dtCrowdAgentParams NavigationSystem::ParamsOf(const NavigationAgent& agent) {
 }
 
 void NavigationSystem::AddAgent(NavigationAgent& agent) {
+    StateOf(agent).crowdIndex = -1;
     _agents.push_back(&agent);
     Place(agent);
 }
 
 void NavigationSystem::RemoveAgent(NavigationAgent& agent) {
-    if (_crowd && agent._crowdIndex >= 0) _crowd->removeAgent(agent._crowdIndex);
-    agent._crowdIndex = -1;
+    AgentState& state = StateOf(agent);
+    if (_crowd && state.crowdIndex >= 0) _crowd->removeAgent(state.crowdIndex);
+    state.crowdIndex = -1;
     _agents.erase(std::remove(_agents.begin(), _agents.end(), &agent), _agents.end());
 }
 
@@ -176,10 +185,11 @@ void NavigationSystem::RemoveSetter(DestinationSetter& setter) {
 
 void NavigationSystem::Place(NavigationAgent& agent) {
     if (!_crowd) return;
-    if (agent._crowdIndex >= 0) _crowd->removeAgent(agent._crowdIndex);
-    agent._crowdIndex = -1;
+    AgentState& state = StateOf(agent);
+    if (state.crowdIndex >= 0) _crowd->removeAgent(state.crowdIndex);
+    state.crowdIndex = -1;
     Vec3 at = agent.Node().Position();
-    agent._placedAt = at;
+    state.placedAt = at;
     ClosestPoint(at, SearchExtents(), at);
     float position[3];
     Store(at, position);
@@ -189,66 +199,97 @@ void NavigationSystem::Place(NavigationAgent& agent) {
         MakeCrowd(_capacity * 2);  // places every agent, this one too
         return;
     }
-    agent._crowdIndex = index;
+    state.crowdIndex = index;
     Plan(agent);
 }
 
 void NavigationSystem::Halt(NavigationAgent& agent) {
-    _crowd->resetMoveTarget(agent._crowdIndex);
-    dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(agent._crowdIndex);
+    const int index = CrowdIndexOf(agent);
+    _crowd->resetMoveTarget(index);
+    dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(index);
     for (float* v : {crowdAgent->vel, crowdAgent->nvel, crowdAgent->dvel}) v[0] = v[1] = v[2] = 0;
 }
 
 void NavigationSystem::Plan(NavigationAgent& agent) {
-    if (!_crowd || agent._crowdIndex < 0) return;
-    if (!agent._hasDestination || agent._stopped || agent._reached) {
+    AgentState& state = StateOf(agent);
+    if (!_crowd || state.crowdIndex < 0) return;
+    if (!agent.HasDestination() || agent.IsStopped() || state.reached) {
         Halt(agent);
         return;
     }
     float destination[3], extents[3], goal[3];
-    Store(agent._destination, destination);
+    Store(agent.Destination(), destination);
     Store(SearchExtents(), extents);
     dtPolyRef polygon = 0;
     _query->findNearestPoly(destination, extents, _crowd->getFilter(0), &polygon, goal);
-    agent._hasGoal = polygon != 0;
-    if (!agent._hasGoal) {
+    state.hasGoal = polygon != 0;
+    if (!state.hasGoal) {
         Halt(agent);
         return;
     }
-    agent._goal = Load(goal);
-    _crowd->requestMoveTarget(agent._crowdIndex, polygon, goal);
+    state.goal = Load(goal);
+    _crowd->requestMoveTarget(state.crowdIndex, polygon, goal);
+}
+
+void NavigationSystem::DestinationChanged(NavigationAgent& agent) {
+    AgentState& state = StateOf(agent);
+    state.reached = false;
+    state.hasGoal = false;
+    Plan(agent);
+}
+
+void NavigationSystem::Teleported(NavigationAgent& agent) {
+    StateOf(agent).reached = false;
+    if (agent.IsActiveAndEnabled()) Place(agent);
+}
+
+bool NavigationSystem::HasReached(const NavigationAgent& agent) const {
+    const AgentState* state = FindState(agent);
+    return state && state->reached;
 }
 
 void NavigationSystem::Retune(NavigationAgent& agent, float previousSpeed) {
-    if (!_crowd || agent._crowdIndex < 0) return;
+    const int index = CrowdIndexOf(agent);
+    if (!_crowd || index < 0) return;
     const dtCrowdAgentParams params = ParamsOf(agent);
-    _crowd->updateAgentParameters(agent._crowdIndex, &params);
+    _crowd->updateAgentParameters(index, &params);
     // The crowd only accelerates towards a new speed; rescaling the velocity makes the very
     // next step use it.
     if (previousSpeed <= 0) return;
-    float* velocity = _crowd->getEditableAgent(agent._crowdIndex)->vel;
-    const float scale = agent.settings.maxSpeed / previousSpeed;
+    float* velocity = _crowd->getEditableAgent(index)->vel;
+    const float scale = agent.MaxSpeed() / previousSpeed;
     for (int i = 0; i < 3; ++i) velocity[i] *= scale;
 }
 
 Vec3 NavigationSystem::VelocityOf(const NavigationAgent& agent) const {
-    if (!_crowd || agent._crowdIndex < 0) return {};
-    return Load(_crowd->getAgent(agent._crowdIndex)->vel);
+    const int index = CrowdIndexOf(agent);
+    if (!_crowd || index < 0) return {};
+    return Load(_crowd->getAgent(index)->vel);
 }
 
 bool NavigationSystem::IsOnGrid(const NavigationAgent& agent) const {
-    return _crowd && agent._crowdIndex >= 0 &&
-           _crowd->getAgent(agent._crowdIndex)->state == DT_CROWDAGENT_STATE_WALKING;
+    const int index = CrowdIndexOf(agent);
+    return _crowd && index >= 0 && _crowd->getAgent(index)->state == DT_CROWDAGENT_STATE_WALKING;
+}
+
+void NavigationSystem::Follow(DestinationSetter& setter) {
+    SceneNode* target = setter.Target();
+    auto* agent = setter.Node().GetComponent<NavigationAgent>();
+    if (!target || !agent) return;
+    const Vec3 at = target->Position();
+    if (!agent->HasDestination() || Distance(at, agent->Destination()) > setter.RepathDistance())
+        agent->SetDestination(at);
 }
 
 void NavigationSystem::AfterEachFrame(float deltaTime) {
-    for (DestinationSetter* setter : _setters) setter->Follow();
+    for (DestinationSetter* setter : _setters) Follow(*setter);
     if (!_crowd) return;
     for (NavigationAgent* agent : _agents) {
-        if ((agent->Node().Position() - agent->_placedAt).SqrMagnitude() <=
+        AgentState& state = StateOf(*agent);
+        if ((agent->Node().Position() - state.placedAt).SqrMagnitude() <=
             kMovedFromOutside * kMovedFromOutside)
             continue;
-        agent->_reached = false;
+        state.reached = false;
         Place(*agent);
     }
     if (deltaTime <= 0) return;
@@ -261,30 +302,33 @@ void NavigationSystem::AfterEachFrame(float deltaTime) {
 
 void NavigationSystem::MoveNode(NavigationAgent& agent, float deltaTime) {
     if (!IsOnGrid(agent)) return;
-    const dtCrowdAgent& crowdAgent = *_crowd->getAgent(agent._crowdIndex);
+    AgentState& state = StateOf(agent);
+    const dtCrowdAgent& crowdAgent = *_crowd->getAgent(state.crowdIndex);
     SceneNode& node = agent.Node();
     const Vec3 at = Load(crowdAgent.npos);
-    if (at != agent._placedAt) {
+    if (at != state.placedAt) {
         node.SetPosition(at);
-        agent._placedAt = at;
+        state.placedAt = at;
     }
+    const float turnSpeed = agent.Settings().turnSpeed;
     const Vec3 flat{crowdAgent.vel[0], 0, crowdAgent.vel[2]};
-    if (agent.settings.turnSpeed <= 0 || flat.SqrMagnitude() < kTurnMinSpeed * kTurnMinSpeed) return;
+    if (turnSpeed <= 0 || flat.SqrMagnitude() < kTurnMinSpeed * kTurnMinSpeed) return;
     const Quat now = node.Rotation();
     const Quat facing = Quat::LookRotation(flat);
     const float angle = Quat::Angle(now, facing);
-    const float step = agent.settings.turnSpeed * deltaTime;
+    const float step = turnSpeed * deltaTime;
     node.SetRotation(angle <= step ? facing : Quat::Slerp(now, facing, step / angle));
 }
 
 void NavigationSystem::CheckArrival(NavigationAgent& agent) {
-    if (!agent._hasDestination || agent._reached || !agent._hasGoal || !IsOnGrid(agent)) return;
-    const Vec3 offset = Load(_crowd->getAgent(agent._crowdIndex)->npos) - agent._goal;
-    const float reach = std::max(agent.settings.stoppingDistance, kMinArrival);
-    if (offset.x * offset.x + offset.z * offset.z > reach * reach ||
-        std::fabs(offset.y) > agent.settings.height)
+    AgentState& state = StateOf(agent);
+    if (!agent.HasDestination() || state.reached || !state.hasGoal || !IsOnGrid(agent)) return;
+    const Vec3 offset = Load(_crowd->getAgent(state.crowdIndex)->npos) - state.goal;
+    const NavigationAgentSettings& settings = agent.Settings();
+    const float reach = std::max(settings.stoppingDistance, kMinArrival);
+    if (offset.x * offset.x + offset.z * offset.z > reach * reach || std::fabs(offset.y) > settings.height)
         return;
-    agent._reached = true;
+    state.reached = true;
     Halt(agent);
 }
 

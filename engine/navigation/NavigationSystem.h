@@ -25,9 +25,6 @@ public:
     NavigationSystem(const NavigationSystem&) = delete;
     NavigationSystem& operator=(const NavigationSystem&) = delete;
 
-    // The system of the current world, or nullptr when it has none.
-    static NavigationSystem* Current();
-
     // Rebuilds the grid from the active colliders; every agent is put back where it stands
     // and plans again.
     void Rescan(const PathGridSettings& settings);
@@ -46,6 +43,12 @@ public:
     void RemoveSetter(DestinationSetter& setter);
     // Walks the agent to its destination, or halts it when it has none or is stopped.
     void Plan(NavigationAgent& agent);
+    // The agent has a new destination (or none): it has not reached it, and plans again.
+    void DestinationChanged(NavigationAgent& agent);
+    // The agent's node was put somewhere else: it has not arrived, and a live agent joins
+    // the crowd where it now stands.
+    void Teleported(NavigationAgent& agent);
+    bool HasReached(const NavigationAgent& agent) const;
     // The agent's settings changed; a new speed applies from the next step on.
     void Retune(NavigationAgent& agent, float previousSpeed);
     // Puts the agent into the crowd at its node's position (again).
@@ -61,7 +64,23 @@ private:
         void operator()(dtNavMeshQuery* query) const;
     };
 
+    // What the system keeps of an agent, by object index. It outlives the agent's time in the
+    // crowd: an agent disabled and enabled again still knows whether it had arrived.
+    struct AgentState {
+        ObjectId agent;  // whose state this is; another id means the slot was reused
+        int crowdIndex = -1;
+        bool reached = false;
+        bool hasGoal = false;  // the grid point taken for the destination exists
+        Vec3 goal{};
+        Vec3 placedAt{};  // where the system last put the node
+    };
+    AgentState& StateOf(const NavigationAgent& agent);
+    const AgentState* FindState(const NavigationAgent& agent) const;
+    int CrowdIndexOf(const NavigationAgent& agent) const;
+
     static dtCrowdAgentParams ParamsOf(const NavigationAgent& agent);
+    // Hands the target's current position to the agent when it has moved far enough.
+    static void Follow(DestinationSetter& setter);
     void MakeCrowd(int capacity);
     void Halt(NavigationAgent& agent);
     void MoveNode(NavigationAgent& agent, float deltaTime);
@@ -74,6 +93,7 @@ private:
     std::unique_ptr<dtCrowd, CrowdFree> _crowd;
     int _capacity = 0;
     std::vector<NavigationAgent*> _agents;
+    std::vector<AgentState> _states;
     std::vector<DestinationSetter*> _setters;
 };
 

@@ -1,10 +1,11 @@
+#include "engine/core/World.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/Navigation.h"
 
 void Navigation::Rescan(const PathGridSettings& settings) {
-    if (auto* system = engine::NavigationSystem::Current())
+    if (auto* system = engine::TryCurrentService<engine::NavigationSystem>())
         system->Rescan(settings);
     else
         Log::Error("Navigation: this world has no navigation service; the path grid was not scanned");

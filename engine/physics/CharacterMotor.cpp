@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "platform/Fields.h"
 #include "platform/SceneNode.h"
@@ -42,9 +43,9 @@ void CharacterMotor::Fields(FieldVisitor& visitor) {
 }
 
 void CharacterMotor::Enabled() {
-    if (auto* physics = engine::PhysicsSystem::TryCurrent()) physics->Add(*this);
+    if (auto* physics = engine::TryCurrentService<engine::PhysicsSystem>()) physics->Add(*this);
 }
 
 void CharacterMotor::Disabled() {
-    if (auto* physics = engine::PhysicsSystem::TryCurrent()) physics->Remove(*this);
+    if (auto* physics = engine::TryCurrentService<engine::PhysicsSystem>()) physics->Remove(*this);
 }

@@ -3,12 +3,10 @@
 
 #include "platform/Physics.h"
 
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/WorldShape.h"
 #include "platform/Fields.h"
-
-Collider::Collider(const Collider& other)
-    : Component(other), isTrigger(other.isTrigger), walkable(other.walkable) {}
 
 void Collider::Fields(FieldVisitor& visitor) {
     visitor.Field("isTrigger", isTrigger);
@@ -16,11 +14,11 @@ void Collider::Fields(FieldVisitor& visitor) {
 }
 
 void Collider::Enabled() {
-    if (auto* physics = engine::PhysicsSystem::TryCurrent()) physics->Add(*this);
+    if (auto* physics = engine::TryCurrentService<engine::PhysicsSystem>()) physics->Add(*this);
 }
 
 void Collider::Disabled() {
-    if (auto* physics = engine::PhysicsSystem::TryCurrent()) physics->Remove(*this);
+    if (auto* physics = engine::TryCurrentService<engine::PhysicsSystem>()) physics->Remove(*this);
 }
 
 Bounds BoxCollider::WorldBounds() const {

@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Assert.h"
 #include "engine/physics/ShapeOverlap.h"
 #include "platform/Scene.h"
 #include "platform/SceneNode.h"
 
 namespace engine {
-namespace {
-PhysicsSystem* current = nullptr;
-}  // namespace
-
 PhysicsSystem::PhysicsSystem(float cellSize) : _grid(cellSize) {
-    PY_ASSERT(current == nullptr, "a world has one physics system");
-    current = this;
     // Whatever was enabled before the physics arrived joins now.
     for (Component* c : Scene::AllActiveComponents()) {
         if (!c->IsActiveAndEnabled()) continue;
@@ -23,20 +16,18 @@ PhysicsSystem::PhysicsSystem(float cellSize) : _grid(cellSize) {
     }
 }
 
-PhysicsSystem::~PhysicsSystem() {
-    for (PhysicsBody& body : _bodies)
-        if (body.collider) body.collider->_physicsSlot = -1;
-    current = nullptr;
-}
-
-PhysicsSystem* PhysicsSystem::TryCurrent() {
-    return current;
-}
+PhysicsSystem::~PhysicsSystem() = default;
 
 // --- membership
 
+std::int32_t& PhysicsSystem::BodySlotOf(const Collider& collider) {
+    const std::uint32_t index = collider.Id().index;
+    if (_bodyOfObject.size() <= index) _bodyOfObject.resize(index + 1, -1);
+    return _bodyOfObject[index];
+}
+
 void PhysicsSystem::Add(Collider& collider) {
-    if (collider._physicsSlot >= 0) return;
+    if (BodySlotOf(collider) >= 0) return;
     std::uint32_t slot;
     if (_freeSlots.empty()) {
         slot = static_cast<std::uint32_t>(_bodies.size());
@@ -51,14 +42,15 @@ void PhysicsSystem::Add(Collider& collider) {
     body.kind = KindOf(collider);
     body.measured = false;
     body.gridded = false;
-    collider._physicsSlot = static_cast<std::int32_t>(slot);
+    BodySlotOf(collider) = static_cast<std::int32_t>(slot);
     _gridStale = true;
 }
 
 void PhysicsSystem::Remove(Collider& collider) {
-    if (collider._physicsSlot < 0) return;
-    auto slot = static_cast<std::uint32_t>(collider._physicsSlot);
-    collider._physicsSlot = -1;
+    std::int32_t& bodySlot = BodySlotOf(collider);
+    if (bodySlot < 0) return;
+    auto slot = static_cast<std::uint32_t>(bodySlot);
+    bodySlot = -1;
     _overlaps.Forget(slot);
     PhysicsBody& body = _bodies[slot];
     body.collider = nullptr;

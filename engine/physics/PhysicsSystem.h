@@ -28,8 +28,6 @@ public:
     ~PhysicsSystem() override;
     PhysicsSystem(const PhysicsSystem&) = delete;
     PhysicsSystem& operator=(const PhysicsSystem&) = delete;
-    // The running world's physics, or nullptr when it has none.
-    static PhysicsSystem* TryCurrent();
 
     void PhysicsStep(float fixedDeltaTime) override;
 
@@ -50,8 +48,11 @@ private:
     // Calls every live component of `node` with `other`, re-checking all three before each call.
     void Notify(SceneNode& node, const Ref<Collider>& other, bool entered);
     bool StillJoined(std::uint32_t slot, std::uint32_t serial) const;
+    // The collider's entry in _bodyOfObject.
+    std::int32_t& BodySlotOf(const Collider& collider);
 
     std::vector<PhysicsBody> _bodies;
+    std::vector<std::int32_t> _bodyOfObject;  // by object index: the collider's body, or -1
     std::vector<std::uint32_t> _freeSlots;
     std::vector<std::uint32_t> _solids;    // this step's solid bodies, for the motors
     std::vector<std::uint32_t> _visitors;  // this step's solids that are not floors

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
@@ -172,9 +173,9 @@ void Animator::Fields(FieldVisitor& v) {
 }
 
 void Animator::Enabled() {
-    if (auto* rs = engine::RenderSystem::TryCurrent()) rs->Add(*this);
+    if (auto* rs = engine::TryCurrentService<engine::RenderSystem>()) rs->Add(*this);
 }
 
 void Animator::Disabled() {
-    if (auto* rs = engine::RenderSystem::TryCurrent()) rs->Remove(*this);
+    if (auto* rs = engine::TryCurrentService<engine::RenderSystem>()) rs->Remove(*this);
 }

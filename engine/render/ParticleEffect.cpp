@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "platform/Fields.h"
 #include "platform/SceneNode.h"
@@ -66,12 +67,12 @@ void ParticleEffect::Fields(FieldVisitor& v) {
 }
 
 void ParticleEffect::Enabled() {
-    if (auto* rs = engine::RenderSystem::TryCurrent()) rs->Add(*this);
+    if (auto* rs = engine::TryCurrentService<engine::RenderSystem>()) rs->Add(*this);
     if (playOnAwake) Play(false);
 }
 
 // A hidden effect loses its particles, as on the device.
 void ParticleEffect::Disabled() {
-    if (auto* rs = engine::RenderSystem::TryCurrent()) rs->Remove(*this);
+    if (auto* rs = engine::TryCurrentService<engine::RenderSystem>()) rs->Remove(*this);
     Stop(false, ParticleStopBehavior::StopEmittingAndClear);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Assert.h"
 #include "platform/Animator.h"
 #include "platform/ParticleEffect.h"
 #include "platform/RendererPart.h"
@@ -10,8 +9,6 @@
 
 namespace engine {
 namespace {
-
-RenderSystem* current = nullptr;
 
 // Order does not matter to drawing or advancing, so removal swaps in the last entry.
 template <class T>
@@ -25,21 +22,13 @@ void Unlist(std::vector<T*>& list, T* item) {
 }  // namespace
 
 RenderSystem::RenderSystem() {
-    PY_ASSERT(current == nullptr, "a world has one render system");
-    current = this;
     _renderers.reserve(512);
     _parts.reserve(512);
     _effects.reserve(64);
     _animators.reserve(32);
 }
 
-RenderSystem::~RenderSystem() {
-    current = nullptr;
-}
-
-RenderSystem* RenderSystem::TryCurrent() {
-    return current;
-}
+RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Remove(Renderer& r) {
     Unlist(_renderers, &r);

@@ -30,7 +30,6 @@ public:
     ~RenderSystem() override;
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
-    static RenderSystem* TryCurrent();
 
     // `out` is emptied and filled; no order is promised.
     void CollectDrawItems(std::vector<DrawItem>& out) const;

@@ -1,5 +1,6 @@
 #include "platform/Renderer.h"
 
+#include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "platform/Fields.h"
 
@@ -41,9 +42,9 @@ void Renderer::Fields(FieldVisitor& v) {
 }
 
 void Renderer::Enabled() {
-    if (auto* rs = engine::RenderSystem::TryCurrent()) rs->Add(*this);
+    if (auto* rs = engine::TryCurrentService<engine::RenderSystem>()) rs->Add(*this);
 }
 
 void Renderer::Disabled() {
-    if (auto* rs = engine::RenderSystem::TryCurrent()) rs->Remove(*this);
+    if (auto* rs = engine::TryCurrentService<engine::RenderSystem>()) rs->Remove(*this);
 }

@@ -1,5 +1,6 @@
 #include "platform/RendererPart.h"
 
+#include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "platform/Fields.h"
 #include "platform/SceneNode.h"
@@ -16,9 +17,9 @@ void RendererPart::Fields(FieldVisitor& v) {
 }
 
 void RendererPart::Enabled() {
-    if (auto* rs = engine::RenderSystem::TryCurrent()) rs->Add(*this);
+    if (auto* rs = engine::TryCurrentService<engine::RenderSystem>()) rs->Add(*this);
 }
 
 void RendererPart::Disabled() {
-    if (auto* rs = engine::RenderSystem::TryCurrent()) rs->Remove(*this);
+    if (auto* rs = engine::TryCurrentService<engine::RenderSystem>()) rs->Remove(*this);
 }

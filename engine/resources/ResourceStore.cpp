@@ -4,27 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Assert.h"
+#include "engine/core/World.h"
 #include "platform/Resources.h"
 
 namespace engine {
-namespace {
-ResourceStore* current = nullptr;
-}  // namespace
-
-ResourceStore::ResourceStore() {
-    PY_ASSERT(current == nullptr, "a world has one resource store");
-    current = this;
-}
-
-ResourceStore::~ResourceStore() {
-    current = nullptr;
-}
-
-ResourceStore& ResourceStore::Current() {
-    PY_ASSERT(current != nullptr, "the world was made without a resource store");
-    return *current;
-}
 
 void ResourceStore::AddText(std::string path, std::string text) {
     _texts[std::move(path)] = std::move(text);
@@ -64,22 +47,22 @@ bool ResourceStore::IsKeptLoaded(const SettingsAsset& asset) const {
 
 std::vector<SettingsAsset*> Resources::AllSettings() {
     std::vector<SettingsAsset*> out;
-    for (const auto& s : engine::ResourceStore::Current().Settings()) out.push_back(s.get());
+    for (const auto& s : engine::CurrentService<engine::ResourceStore>().Settings()) out.push_back(s.get());
     return out;
 }
 
 void Resources::KeepLoaded(SettingsAsset& asset) {
-    engine::ResourceStore::Current().KeepLoaded(asset);
+    engine::CurrentService<engine::ResourceStore>().KeepLoaded(asset);
 }
 
 const SettingsAsset* Resources::FindSettings(std::string_view path) {
-    return engine::ResourceStore::Current().FindSettings(path);
+    return engine::CurrentService<engine::ResourceStore>().FindSettings(path);
 }
 
 const Template* Resources::FindTemplate(std::string_view path) {
-    return engine::ResourceStore::Current().FindTemplate(path);
+    return engine::CurrentService<engine::ResourceStore>().FindTemplate(path);
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-    return engine::ResourceStore::Current().LoadText(path);
+    return engine::CurrentService<engine::ResourceStore>().LoadText(path);
 }

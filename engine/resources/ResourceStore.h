@@ -18,11 +18,10 @@ namespace engine {
 
 class ResourceStore final : public WorldSystem {
 public:
-    ResourceStore();
-    ~ResourceStore() override;
+    ResourceStore() = default;
+    ~ResourceStore() override = default;
     ResourceStore(const ResourceStore&) = delete;
     ResourceStore& operator=(const ResourceStore&) = delete;
-    static ResourceStore& Current();
 
     // Takes the asset; its name becomes `path`.
     template <class T>

@@ -2,12 +2,13 @@
 
 #include <system_error>
 
+#include "engine/core/World.h"
 #include "engine/store/SaveStoreSystem.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
 std::filesystem::path Files::PersistentDataFolder() {
-    const engine::DataFolder& folder = engine::SaveStoreSystem::Current().Folder();
+    const engine::DataFolder& folder = engine::CurrentService<engine::SaveStoreSystem>().Folder();
     std::string error;
     if (!folder.Create(error)) Log::Error("data folder: " + error);
     return folder.Path();

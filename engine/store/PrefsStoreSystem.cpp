@@ -1,29 +1,15 @@
 #include "engine/store/PrefsStoreSystem.h"
 
-#include "engine/core/Assert.h"
+#include "engine/core/World.h"
 #include "engine/store/FieldJson.h"
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
 
 namespace engine {
-namespace {
-PrefsStoreSystem* current = nullptr;
-}  // namespace
-
 PrefsStoreSystem::PrefsStoreSystem(DataFolder folder, StoreOptions options)
-    : _file("preferences store", std::move(folder), kFileName, options), _values(_file.Load()) {
-    PY_ASSERT(current == nullptr, "a world has one preferences store");
-    current = this;
-}
+    : _file("preferences store", std::move(folder), kFileName, options), _values(_file.Load()) {}
 
-PrefsStoreSystem::~PrefsStoreSystem() {
-    current = nullptr;
-}
-
-PrefsStoreSystem& PrefsStoreSystem::Current() {
-    PY_ASSERT(current != nullptr, "the world was made without a preferences store");
-    return *current;
-}
+PrefsStoreSystem::~PrefsStoreSystem() = default;
 
 int PrefsStoreSystem::GetInt(std::string_view key, int defaultValue) const {
     auto it = _values.find(key);
@@ -52,14 +38,14 @@ void PrefsStoreSystem::DeleteAll() {
 }  // namespace engine
 
 int PrefsStore::GetInt(std::string_view key, int defaultValue) {
-    return engine::PrefsStoreSystem::Current().GetInt(key, defaultValue);
+    return engine::CurrentService<engine::PrefsStoreSystem>().GetInt(key, defaultValue);
 }
 void PrefsStore::SetInt(std::string_view key, int value) {
-    engine::PrefsStoreSystem::Current().SetInt(key, value);
+    engine::CurrentService<engine::PrefsStoreSystem>().SetInt(key, value);
 }
 bool PrefsStore::HasKey(std::string_view key) {
-    return engine::PrefsStoreSystem::Current().HasKey(key);
+    return engine::CurrentService<engine::PrefsStoreSystem>().HasKey(key);
 }
 void PrefsStore::DeleteAll() {
-    engine::PrefsStoreSystem::Current().DeleteAll();
+    engine::CurrentService<engine::PrefsStoreSystem>().DeleteAll();
 }

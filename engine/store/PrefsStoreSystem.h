@@ -25,7 +25,6 @@ public:
     ~PrefsStoreSystem() override;
     PrefsStoreSystem(const PrefsStoreSystem&) = delete;
     PrefsStoreSystem& operator=(const PrefsStoreSystem&) = delete;
-    static PrefsStoreSystem& Current();
 
     // The stored integer, or `defaultValue` when the key is absent or holds something else (logged).
     int GetInt(std::string_view key, int defaultValue) const;

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "engine/core/Assert.h"
+#include "engine/core/World.h"
 #include "engine/store/FieldJson.h"
 #include "engine/store/RecordReader.h"
 #include "engine/store/RecordWriter.h"
@@ -13,8 +13,6 @@
 namespace engine {
 namespace {
 using nlohmann::json;
-
-SaveStoreSystem* current = nullptr;
 
 constexpr const char* kInt = "int";
 constexpr const char* kBool = "bool";
@@ -49,19 +47,9 @@ std::string KindOf(const json& entry) {
 SaveStoreSystem::SaveStoreSystem(DataFolder folder, StoreOptions options)
     : _folder(folder),
       _file("save store", std::move(folder), kDefaultFileName, options),
-      _values(_file.Load()) {
-    PY_ASSERT(current == nullptr, "a world has one save store");
-    current = this;
-}
+      _values(_file.Load()) {}
 
-SaveStoreSystem::~SaveStoreSystem() {
-    current = nullptr;
-}
-
-SaveStoreSystem& SaveStoreSystem::Current() {
-    PY_ASSERT(current != nullptr, "the world was made without a save store");
-    return *current;
-}
+SaveStoreSystem::~SaveStoreSystem() = default;
 
 void SaveStoreSystem::SetInt(std::string_view key, int value) {
     Put(key, Entry(kInt, value));
@@ -182,35 +170,35 @@ void SaveStoreSystem::Commit() {
 }  // namespace engine
 
 void SaveStore::SetInt(std::string_view key, int value) {
-    engine::SaveStoreSystem::Current().SetInt(key, value);
+    engine::CurrentService<engine::SaveStoreSystem>().SetInt(key, value);
 }
 int SaveStore::GetInt(std::string_view key, int defaultValue) {
-    return engine::SaveStoreSystem::Current().GetInt(key, defaultValue);
+    return engine::CurrentService<engine::SaveStoreSystem>().GetInt(key, defaultValue);
 }
 void SaveStore::SetBool(std::string_view key, bool value) {
-    engine::SaveStoreSystem::Current().SetBool(key, value);
+    engine::CurrentService<engine::SaveStoreSystem>().SetBool(key, value);
 }
 bool SaveStore::GetBool(std::string_view key, bool defaultValue) {
-    return engine::SaveStoreSystem::Current().GetBool(key, defaultValue);
+    return engine::CurrentService<engine::SaveStoreSystem>().GetBool(key, defaultValue);
 }
 void SaveStore::SetRecord(std::string_view key, SettingsAsset& record) {
-    engine::SaveStoreSystem::Current().SetRecord(key, record);
+    engine::CurrentService<engine::SaveStoreSystem>().SetRecord(key, record);
 }
 bool SaveStore::LoadRecord(std::string_view key, SettingsAsset& into) {
-    return engine::SaveStoreSystem::Current().LoadRecord(key, into);
+    return engine::CurrentService<engine::SaveStoreSystem>().LoadRecord(key, into);
 }
 bool SaveStore::HasKey(std::string_view key) {
-    return engine::SaveStoreSystem::Current().HasKey(key);
+    return engine::CurrentService<engine::SaveStoreSystem>().HasKey(key);
 }
 std::vector<std::string> SaveStore::Keys() {
-    return engine::SaveStoreSystem::Current().Keys();
+    return engine::CurrentService<engine::SaveStoreSystem>().Keys();
 }
 void SaveStore::DeleteFile() {
-    engine::SaveStoreSystem::Current().DeleteFile();
+    engine::CurrentService<engine::SaveStoreSystem>().DeleteFile();
 }
 void SaveStore::BeginBatch() {
-    engine::SaveStoreSystem::Current().BeginBatch();
+    engine::CurrentService<engine::SaveStoreSystem>().BeginBatch();
 }
 void SaveStore::EndBatch() {
-    engine::SaveStoreSystem::Current().EndBatch();
+    engine::CurrentService<engine::SaveStoreSystem>().EndBatch();
 }

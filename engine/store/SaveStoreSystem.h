@@ -33,7 +33,6 @@ public:
     ~SaveStoreSystem() override;
     SaveStoreSystem(const SaveStoreSystem&) = delete;
     SaveStoreSystem& operator=(const SaveStoreSystem&) = delete;
-    static SaveStoreSystem& Current();
 
     void SetInt(std::string_view key, int value);
     // The stored integer, or `defaultValue` when the key is absent or holds another kind (logged).

@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-TweenSystem* current = nullptr;
-
 // The same tolerance as timed waits, so that a tween and a wait of equal length started in
 // the same frame end in the same frame despite the rounding of summed frame times.
 constexpr double kTimeTolerance = 1e-5;
@@ -27,8 +25,6 @@ float Seconds(float seconds) {
 }  // namespace
 
 TweenSystem::TweenSystem() : _clock(World::Current().GetClock()), _slots(1), _waiters(1) {
-    PY_ASSERT(current == nullptr, "a world has one tween system");
-    current = this;
     _running.reserve(kInitialCapacity);
     _slots.reserve(kInitialCapacity);
     _freeSlots.reserve(kInitialCapacity);
@@ -36,19 +32,7 @@ TweenSystem::TweenSystem() : _clock(World::Current().GetClock()), _slots(1), _wa
     _waking.reserve(kInitialCapacity);
 }
 
-TweenSystem::~TweenSystem() {
-    current = nullptr;
-}
-
-TweenSystem* TweenSystem::TryCurrent() {
-    return current;
-}
-
-TweenSystem& TweenSystem::Current() {
-    PY_ASSERT(current != nullptr,
-              "tweens need a tween system in the world (AddSystem<engine::TweenSystem>())");
-    return *current;
-}
+TweenSystem::~TweenSystem() = default;
 
 // --- starting
 
@@ -302,7 +286,7 @@ void TweenSystem::ApplyEnd(const Running& r) const {
 
 // --- the tween phase
 
-void TweenSystem::AdvanceTweens(float deltaTime) {
+void TweenSystem::BeforeLateFrame(float deltaTime) {
     (void)deltaTime;  // progress is measured on the scaled clock, which has advanced already
     const double now = _clock.time;
     // Tweens started by callbacks are appended behind `count` and first move next frame.

@@ -24,10 +24,6 @@ public:
     TweenSystem(const TweenSystem&) = delete;
     TweenSystem& operator=(const TweenSystem&) = delete;
 
-    // The system of the running world, or nullptr when it has none.
-    static TweenSystem* TryCurrent();
-    static TweenSystem& Current();
-
     enum class Kind : std::uint8_t { Move, Jump, LocalJump, LocalRotate, Scale, Property };
 
     Tween StartMove(SceneNode& node, Vec3 to, float duration);
@@ -49,7 +45,7 @@ public:
     bool IsTweening(const SceneNode& node) const;
     std::size_t ActiveCount() const { return _activeCount; }
 
-    void AdvanceTweens(float deltaTime) override;
+    void BeforeLateFrame(float deltaTime) override;
     // A doomed node's tweens die at once: a flight must not land in the frame its node goes.
     void NodeDestroyRequested(SceneNode& node) override { Kill(node); }
     void NodeDestroyed(SceneNode& node) override { Kill(node); }

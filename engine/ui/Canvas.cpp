@@ -1,5 +1,6 @@
 #include "platform/Canvas.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/UISystem.h"
 #include "platform/Camera.h"
 #include "platform/CanvasScaler.h"
@@ -42,9 +43,9 @@ void Canvas::Fields(FieldVisitor& v) {
 }
 
 void Canvas::Enabled() {
-    if (auto* ui = engine::UISystem::TryCurrent()) ui->AddCanvas(*this);
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->AddCanvas(*this);
 }
 
 void Canvas::Disabled() {
-    if (auto* ui = engine::UISystem::TryCurrent()) ui->RemoveCanvas(*this);
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->RemoveCanvas(*this);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Assert.h"
+#include "engine/core/World.h"
 #include "engine/ui/UISystem.h"
 #include "platform/Component.h"
 
@@ -108,22 +109,22 @@ void GuiPass::Label(std::string_view text, const GuiStyle& style, float width, f
 }  // namespace engine
 
 void Gui::AddDrawer(GuiDrawer& drawer) {
-    if (auto* ui = engine::UISystem::TryCurrent()) ui->GetGui().AddDrawer(drawer);
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->GetGui().AddDrawer(drawer);
 }
 
 void Gui::RemoveDrawer(GuiDrawer& drawer) {
-    if (auto* ui = engine::UISystem::TryCurrent()) ui->GetGui().RemoveDrawer(drawer);
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->GetGui().RemoveDrawer(drawer);
 }
 
 bool Gui::Button(Rect rect, GuiTexture texture) {
-    return engine::UISystem::Current().GetGui().Button(rect, texture);
+    return engine::CurrentService<engine::UISystem>().GetGui().Button(rect, texture);
 }
 void Gui::BeginHorizontal() {
-    engine::UISystem::Current().GetGui().BeginHorizontal();
+    engine::CurrentService<engine::UISystem>().GetGui().BeginHorizontal();
 }
 void Gui::EndHorizontal() {
-    engine::UISystem::Current().GetGui().EndHorizontal();
+    engine::CurrentService<engine::UISystem>().GetGui().EndHorizontal();
 }
 void Gui::Label(std::string_view text, const GuiStyle& style, float width, float height) {
-    engine::UISystem::Current().GetGui().Label(text, style, width, height);
+    engine::CurrentService<engine::UISystem>().GetGui().Label(text, style, width, height);
 }

@@ -1,5 +1,6 @@
 #include "platform/Joystick.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/UISystem.h"
 #include "platform/Canvas.h"
 #include "platform/Fields.h"
@@ -8,7 +9,7 @@
 
 Vec2 Joystick::Direction() const {
     if (_held) return _input;
-    const engine::UISystem* ui = engine::UISystem::TryCurrent();
+    const engine::UISystem* ui = engine::TryCurrentService<engine::UISystem>();
     return ui ? ui->StickAxes() : Vec2{};
 }
 

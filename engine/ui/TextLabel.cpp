@@ -1,5 +1,6 @@
 #include "platform/TextLabel.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/UISystem.h"
 #include "platform/Camera.h"
 #include "platform/Fields.h"
@@ -17,9 +18,9 @@ void TextLabel::Fields(FieldVisitor& v) {
 }
 
 void TextLabel::Enabled() {
-    if (auto* ui = engine::UISystem::TryCurrent()) ui->AddLabel(*this);
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->AddLabel(*this);
 }
 
 void TextLabel::Disabled() {
-    if (auto* ui = engine::UISystem::TryCurrent()) ui->RemoveLabel(*this);
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->RemoveLabel(*this);
 }

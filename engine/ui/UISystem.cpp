@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Assert.h"
+#include "engine/core/World.h"
 #include "platform/Canvas.h"
 #include "platform/Graphic.h"
 #include "platform/Screen.h"
@@ -10,13 +10,7 @@
 #include "platform/UIRect.h"
 
 namespace engine {
-namespace {
-UISystem* current = nullptr;
-}  // namespace
-
 UISystem::UISystem() {
-    PY_ASSERT(current == nullptr, "a world has one UI system");
-    current = this;
     _events.reserve(32);
     _canvases.reserve(8);
     _drawOrder.reserve(8);
@@ -25,18 +19,7 @@ UISystem::UISystem() {
     _hits.reserve(32);
 }
 
-UISystem::~UISystem() {
-    current = nullptr;
-}
-
-UISystem* UISystem::TryCurrent() {
-    return current;
-}
-
-UISystem& UISystem::Current() {
-    PY_ASSERT(current != nullptr, "the world was made without a UI system");
-    return *current;
-}
+UISystem::~UISystem() = default;
 
 void UISystem::Press(Vec2 screenPoint) {
     _events.push_back({EventKind::Press, screenPoint, Key::Count});
@@ -183,7 +166,7 @@ void UISystem::Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results) {
 }  // namespace engine
 
 void UI::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
-    if (auto* ui = engine::UISystem::TryCurrent()) {
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) {
         ui->Raycast(eventData.position, results);
     } else {
         results.clear();
@@ -192,22 +175,22 @@ void UI::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult
 
 // A world without a UI system has nobody touching it: the input reads as at rest.
 Vec2 Input::PointerPosition() {
-    auto* ui = engine::UISystem::TryCurrent();
+    auto* ui = engine::TryCurrentService<engine::UISystem>();
     return ui ? ui->PointerPosition() : Vec2{};
 }
 bool Input::IsPointerDown() {
-    auto* ui = engine::UISystem::TryCurrent();
+    auto* ui = engine::TryCurrentService<engine::UISystem>();
     return ui && ui->IsPointerDown();
 }
 bool Input::GetKey(Key key) {
-    auto* ui = engine::UISystem::TryCurrent();
+    auto* ui = engine::TryCurrentService<engine::UISystem>();
     return ui && key != Key::Count && ui->GetKey(key);
 }
 bool Input::GetKeyDown(Key key) {
-    auto* ui = engine::UISystem::TryCurrent();
+    auto* ui = engine::TryCurrentService<engine::UISystem>();
     return ui && key != Key::Count && ui->GetKeyDown(key);
 }
 bool Input::GetKeyUp(Key key) {
-    auto* ui = engine::UISystem::TryCurrent();
+    auto* ui = engine::TryCurrentService<engine::UISystem>();
     return ui && key != Key::Count && ui->GetKeyUp(key);
 }

@@ -31,8 +31,6 @@ public:
     ~UISystem() override;
     UISystem(const UISystem&) = delete;
     UISystem& operator=(const UISystem&) = delete;
-    static UISystem* TryCurrent();
-    static UISystem& Current();
 
     // --- input, applied in the next input phase
     void Press(Vec2 screenPoint);

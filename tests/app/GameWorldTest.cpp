@@ -37,7 +37,7 @@ std::unique_ptr<engine::World> StockWorld(const TempFolder& data) {
     std::unique_ptr<engine::World> world =
         engine::CreateGameWorld({.seed = 1, .dataFolder = engine::DataFolder(data.Path())});
     engine::ContentReport report = engine::LoadContentFolder(
-        std::filesystem::path(PACKYARD_SOURCE_DIR) / "content", *world->FindSystem<engine::ResourceStore>());
+        std::filesystem::path(PACKYARD_SOURCE_DIR) / "content", world->Service<engine::ResourceStore>());
     EXPECT_TRUE(report.Ok()) << (report.Ok() ? "" : report.errors.front().Text());
     world->SetSceneBuilder(engine::BuildMainScene);
     return world;

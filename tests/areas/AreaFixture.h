@@ -299,7 +299,7 @@ public:
     SceneNode& Yard() { return *_yard; }
     SceneNode& Player() { return *_player; }
     PlayerStackOrderer& Stack() { return *_player->GetComponent<PlayerStackOrderer>(); }
-    const engine::ResourceStore& Store() const { return *_world->FindSystem<engine::ResourceStore>(); }
+    const engine::ResourceStore& Store() const { return _world->Service<engine::ResourceStore>(); }
 
     // The yard node of that name, at any depth.
     SceneNode& Named(std::string_view name) {
@@ -349,7 +349,7 @@ private:
     void Begin() {
         _world = engine::CreateGameWorld({.seed = _seed, .dataFolder = engine::DataFolder(_folder.Path())});
         RegisterTypes();
-        engine::ResourceStore& store = *_world->FindSystem<engine::ResourceStore>();
+        engine::ResourceStore& store = _world->Service<engine::ResourceStore>();
         const engine::ContentReport report = engine::ContentLoader(store).Load(_content.Files());
         for (const engine::ContentError& e : report.errors) ADD_FAILURE() << e.Text();
     }

@@ -236,7 +236,7 @@ private:
         Author(*money, "MoneyCollectDuration", _tuning.collectDuration);
         Author(*money, "MoneyCollectJumpPower", 1.0f);
         Author(*money, "MoneyCollectCircleRadius", 1.0f);
-        _money = &_world->FindSystem<engine::ResourceStore>()->Add(std::move(money), "settings/Money");
+        _money = &_world->Service<engine::ResourceStore>().Add(std::move(money), "settings/Money");
         _moneyModel = std::make_unique<Template>("templates/MoneyModel");
         _moneyModel->Root().AddComponent<MoneyModel>();
 

@@ -80,13 +80,13 @@ protected:
         _world = engine::CreateGameWorld({.seed = 1, .dataFolder = engine::DataFolder(_data.Path())});
         RegisterContentTypes();
         const engine::ContentReport report =
-            engine::LoadContentFolder(content, *_world->FindSystem<engine::ResourceStore>());
+            engine::LoadContentFolder(content, _world->Service<engine::ResourceStore>());
         for (const auto& e : report.errors) ADD_FAILURE() << e.Text();
         ASSERT_TRUE(report.Ok());
         Resize();
         _world->SetSceneBuilder(engine::BuildMainScene);
         _world->BuildScene(0);
-        _ui = _world->FindSystem<engine::UISystem>();
+        _ui = &_world->Service<engine::UISystem>();
     }
 
     void Resize() {
@@ -104,7 +104,7 @@ protected:
         _backend->PollEvents(*_ui, signals);
         Resize();
         Step(1);
-        _backend->DrawFrame({*_world->FindSystem<engine::RenderSystem>(), *_ui, Camera::Main(), _debug},
+        _backend->DrawFrame({_world->Service<engine::RenderSystem>(), *_ui, Camera::Main(), _debug},
                             _debug);
         std::string error;
         ASSERT_TRUE(_backend->ReadFrame(_frame, error)) << error;

@@ -57,7 +57,7 @@ TEST(Camera, AnAuthoredZoomEasesTheDistanceTowardsTwiceTheOffset) {
     Scene::DestroyImmediate(scene.handler);
     const char* rig = R"({"nodes": [{"name": "Rig", "position": [0, 10, -8],
         "components": [{"type": "CameraHandler", "fields": {"_offsetFactor": 1}}]}]})";
-    engine::ResourceStore& store = *scene.World().FindSystem<engine::ResourceStore>();
+    engine::ResourceStore& store = scene.World().Service<engine::ResourceStore>();
     engine::ContentReport report = engine::ContentLoader(store).Load({{"templates/CameraRig.json", rig}});
     for (const engine::ContentError& error : report.errors) ADD_FAILURE() << error.Text();
     SceneNode& camera = Scene::Instantiate(*store.FindTemplate("templates/CameraRig"));

@@ -35,7 +35,7 @@ public:
     PlayerScene() { Begin(); }
 
     engine::World& World() { return *_world; }
-    engine::UISystem& UI() { return *_world->FindSystem<engine::UISystem>(); }
+    engine::UISystem& UI() { return _world->Service<engine::UISystem>(); }
     Camera& MainCamera() { return *_camera; }
     Joystick& Stick() { return *_stick; }
 
@@ -54,7 +54,7 @@ public:
     }
 
     const Template& TemplateAt(const std::string& path) const {
-        const Template* blueprint = _world->FindSystem<engine::ResourceStore>()->FindTemplate(path);
+        const Template* blueprint = _world->Service<engine::ResourceStore>().FindTemplate(path);
         if (!blueprint) throw std::runtime_error("no template " + path);
         return *blueprint;
     }
@@ -103,7 +103,8 @@ private:
             text << in.rdbuf();
             files.push_back({path, text.str()});
         }
-        engine::ContentReport report = engine::ContentLoader(*_world->FindSystem<engine::ResourceStore>()).Load(files);
+        engine::ContentReport report =
+            engine::ContentLoader(_world->Service<engine::ResourceStore>()).Load(files);
         for (const engine::ContentError& error : report.errors) ADD_FAILURE() << error.Text();
     }
 

@@ -172,7 +172,7 @@ TEST(UIManager, AuthoredPanelsAndLabelsComeFromContent) {
             {"id": "stick", "name": "JoystickPanel"},
             {"id": "win", "name": "WinPanel", "children": [
                 {"name": "WonText", "components": [{"type": "TextLabel", "id": "wonLabel"}]}]}]}]})";
-    engine::ResourceStore& store = *world.World().FindSystem<engine::ResourceStore>();
+    engine::ResourceStore& store = world.World().Service<engine::ResourceStore>();
     engine::ContentReport report = engine::ContentLoader(store).Load({{"templates/ui/UI.json", json}});
     for (const engine::ContentError& error : report.errors) ADD_FAILURE() << error.Text();
     SceneNode& ui = Scene::Instantiate(*store.FindTemplate("templates/ui/UI"), &world.UICanvas().Node());

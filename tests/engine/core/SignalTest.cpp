@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/core/World.h"
+#include "platform/Scene.h"
+#include "platform/SceneNode.h"
 #include "platform/Signal.h"
 
 namespace {
@@ -72,6 +77,38 @@ TEST(SignalTest, RaiseWithNoListenersDoesNothing) {
     Signal<> s;
     s.Raise();
     EXPECT_EQ(s.ListenerCount(), 0u);
+}
+
+// A component that listens while it is enabled, as the game's listeners do.
+class Hearer : public Component {
+public:
+    static inline Signal<> signal;
+    int heard = 0;
+    std::function<void()> onHear;
+    void Enabled() override { signal.Add(this, &Hearer::Hear); }
+    void Disabled() override { signal.Remove(this, &Hearer::Hear); }
+    void Hear() {
+        ++heard;
+        if (onHear) onHear();
+    }
+};
+
+TEST(SignalTest, AListenerDestroyedDuringARaiseIsNotCalledByItButARemovedOneIs) {
+    engine::World world;
+    SceneNode& node = Scene::CreateNode("Listeners");
+    auto& first = node.AddComponent<Hearer>();
+    SceneNode& doomedNode = Scene::CreateNode("Doomed");
+    doomedNode.AddComponent<Hearer>();
+    auto& removed = node.AddComponent<Hearer>();
+    first.onHear = [&] {
+        Scene::DestroyImmediate(doomedNode);  // the freed listener must not be called
+        removed.SetEnabled(false);            // removed, but alive
+    };
+    Hearer::signal.Raise();
+    EXPECT_EQ(first.heard, 1);
+    EXPECT_EQ(removed.heard, 1);
+    EXPECT_EQ(Hearer::signal.ListenerCount(), 1u);
+    Hearer::signal.Clear();
 }
 
 }  // namespace

@@ -241,3 +241,30 @@ TEST(NavigationAgent, ServiceAddedAfterTheSceneTakesItsAgents) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the navigation keeps of an agent is that agent's: its arrival outlasts a disable, and
+// an agent made later in the same object slot starts without it.
+TEST(NavigationAgent, ArrivalBelongsToItsAgent) {
+    NavigationScene s;
+    s.Floor("Floor", -10, -10, 10, 10);
+    NavigationAgent& agent = s.Agent("Drone", {-2, 0, 0});
+    Navigation::Rescan();
+    agent.SetDestination({2, 0, 0});
+    ASSERT_TRUE(s.RunUntil(10, [&] { return agent.ReachedDestination(); }));
+    agent.SetEnabled(false);
+    EXPECT_TRUE(agent.ReachedDestination());
+    agent.SetEnabled(true);
+    s.Run(0.1f);
+    EXPECT_TRUE(agent.ReachedDestination());
+
+    SceneNode& drone = agent.Node();
+    const ObjectId was = agent.Id();
+    Scene::DestroyImmediate(agent);
+    NavigationAgent& next = drone.AddComponent<NavigationAgent>();
+    ASSERT_EQ(next.Id().index, was.index);  // the slot is reused, so the state must not be
+    EXPECT_FALSE(next.ReachedDestination());
+}
+
+}  // namespace

@@ -75,7 +75,7 @@ struct Arena {
         player.SetPosition(kOutside);
         Step();
     }
-    engine::PhysicsSystem& Physics() { return *engine::PhysicsSystem::TryCurrent(); }
+    engine::PhysicsSystem& Physics() { return engine::CurrentService<engine::PhysicsSystem>(); }
 
     Journal& journal;
     SceneNode& zone;
@@ -245,7 +245,7 @@ TEST(TriggerPairs, TriggersIgnoreOtherTriggersAndTheFloor) {
     zone.AddComponent<SphereCollider>().radius = 0.2f;
     world.Step(kPhysicsStep);
     EXPECT_TRUE(journal.empty()) << journal.front();
-    EXPECT_EQ(engine::PhysicsSystem::TryCurrent()->OverlapCount(), 0u);
+    EXPECT_EQ(engine::CurrentService<engine::PhysicsSystem>().OverlapCount(), 0u);
 }
 
 // Switching a collider's role counts like moving it: the next step sees it in its new role.

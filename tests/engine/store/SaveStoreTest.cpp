@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/core/World.h"
 #include "engine/store/StoreFile.h"
 #include "platform/PrefsStore.h"
 #include "platform/SaveStore.h"
@@ -216,7 +217,7 @@ private:
     void Save() {
         for (int i = _first; i < _first + _count; ++i) SaveStore::SetInt("key" + std::to_string(i), value);
         PrefsStore::SetInt("Level", value);
-        prefsCommitsSeen = engine::PrefsStoreSystem::Current().Commits();
+        prefsCommitsSeen = engine::CurrentService<engine::PrefsStoreSystem>().Commits();
     }
     int _first;
     int _count;

@@ -88,6 +88,23 @@ TEST_F(TweenTest, ATweenThatDiesEarlyRunsNoCallbackAndReleasesItsWaiters) {
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+// A destroy request stops the routines of the doomed tree at once: a routine waiting for its
+// node's tween, which the request kills, never wakes on the node that is going.
+TEST_F(TweenTest, ADestroyRequestStopsTheRoutinesOfTheDoomedTree) {
+    struct Flyer : Component {
+        explicit Flyer(Journal* into) : journal(into) {}
+        void Disabled() override { journal->push_back(Stamp("disabled")); }
+        Journal* journal;
+    };
+    SceneNode& note = Scene::CreateNode("note");
+    Flyer& flyer = Scene::CreateNode("model", &note).AddComponent<Flyer>(&journal);
+    flyer.StartRoutine(AwaitTween(&journal, Tweens::Move(note, {0, 0, 4}, 1)));
+    Frames(10);
+    Scene::Destroy(note);
+    Frames(2);
+    EXPECT_EQ(journal, (Journal{"F0:waiting", "F11:disabled"}));
+}
+
 // The tweens of children die with a destroyed parent (a level going away mid-flight), also
 // when the flight would land in the very frame the level goes.
 TEST_F(TweenTest, DestroyingAParentKillsTheTweensOfItsChildren) {

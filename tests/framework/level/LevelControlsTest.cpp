@@ -40,7 +40,7 @@ T& PlaceButton(const char* name) {
 
 // A finger presses and lifts on the button, as a person or the autopilot does.
 void Tap(LevelTestWorld& game, Component& control) {
-    engine::UISystem& ui = *game.World().FindSystem<engine::UISystem>();
+    engine::UISystem& ui = game.World().Service<engine::UISystem>();
     ui.Press(control.Node().GetComponent<UIRect>()->ScreenPosition());
     ui.Release();
     game.Step();

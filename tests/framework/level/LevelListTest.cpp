@@ -81,7 +81,7 @@ TEST(LevelChange, FirstStartReportsTheLevelAndAnnouncesIt) {
     EXPECT_EQ(counter.resets, 1);
     EXPECT_EQ(game.LevelsInScene(), std::vector<std::string>{"L0"});
     EXPECT_FALSE(manager.IsPackageMachineUnlocked());
-    EXPECT_EQ(game.World().FindSystem<engine::SocialSdkRecorder>()->Calls(),
+    EXPECT_EQ(game.World().Service<engine::SocialSdkRecorder>().Calls(),
               std::vector<std::string>{"Initialise"});
 }
 

@@ -36,7 +36,7 @@ TEST(LevelScenario, ATowerGrownInOneLevelIsCarriedIntoTheNext) {
         files.push_back({"templates/Yard2.json", second.dump()});
         break;
     }
-    engine::ResourceStore& store = *world->FindSystem<engine::ResourceStore>();
+    engine::ResourceStore& store = world->Service<engine::ResourceStore>();
     for (const engine::ContentError& e : engine::ContentLoader(store).Load(files).errors)
         ADD_FAILURE() << e.Text();
     auto seconds = [&](float s) {

@@ -23,7 +23,7 @@ public:
     ~LevelTestWorld() { End(); }
 
     engine::World& World() { return *_world; }
-    engine::SaveStoreSystem& Save() { return *_world->FindSystem<engine::SaveStoreSystem>(); }
+    engine::SaveStoreSystem& Save() { return _world->Service<engine::SaveStoreSystem>(); }
     const TempFolder& Folder() const { return _folder; }
 
     void Step(int frames = 1) {
