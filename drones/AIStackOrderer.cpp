@@ -11,6 +11,8 @@ void AIStackOrderer::Fields(FieldVisitor& visitor) {
 }
 
 void AIStackOrderer::Started() {
+    // A full stack fills every slot; room for them now keeps the first rounds from growing it.
+    _stackList.reserve(stackPositions.size());
     EventBus::OnAIUpgrade.Add(this, &AIStackOrderer::OnAIUpgrade);
 }
 

@@ -12,8 +12,11 @@ void SaveObject::Paused(bool paused) {
     SaveIfActive();
 }
 
-void SaveObject::SaveIfActive() {
-    if (!SaveSwitch::Instance().isSaveActive) return;
+void SaveObject::SaveNow() {
     if (!OutlivesLevel() && LevelState::Instance().AreLevelSavesHeld()) return;
     SaveGame();
+}
+
+void SaveObject::SaveIfActive() {
+    if (SaveSwitch::Instance().isSaveActive) SaveNow();
 }

@@ -15,6 +15,11 @@ public:
     void Quitting() override;
     // The flag is not looked at: saving happens both on pause and on resume.
     void Paused(bool paused) override;
+    // Saves now, for a write that cannot wait for the next quit or pause (an upgrade bought
+    // changes its owner's record). Like every such write it does not ask the save switch: it
+    // goes to the store with the purchase count that the money commit stores regardless, and
+    // the two must agree. The hold from a win to the next reset applies as to every save.
+    void SaveNow();
 
 protected:
     virtual void SaveGame() = 0;

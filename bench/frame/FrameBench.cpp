@@ -1,12 +1,26 @@
-// Whole frames of the stock content: World::Step of each stock level in steady state with 0,
-// 5, 20 and 50 drones bought, with the heap allocations per frame, and the headless run
-// (autopilot, report and world together) in frames per second of wall time per level.
+// Whole frames of the stock content while it is being played, and the headless run in frames
+// per second of wall time per level.
+//
+// BM_LevelFrame measures World::Step of a stock level that is alive: the autopilot plays it the
+// way a person does (walks the character, carries the tower, feeds the machine, ships boxes,
+// picks up notes, pays zones) through the same input channel the front end uses. It plays a
+// warm-up first, so trucks unload, the machine boxes, box trucks pay notes and drones are at
+// work, then keeps playing while the frames are measured. Time and heap allocations are taken
+// around World::Step alone: the autopilot stands for the player's finger and is not part of
+// the game's frame (BM_HeadlessRunFrame shows it). The measured window is a fixed number of
+// frames of game time, so every run measures the same stretch of play; a level won inside it
+// (a level change is not steady state) fails the row instead of being averaged in.
+//
+// "drones" are bought from the level's drone manager before play starts, half item drones and
+// half box drones, on top of whatever the autopilot buys. The first stock level has no drone
+// manager, so it is measured without them.
 //
 // Each level is reached as a player reaches it: the "Level" preference says how many levels
 // were completed, and the level manager plays the next one.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,6 +38,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/ui/UISystem.h"
 #include "engine/world/GameWorld.h"
+#include "framework/LevelState.h"
 #include "framework/level/LevelManager.h"
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
@@ -33,15 +48,19 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60.0f;
-// Long enough for the level to load, its trucks to arrive and the drones to be at work.
-constexpr int kWarmUpFrames = 1200;
+// Played before measuring: the level loads, trucks arrive and unload, the machine boxes, the
+// first box truck pays and the drones are at work.
+constexpr int kWarmUpFrames = 60 * 60;
+// Measured: long enough to take in whole rounds of trucks, boxing and paying, short enough
+// that the autopilot does not win a stock level inside it.
+constexpr int kMeasuredFrames = 30 * 60;
 constexpr int kStockLevels = 4;
 
 // A world on the stock content playing level `levelIndex` (0 is the first), with its own
-// empty data folder that goes with it.
-class StockLevel {
+// empty data folder that goes with it, and the autopilot at the controls.
+class PlayedLevel {
 public:
-    explicit StockLevel(int levelIndex)
+    explicit PlayedLevel(int levelIndex)
         : _data(fs::temp_directory_path() / ("packyard-frame-bench-" + std::to_string(::getpid()))) {
         fs::remove_all(_data);
         const engine::DataFolder folder(_data);
@@ -58,13 +77,23 @@ public:
         world->Step(kFrame);
         const LevelManager* manager = Scene::FindFirst<LevelManager>();
         exists = loaded && manager && levelIndex < static_cast<int>(manager->levels.size());
+        _input = std::make_unique<InputChannel>(world->Service<engine::UISystem>(), nullptr);
+        _pilot = std::make_unique<Autopilot>(*_input);
     }
-    ~StockLevel() {
+    ~PlayedLevel() {
+        _pilot.reset();
+        _input.reset();
         world.reset();
         fs::remove_all(_data);
     }
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) world->Step(kFrame);
+
+    // The autopilot's input for the coming frame.
+    void Play() { _pilot->Play(static_cast<double>(_frame++) * kFrame); }
+    void PlayFrames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Play();
+            world->Step(kFrame);
+        }
     }
 
     std::unique_ptr<engine::World> world;
@@ -73,10 +102,13 @@ public:
 
 private:
     fs::path _data;
+    std::unique_ptr<InputChannel> _input;
+    std::unique_ptr<Autopilot> _pilot;
+    std::uint64_t _frame = 0;
 };
 
 void BM_LevelFrame(benchmark::State& state) {
-    StockLevel level(static_cast<int>(state.range(0)));
+    PlayedLevel level(static_cast<int>(state.range(0)));
     if (!level.exists) {
         state.SkipWithError("no such stock level (or the stock content does not load)");
         return;
@@ -87,33 +119,51 @@ void BM_LevelFrame(benchmark::State& state) {
         else
             AIManager::Instance().AddBoxDrone();
     }
-    level.Step(kWarmUpFrames);
-    const std::size_t before = HeapAllocationCount();
-    for (auto _ : state) level.world->Step(kFrame);
-    ReportAllocations(state, before);
+    level.PlayFrames(kWarmUpFrames);
+    if (LevelState::Instance().GetCurrentLevel() != state.range(0)) {
+        state.SkipWithError("the autopilot won the level during the warm-up");
+        return;
+    }
+    const Ref<SceneNode> played(LevelState::Instance().GetCurrentLevelObject());
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        level.Play();
+        const std::size_t before = HeapAllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        level.world->Step(kFrame);
+        const auto end = std::chrono::steady_clock::now();
+        allocations += HeapAllocationCount() - before;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    if (!played || LevelState::Instance().GetCurrentLevelObject() != played.Get()) {
+        state.SkipWithError("the level was won or replaced inside the measured frames");
+        return;
+    }
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LevelFrame)
     ->ArgNames({"level", "drones"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, kStockLevels - 1, 1), {0, 5, 20, 50}})
+    ->Args({0, 0})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, kStockLevels - 1, 1), {0, 5, 20, 50}})
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // What `packyard --headless` does per frame: the autopilot looks and steers, the world steps,
 // the report watches. Frames per second of wall time is the headless run's speed.
 void BM_HeadlessRunFrame(benchmark::State& state) {
-    StockLevel level(static_cast<int>(state.range(0)));
+    PlayedLevel level(static_cast<int>(state.range(0)));
     if (!level.exists) {
         state.SkipWithError("no such stock level (or the stock content does not load)");
         return;
     }
-    InputChannel input(level.world->Service<engine::UISystem>(), nullptr);
-    Autopilot pilot(input);
     PlayReport report(nullptr);
     std::uint64_t frame = 0;
     const auto playFrame = [&] {
-        const double now = static_cast<double>(frame++) * kFrame;
-        pilot.Play(now);
+        level.Play();
         level.world->Step(kFrame);
-        if (frame % 6 == 0) report.Observe(now + kFrame);
+        if (++frame % 6 == 0) report.Observe(static_cast<double>(frame) * kFrame);
     };
     for (int i = 0; i < kWarmUpFrames; ++i) playFrame();
     for (auto _ : state) playFrame();

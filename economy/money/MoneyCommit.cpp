@@ -9,15 +9,13 @@
 #include "platform/Scene.h"
 #include "player/PlayerMoney.h"
 
-namespace {
+MoneyCommit::Batch::Batch() {
+    SaveStore::BeginBatch();
+}
 // Ends the batch however the writes inside it leave.
-struct Batch {
-    Batch() { SaveStore::BeginBatch(); }
-    ~Batch() { SaveStore::EndBatch(); }
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-};
-}  // namespace
+MoneyCommit::Batch::~Batch() {
+    SaveStore::EndBatch();
+}
 
 void MoneyCommit::SaveWallet() {
     const long long wallet = static_cast<long long>(PlayerMoney::CurrentMoney()) + Money::MoneyInFlight();

@@ -8,6 +8,7 @@ void SAISpeedUpgrade::ApplyUpgrade() const {
     ApplyDroneRecordUpgrade("SAISpeedUpgrade \"" + Name() + "\"", upgradeBoxDrone, upgradeItemDrone,
                             drones.BoxDroneMovementSettingsInstance(), drones.ItemDroneMovementSettingsInstance(),
                             [this](SAIMovementSettings& record) { record.UpdateAISpeed(aiSpeedIncrease); });
+    drones.SaveNow();
 }
 
 void SAISpeedUpgrade::Fields(FieldVisitor& visitor) {

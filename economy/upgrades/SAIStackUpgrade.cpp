@@ -8,6 +8,7 @@ void SAIStackUpgrade::ApplyUpgrade() const {
     ApplyDroneRecordUpgrade("SAIStackUpgrade \"" + Name() + "\"", upgradeBoxDrone, upgradeItemDrone,
                             drones.BoxDroneStackSettingsInstance(), drones.ItemDroneStackSettingsInstance(),
                             [this](SAIStackSettings& record) { record.UpdateAIStack(aiStackIncrease); });
+    drones.SaveNow();
 }
 
 void SAIStackUpgrade::Fields(FieldVisitor& visitor) {

@@ -12,6 +12,7 @@ void SPackageMachineUpgrade::ApplyUpgrade(PackageMachine& packageMachine) const 
         return;
     }
     settings->IncreaseMoveSpeed(moveSpeedIncrease, rollSpeedIncrease);
+    packageMachine.SaveNow();
 }
 
 void SPackageMachineUpgrade::Fields(FieldVisitor& visitor) {

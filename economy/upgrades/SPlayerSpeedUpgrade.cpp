@@ -11,6 +11,7 @@ void SPlayerSpeedUpgrade::ApplyUpgrade() const {
         return;
     }
     movement->IncreasePlayerSpeed(playerSpeedIncrease);
+    mover->SaveNow();
 }
 
 void SPlayerSpeedUpgrade::Fields(FieldVisitor& visitor) {

@@ -11,6 +11,7 @@ void SPlayerStackUpgrade::ApplyUpgrade() const {
         return;
     }
     stack->IncreaseStackLimit(playerStackIncrease);
+    orderer->SaveNow();
 }
 
 void SPlayerStackUpgrade::Fields(FieldVisitor& visitor) {

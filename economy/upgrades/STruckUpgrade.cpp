@@ -3,7 +3,9 @@
 #include "machines/trucks/ItemTruckHandler.h"
 
 void STruckUpgrade::ApplyUpgrade() const {
-    ItemTruckHandler::Instance().ItemTruckSettingsInstance().IncreaseItemCount(itemCountIncrease);
+    ItemTruckHandler& trucks = ItemTruckHandler::Instance();
+    trucks.ItemTruckSettingsInstance().IncreaseItemCount(itemCountIncrease);
+    trucks.SaveNow();
 }
 
 void STruckUpgrade::Fields(FieldVisitor& visitor) {

@@ -1,7 +1,8 @@
 #pragma once
 // An upgrade an upgrade zone sells: an authored record with its price that knows what to
 // change when bought. Records hold no state of their own and may be listed by several zones.
-// Upgrades change the live records that their owners keep and save.
+// Upgrades change the live records that their owners keep, and have the owner save the change
+// at once: the zone that sold the upgrade stores it in one commit with the purchase.
 
 #include "platform/Fields.h"
 #include "platform/SettingsAsset.h"

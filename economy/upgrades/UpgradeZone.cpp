@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/money/MoneyCommit.h"
 #include "economy/upgrades/SAIIncreaseUpgrade.h"
 #include "framework/LevelState.h"
 #include "platform/Log.h"
@@ -60,10 +61,15 @@ void UpgradeZone::Started() {
 }
 
 void UpgradeZone::MoneyIsFulfilled() {
+    // A purchase is stored at once and whole: the records the upgrades change (each has its
+    // owner save it), the purchase count and price, and the wallet that paid. A crash then never
+    // leaves a count that says bought over a record without the upgrade.
+    const MoneyCommit::Batch purchase;
     // An upgrade on sale for nothing is paid as soon as it is offered.
     do {
         BuyCurrentUpgrade();
     } while (!IsComplete() && unlockMoney <= 0);
+    MoneyCommit::Commit([this] { SaveGame(); });
 }
 
 void UpgradeZone::BuyCurrentUpgrade() {

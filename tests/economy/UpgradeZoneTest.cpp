@@ -68,6 +68,8 @@ struct ZoneSetup {
     std::vector<const SUpgradeObject*> upgrades;
     bool forMachine = false;
     bool machineActive = true;
+    // A placed note under the save key "note", away from the zone.
+    bool placedNote = false;
 };
 
 // The yard with every owner of a live record: the player's mover and stack, the drone
@@ -133,6 +135,7 @@ private:
         machine.packageMachineSettings = &a.machine;
         machine.saveId = "machine";
         machineNode.SetActive(setup.machineActive);
+        if (setup.placedNote) MakeNote(g.Level(), "Placed", "note").Node().SetPosition({-10, 0, 0});
 
         g.AddZone<UpgradeZone>({.price = 0, .saveId = "upgrades"}, nullptr, [&](UpgradeZone& zone) {
             for (std::size_t k = 0; k < setup.upgrades.size(); ++k) {
@@ -270,6 +273,85 @@ TEST(UpgradeZoneTest, AZoneSellsItsListInOrderClosesAfterTheLastAndComesBackAsIt
     EXPECT_FALSE(yard.IconOn(0));
     EXPECT_EQ(yard.DroneNames(), (std::vector<std::string>{"templates/BoxDrone", "templates/ItemDrone"}));
     EXPECT_EQ(yard.PlayerStack().StackLimit(), 6);
+}
+
+// The process killed right after a purchase, or after a later write that cannot wait (a placed
+// note picked up, which stores the purchase count again), restarts with the count, the record
+// the upgrade changed and the wallet that paid for it, all as they stood: never a count that
+// says bought over a record that does not have it.
+TEST(UpgradeZoneTest, AKillAfterAPurchaseRestartsWithTheCountAndTheUpgradedRecordTogether) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<SUpgradeObject> upgrade;
+        bool forMachine;
+        bool noteAfter;
+        // The value of the changed record the upgrade is about, and what it must read.
+        std::function<float(UpgradeYard&)> record;
+        float upgraded;
+    };
+    std::vector<Case> cases;
+    const auto speed = [](UpgradeYard& y) { return y.PlayerMove().MoveSpeed(); };
+    cases.push_back({"player speed",
+                     Upgrade<SPlayerSpeedUpgrade>("speed", 10, [](auto& u) { u.playerSpeedIncrease = 0.1f; }),
+                     false, false, speed, 1.6f});
+    cases.push_back({"player speed, then a placed note",
+                     Upgrade<SPlayerSpeedUpgrade>("speed", 10, [](auto& u) { u.playerSpeedIncrease = 0.1f; }),
+                     false, true, speed, 1.6f});
+    cases.push_back({"player stack",
+                     Upgrade<SPlayerStackUpgrade>("stack", 10, [](auto& u) { u.playerStackIncrease = 2; }),
+                     false, false,
+                     [](UpgradeYard& y) { return static_cast<float>(y.PlayerStack().StackLimit()); }, 7});
+    cases.push_back(
+        {"box drone speed",
+         Upgrade<SAISpeedUpgrade>("droneSpeed", 10,
+                                  [](auto& u) {
+                                      u.upgradeBoxDrone = true;
+                                      u.aiSpeedIncrease = 0.5f;
+                                  }),
+         false, false,
+         [](UpgradeYard& y) { return y.Drones().BoxDroneMovementSettingsInstance()->MoveSpeed(); }, 3.5f});
+    cases.push_back({"item drone stack",
+                     Upgrade<SAIStackUpgrade>("droneStack", 10,
+                                              [](auto& u) {
+                                                  u.upgradeItemDrone = true;
+                                                  u.aiStackIncrease = 2;
+                                              }),
+                     false, true,
+                     [](UpgradeYard& y) {
+                         return static_cast<float>(y.Drones().ItemDroneStackSettingsInstance()->StackLimit());
+                     },
+                     5});
+    cases.push_back(
+        {"truck load", Upgrade<STruckUpgrade>("truck", 10, [](auto& u) { u.itemCountIncrease = 3; }), false,
+         false,
+         [](UpgradeYard&) {
+             return static_cast<float>(ItemTruckHandler::Instance().ItemTruckSettingsInstance().ItemCount());
+         },
+         7});
+    cases.push_back(
+        {"machine speed",
+         Upgrade<SPackageMachineUpgrade>("machine", 10, [](auto& u) { u.rollSpeedIncrease = 0.5f; }), true,
+         false, [](UpgradeYard& y) { return y.Machine().PackageMachineSettingsInstance()->RollSpeed(); },
+         1.5f});
+    const Authored authored;
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpgradeYard yard(authored,
+                         {.upgrades = {c.upgrade.get()}, .forMachine = c.forMachine, .placedNote = true});
+        yard.Visit(20);
+        ASSERT_EQ(yard.Zone().UpgradeIndex(), 1);
+        if (c.noteAfter) {
+            yard.game.WalkTo(*yard.game.Level().FindChild("Placed"));
+            ASSERT_TRUE(yard.game.RunUntil(3, [] { return SaveStore::GetBool("note", false); }));
+        }
+        ASSERT_FLOAT_EQ(c.record(yard), c.upgraded);
+        const int wallet = PlayerMoney::CurrentMoney() + Money::MoneyInFlight();
+
+        yard.game.CrashAndRestart();
+        EXPECT_EQ(yard.Zone().UpgradeIndex(), 1);
+        EXPECT_FLOAT_EQ(c.record(yard), c.upgraded);
+        EXPECT_EQ(PlayerMoney::CurrentMoney(), wallet);
+    }
 }
 
 TEST(UpgradeZoneTest, AStoredPurchaseCountResumesTheListAndACountPastItsEndMeansComplete) {

@@ -105,4 +105,31 @@ INSTANTIATE_TEST_SUITE_P(
                     SwitchCase{"OffStaysOffAfterAWin", true, false, LevelMoment::Won, 0, 0}),
     [](const testing::TestParamInfo<SwitchCase>& p) { return std::string(p.param.name); });
 
+// A save made at once (an upgrade bought) goes to the store with the purchase count, which is
+// stored whatever the switch says, so it does not ask the switch; the hold after a win applies.
+TEST(SaveNowTest, SavesWithTheSwitchOffExceptTheLevelsStateFromAWinToTheNextReset) {
+    struct Case {
+        LevelMoment moment;
+        int levelSaves;
+        int runSaves;
+    };
+    for (const Case& c : {Case{LevelMoment::Playing, 1, 1}, Case{LevelMoment::Won, 0, 1},
+                          Case{LevelMoment::WonThenReset, 1, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.moment));
+        int levelSaves = 0;
+        int runSaves = 0;
+        engine::World world;
+        Scene::CreateNode("editor").AddComponent<SaveSwitch>().isSaveActive = false;
+        Scene::CreateNode("levels").AddComponent<LevelState>();
+        CountingSaver& zone = Scene::CreateNode("zone").AddComponent<CountingSaver>(&levelSaves, false);
+        CountingSaver& wallet = Scene::CreateNode("wallet").AddComponent<CountingSaver>(&runSaves, true);
+        if (c.moment != LevelMoment::Playing) EventBus::OnLevelWin.Raise();
+        if (c.moment == LevelMoment::WonThenReset) EventBus::OnLevelReset.Raise();
+        zone.SaveNow();
+        wallet.SaveNow();
+        EXPECT_EQ(levelSaves, c.levelSaves);
+        EXPECT_EQ(runSaves, c.runSaves);
+    }
+}
+
 }  // namespace
