@@ -1,5 +1,6 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -7,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "app/ContentTypes.h"
+#include "app/WorldSetup.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/headless/ContentHash.h"
 #include "app/headless/InputChannel.h"
@@ -15,12 +16,11 @@
 #include "app/headless/PlayReport.h"
 #include "app/headless/RunSummary.h"
 #include "app/headless/WorldHash.h"
-#include "engine/content/ContentFolder.h"
-#include "engine/content/MainScene.h"
-#include "engine/resources/ResourceStore.h"
+#include "engine/camera/ScreenSize.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
-#include "engine/world/GameWorld.h"
-#include "platform/Log.h"
+#include "frontend/Backend.h"
+#include "platform/Camera.h"
 #include "platform/Time.h"
 
 namespace {
@@ -89,19 +89,25 @@ int RunHeadless(const CommandLine& line) {
         line.dataDir ? engine::DataFolder(*line.dataDir) : engine::DataFolder::Default();
     if (std::string error; !data.Create(error)) return Fail("--data-dir: " + error);
 
-    std::unique_ptr<engine::World> world = engine::CreateGameWorld({.seed = seed, .dataFolder = data});
-    RegisterContentTypes();
-    const engine::ContentReport report =
-        engine::LoadContentFolder(line.contentDir, world->Service<engine::ResourceStore>());
     // A designer's run must not pass on broken content: every error is shown, then the run stops.
-    if (!report.Ok()) {
-        for (const auto& error : report.errors) std::fprintf(stderr, "%s\n", error.Text().c_str());
-        return Fail("the content in " + line.contentDir.generic_string() + " has " +
-                    std::to_string(report.errors.size()) +
-                    " error(s); run `packyard check` for the full list");
+    SetUpWorld setUp = SetUpGameWorld({.screen = std::nullopt,
+                                       .policy = ContentPolicy::StopOnErrors,
+                                       .seed = seed,
+                                       .dataFolder = data,
+                                       .contentDir = line.contentDir});
+    if (!setUp.sceneBuilt) {
+        PrintContentErrors(setUp.report, line.contentDir);
+        return 1;
     }
-    world->SetSceneBuilder(engine::BuildMainScene);
-    world->BuildScene(0);
+    std::unique_ptr<engine::World>& world = setUp.world;
+    // The frames the report observes are also taken as the window would draw them, so the
+    // summary can say what drawing costs; every frame would double the time of a headless run.
+    const std::unique_ptr<frontend::Backend> backend =
+        frontend::CreateNullBackend({engine::kDefaultScreenWidth, engine::kDefaultScreenHeight});
+    auto& render = world->Service<engine::RenderSystem>();
+    Ref<Camera> camera;
+    std::uint64_t drawCalls = 0, framesDrawn = 0;
+    int peakDrawCalls = 0;
 
     InputRecording recording;
     recording.seed = seed;
@@ -133,6 +139,11 @@ int RunHeadless(const CommandLine& line) {
         world->Step(kFrameSeconds);
         const std::uint64_t done = frame + 1;
         if (done % kFramesPerObservation == 0) {
+            if (!camera) camera = Camera::Main();
+            backend->DrawFrame({render, world->Service<engine::UISystem>(), camera.Get()});
+            drawCalls += static_cast<std::uint64_t>(backend->Stats().drawCalls);
+            peakDrawCalls = std::max(peakDrawCalls, backend->Stats().drawCalls);
+            ++framesDrawn;
             const double after = static_cast<double>(done) * kFrameSeconds;
             play.Observe(after);
             if (pilot && after - play.LastProgress() > kStuckSeconds) {
@@ -173,6 +184,9 @@ int RunHeadless(const CommandLine& line) {
     summary.worldHash = HashWorld(*world);
     summary.seed = seed;
     summary.stuck = stuck;
+    summary.drawCallsPerFrame =
+        framesDrawn ? static_cast<double>(drawCalls) / static_cast<double>(framesDrawn) : 0;
+    summary.peakDrawCalls = peakDrawCalls;
     TakeReport(summary, play);
     world->Quit();  // the game saves, so a later run on the same data folder goes on from here
 

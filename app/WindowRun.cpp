@@ -7,15 +7,11 @@
 #include <string>
 #include <thread>
 
-#include "app/ContentTypes.h"
+#include "app/WorldSetup.h"
 #include "engine/audio/AudioCues.h"
 #include "engine/camera/ScreenSize.h"
-#include "engine/content/ContentFolder.h"
-#include "engine/content/MainScene.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/resources/ResourceStore.h"
 #include "engine/ui/UISystem.h"
-#include "engine/world/GameWorld.h"
 #include "framework/SelectGizmos.h"
 #include "frontend/Backend.h"
 #include "frontend/core/FramePacer.h"
@@ -118,24 +114,21 @@ int RunWindow(const CommandLine& line) {
     const engine::DataFolder data =
         line.dataDir ? engine::DataFolder(*line.dataDir) : engine::DataFolder::Default();
     if (std::string why; !data.Create(why)) return Fail("--data-dir: " + why);
-    std::unique_ptr<engine::World> world = engine::CreateGameWorld({.seed = line.seed, .dataFolder = data});
-    auto& cues = world->AddSystem<engine::AudioCues>();
-    RegisterContentTypes();
-    const engine::ContentReport report =
-        engine::LoadContentFolder(line.contentDir, world->Service<engine::ResourceStore>());
-    if (!report.Ok()) {
-        for (const auto& e : report.errors) std::fprintf(stderr, "%s\n", e.Text().c_str());
-        return Fail("the content in " + line.contentDir.generic_string() + " has " +
-                    std::to_string(report.errors.size()) +
-                    " error(s); run `packyard check` for the full list");
+    SetUpWorld setUp = SetUpGameWorld({.screen = backend->DrawableSize(),
+                                       .policy = ContentPolicy::PlayWhatLoaded,
+                                       .seed = line.seed,
+                                       .dataFolder = data,
+                                       .contentDir = line.contentDir});
+    // A player's window is not refused over one broken file: it says so and shows what loaded.
+    if (!setUp.report.Ok()) {
+        PrintContentErrors(setUp.report, line.contentDir);
+        std::fputs("packyard: playing what loaded\n", stderr);
     }
-    const Vec2Int drawable = backend->DrawableSize();
-    engine::SetScreenSize(drawable.x, drawable.y);
-    world->SetSceneBuilder(engine::BuildMainScene);
-    world->BuildScene(0);
+    engine::World* world = setUp.world.get();
 
     auto& ui = world->Service<engine::UISystem>();
     auto& render = world->Service<engine::RenderSystem>();
+    auto& cues = world->Service<engine::AudioCues>();
     WindowDebugActions debug(*backend);
     frontend::FramePacer pacer;
     frontend::FrameStats& stats = backend->Stats();
@@ -161,7 +154,7 @@ int RunWindow(const CommandLine& line) {
         }
         backend->PlaySounds(cues.Take());
         if (!camera) camera = Camera::Main();
-        backend->DrawFrame({render, ui, camera.Get(), debug}, debug);
+        backend->DrawFrame({render, ui, camera.Get(), &debug, &debug});
         gameTotal += stats.gameMilliseconds;
         submitTotal += stats.submitMilliseconds;
 

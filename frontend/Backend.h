@@ -31,20 +31,22 @@ struct WindowSignals {
     bool paused = false;
 };
 
-// The world's parts a frame is drawn from.
-struct FrameSources {
-    engine::RenderSystem& render;
-    engine::UISystem& ui;
-    const Camera* camera;  // the main camera; may be missing
-    DebugActions& debug;
-};
-
 // The hooks of the debug overlay that belong to the game: gizmos are drawn by the game's
 // editor aids into the frame's canvas while they are shown.
 class GizmoSource {
 public:
     virtual ~GizmoSource() = default;
     virtual void DrawGizmos(GizmoCanvas& canvas) = 0;
+};
+
+// The world's parts a frame is drawn from.
+struct FrameSources {
+    engine::RenderSystem& render;
+    engine::UISystem& ui;
+    const Camera* camera;  // the main camera; may be missing
+    // A run without the debug overlay (headless) has neither: no panel, no gizmos.
+    DebugActions* debug = nullptr;
+    GizmoSource* gizmos = nullptr;
 };
 
 class Backend {
@@ -57,9 +59,9 @@ public:
     // Sleeps until an event comes or `seconds` pass (while minimised).
     virtual void WaitForEvents(double seconds) = 0;
     virtual Vec2Int DrawableSize() const = 0;
-    // Draws the frame without showing it yet. `gizmos` draws only while the debug actions
-    // show gizmos.
-    virtual void DrawFrame(const FrameSources& sources, GizmoSource& gizmos) = 0;
+    // Draws the frame without showing it yet. The gizmos draw only while the debug actions
+    // show them.
+    virtual void DrawFrame(const FrameSources& sources) = 0;
     // The frame drawn last and not yet shown, rows top to bottom; false with `error` saying why.
     virtual bool ReadFrame(RgbaImage& out, std::string& error) = 0;
     // Shows the frame drawn last.

@@ -21,11 +21,12 @@ public:
     void WaitForEvents(double) override {}
     Vec2Int DrawableSize() const override { return _drawable; }
 
-    void DrawFrame(const FrameSources& sources, GizmoSource& gizmos) override {
+    void DrawFrame(const FrameSources& sources) override {
         const auto start = std::chrono::steady_clock::now();
-        _scene.Capture(sources.render, sources.camera, _drawable, _textures);
+        _scene.Capture(sources.render, sources.ui, sources.camera, _drawable, _textures);
         _scene.Gizmos().Clear();
-        if (sources.debug.GizmosShown()) gizmos.DrawGizmos(_scene.Gizmos());
+        if (sources.debug && sources.gizmos && sources.debug->GizmosShown())
+            sources.gizmos->DrawGizmos(_scene.Gizmos());
         _stats.drawCalls = _scene.DrawCalls();
         _stats.instances = static_cast<int>(_scene.Batches().Instances().size());
         _stats.particles = static_cast<int>(_scene.Particles().size());

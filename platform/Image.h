@@ -1,6 +1,9 @@
 #pragma once
-// A UI image: a sprite (or a plain rectangle) tinted with a colour. A filled image shows only
-// the part given by its fill amount, which drives progress bars.
+// An image: a sprite (or a plain rectangle) tinted with a colour. A filled image shows only
+// the part given by its fill amount, which drives progress bars. Under a canvas it is UI laid
+// out in its UIRect; anywhere else it is a sheet in the 3D scene: a 1 x 1 rectangle in its
+// node's local XY plane, centred on the node and scaled with it, seen looking along the node's
+// forward axis (a zone's progress bar on its floor patch).
 
 #include <string>
 
@@ -18,8 +21,11 @@ public:
     void SetSprite(std::string name) { sprite = std::move(name); }
     ImageType Type() const { return type; }
     FillMethod Method() const { return fillMethod; }
+    bool IsInScene() const { return GetCanvas() == nullptr; }
 
     void Fields(FieldVisitor& visitor) override;
+    void Enabled() override;
+    void Disabled() override;
 
 private:
     std::string sprite;  // texture name; empty: a plain rectangle

@@ -20,10 +20,12 @@ std::string SummaryLine(const RunSummary& s) {
     char text[512];
     std::snprintf(text, sizeof text,
                   "level %s, levels won %d, items unloaded %d, boxes shipped %d, money earned %d, drones %d; "
-                  "frames %llu, game time %.2f s, wall time %.3f s, %.1f us per frame, world hash %s",
+                  "frames %llu, game time %.2f s, wall time %.3f s, %.1f us per frame, draw calls %.1f per "
+                  "frame (peak %d), world hash %s",
                   s.level.empty() ? "(none)" : s.level.c_str(), s.levelsWon, s.itemsUnloaded, s.boxesShipped,
                   s.moneyEarned, s.drones, static_cast<unsigned long long>(s.frames), s.gameSeconds,
-                  s.wallSeconds, s.MicrosecondsPerFrame(), HashText(s.worldHash).c_str());
+                  s.wallSeconds, s.MicrosecondsPerFrame(), s.drawCallsPerFrame, s.peakDrawCalls,
+                  HashText(s.worldHash).c_str());
     return text;
 }
 
@@ -49,6 +51,8 @@ std::string SummaryJson(const RunSummary& s) {
         {"gameSeconds", s.gameSeconds},
         {"wallSeconds", s.wallSeconds},
         {"microsecondsPerFrame", s.MicrosecondsPerFrame()},
+        {"drawCallsPerFrame", s.drawCallsPerFrame},
+        {"peakDrawCalls", s.peakDrawCalls},
         {"worldHash", HashText(s.worldHash)},
         {"seed", s.seed},
         {"level", s.level},

@@ -24,6 +24,9 @@ struct RunSummary {
     // Set when the run gave up: what the autopilot was trying when nothing moved any more.
     std::string stuck;
     std::vector<LevelRecord> levels;
+    // The scene's draw calls per frame drawn, as the null backend counts them (without the HUD's).
+    double drawCallsPerFrame = 0;
+    int peakDrawCalls = 0;
 
     double MicrosecondsPerFrame() const {
         return frames ? wallSeconds * 1e6 / static_cast<double>(frames) : 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
+#include "engine/ui/UISystem.h"
 #include "platform/Fields.h"
 
 void Image::SetFillAmount(float amount) {
@@ -16,4 +18,12 @@ void Image::Fields(FieldVisitor& v) {
     v.Field("fillMethod", fillMethod);
     v.Field("fillAmount", fillAmount);
     SetFillAmount(fillAmount);
+}
+
+void Image::Enabled() {
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->AddImage(*this);
+}
+
+void Image::Disabled() {
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->RemoveImage(*this);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "platform/Canvas.h"
 #include "platform/Graphic.h"
+#include "platform/Image.h"
 #include "platform/Screen.h"
 #include "platform/TextLabel.h"
 #include "platform/UIRect.h"
@@ -115,6 +116,15 @@ void UISystem::RemoveLabel(TextLabel& label) {
     _labels.pop_back();
 }
 
+// Removal keeps the order: images on one plane draw in the order they were enabled.
+void UISystem::AddImage(Image& image) {
+    _images.push_back(&image);
+}
+
+void UISystem::RemoveImage(Image& image) {
+    std::erase(_images, &image);
+}
+
 // By sorting order, ties in the order the canvases were enabled. Canvases inside another
 // canvas are drawn as part of it. An insertion sort: there are a handful, and it allocates nothing.
 void UISystem::SortCanvases() {
@@ -147,6 +157,12 @@ void UISystem::CollectSceneLabels(std::vector<TextLabel*>& out) const {
     out.clear();
     for (TextLabel* label : _labels)
         if (label->IsInScene()) out.push_back(label);
+}
+
+void UISystem::CollectSceneImages(std::vector<Image*>& out) const {
+    out.clear();
+    for (Image* image : _images)
+        if (image->IsInScene()) out.push_back(image);
 }
 
 void UISystem::Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results) {

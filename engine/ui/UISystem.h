@@ -21,6 +21,7 @@
 
 class Canvas;
 class Graphic;
+class Image;
 class TextLabel;
 
 namespace engine {
@@ -56,6 +57,8 @@ public:
     void CollectCanvasGraphics(std::vector<Graphic*>& out);
     // Every enabled text label in the 3D scene.
     void CollectSceneLabels(std::vector<TextLabel*>& out) const;
+    // Every enabled image in the 3D scene, in the order they were enabled.
+    void CollectSceneImages(std::vector<Image*>& out) const;
     GuiPass& GetGui() { return _gui; }
 
     // --- kept up to date by the components themselves
@@ -63,6 +66,8 @@ public:
     void RemoveCanvas(Canvas& canvas);
     void AddLabel(TextLabel& label);
     void RemoveLabel(TextLabel& label);
+    void AddImage(Image& image);
+    void RemoveImage(Image& image);
 
     void Input() override;
     void Render() override;
@@ -84,6 +89,7 @@ private:
     std::vector<Canvas*> _canvases;  // in the order they were enabled
     std::vector<Canvas*> _drawOrder;
     std::vector<TextLabel*> _labels;
+    std::vector<Image*> _images;
     std::vector<Graphic*> _graphics;
     std::vector<RaycastResult> _hits;
     PointerDispatcher _pointer;

@@ -2,6 +2,7 @@
 
 #include "engine/analytics/AnalyticsClient.h"
 #include "engine/analytics/SocialSdkRecorder.h"
+#include "engine/audio/AudioCues.h"
 #include "engine/camera/CameraTypes.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/navigation/NavigationTypes.h"
@@ -28,6 +29,7 @@ std::unique_ptr<World> CreateGameWorld(const GameWorldSetup& setup) {
     world->AddSystem<NavigationSystem>();
     world->AddSystem<TweenSystem>();
     world->AddSystem<RenderSystem>();
+    world->AddSystem<AudioCues>();
     world->AddSystem<AnalyticsClient>(setup.dataFolder.Path());
     world->AddSystem<SocialSdkRecorder>();
     return world;

@@ -1,6 +1,7 @@
 #pragma once
 // A world with every engine service, in the order the frame calls them: the stores and the
-// resources first, then physics, input and UI, navigation, tweens, rendering and analytics.
+// resources first, then physics, input and UI, navigation, tweens, rendering, the sound cues
+// and analytics.
 // The app and the end-to-end tests make their worlds here.
 
 #include <cstdint>

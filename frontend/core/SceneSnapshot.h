@@ -1,6 +1,7 @@
 #pragma once
 // Everything one frame of the 3D scene needs, taken from the world on the main thread before
-// any drawing: the camera's matrices, the sun's shadow box, the instance batches, the
+// any drawing: the camera's matrices, the sun's shadow box, the instance batches (the
+// renderers' meshes and the images in the scene, as floor-marking sheets in their colour), the
 // particles and the gizmo spheres. The GL renderer draws it; the null backend only counts it,
 // so both agree on what a frame costs.
 
@@ -10,9 +11,15 @@
 #include "frontend/core/InstanceBatches.h"
 #include "frontend/core/ParticleField.h"
 #include "frontend/core/SceneLight.h"
+#include "platform/Material.h"
 #include "platform/Math.h"
 
 class Camera;
+class Image;
+
+namespace engine {
+class UISystem;
+}
 
 namespace frontend {
 
@@ -30,8 +37,8 @@ public:
     static constexpr float kShadowReach = 45.0f;
 
     // `camera` may be missing (a scene without one): then nothing is drawn but the sky.
-    void Capture(const engine::RenderSystem& render, const Camera* camera, Vec2Int screen,
-                 TextureIds& textures);
+    void Capture(const engine::RenderSystem& render, const engine::UISystem& ui, const Camera* camera,
+                 Vec2Int screen, TextureIds& textures);
 
     bool HasCamera() const { return _hasCamera; }
     const SceneCamera& View() const { return _view; }
@@ -51,7 +58,11 @@ private:
     SceneCamera _view;
     Mat4 _sun;
     SceneLight _light;
+    void AddSceneImages(const engine::UISystem& ui);
+
     std::vector<engine::DrawItem> _items;
+    std::vector<Image*> _images;
+    std::vector<Material> _imageMaterials;  // one per sheet, kept so no frame allocates
     InstanceBatches _batches;
     ParticleField _particles;
     GizmoSpheres _gizmos;

@@ -5,13 +5,6 @@
 namespace frontend {
 namespace {
 
-std::string_view Preamble(ShaderDialect dialect) {
-    return dialect == ShaderDialect::Desktop
-               ? "#version 330 core\n"
-               : "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                 "precision highp sampler2DShadow;\n";
-}
-
 GLuint Compile(GLenum stage, std::string_view preamble, std::string_view body, std::string& log) {
     GLuint shader = gl::CreateShader(stage);
     const GLchar* parts[] = {preamble.data(), body.data()};
@@ -41,9 +34,16 @@ GlProgram& GlProgram::operator=(GlProgram&& other) noexcept {
     return *this;
 }
 
+std::string_view ShaderPreamble(ShaderDialect dialect) {
+    return dialect == ShaderDialect::Desktop
+               ? "#version 330 core\n"
+               : "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                 "precision highp sampler2DShadow;\n";
+}
+
 bool GlProgram::Build(const ShaderSource& source, ShaderDialect dialect, std::string& error) {
     std::string log;
-    const std::string_view preamble = Preamble(dialect);
+    const std::string_view preamble = ShaderPreamble(dialect);
     GLuint vertex = Compile(GL_VERTEX_SHADER, preamble, source.vertex, log);
     if (!vertex) {
         error = "shader \"" + std::string(source.name) + "\", vertex stage: " + log;

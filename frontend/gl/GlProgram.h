@@ -17,6 +17,9 @@ struct ShaderSource {
     std::string_view fragment;
 };
 
+// The first lines of every stage in `dialect`: the version and, for ES, the precisions.
+std::string_view ShaderPreamble(ShaderDialect dialect);
+
 class GlProgram {
 public:
     GlProgram() = default;

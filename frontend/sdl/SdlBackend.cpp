@@ -18,6 +18,7 @@
 #include "frontend/hud/HudPainter.h"
 #include "frontend/hud/HudText.h"
 #include "frontend/render/SceneRenderer.h"
+#include "frontend/sdl/DriverPinning.h"
 #include "frontend/sdl/SdlAudio.h"
 #include "frontend/sdl/SdlInput.h"
 
@@ -137,6 +138,7 @@ public:
         }
         _hud = std::make_unique<HudPainter>(_fonts, *_textures);
         _audio = std::make_unique<SdlAudio>();
+        PinLoadedLibraries();
         return true;
     }
 
@@ -172,17 +174,16 @@ public:
         return {std::max(w, 1), std::max(h, 1)};
     }
 
-    void DrawFrame(const FrameSources& sources, GizmoSource& gizmos) override {
+    void DrawFrame(const FrameSources& sources) override {
         const Clock::time_point start = Clock::now();
-        if (_toggleMute) {
-            _toggleMute = false;
-            sources.debug.SetMuted(!sources.debug.Muted());
-        }
+        if (_toggleMute && sources.debug) sources.debug->SetMuted(!sources.debug->Muted());
+        _toggleMute = false;
         const ScreenMapping screen = Mapping();
         const Vec2Int drawable = screen.DrawableSize();
-        _scene.Capture(sources.render, sources.camera, drawable, *_textures);
+        _scene.Capture(sources.render, sources.ui, sources.camera, drawable, *_textures);
         _scene.Gizmos().Clear();
-        if (sources.debug.GizmosShown()) gizmos.DrawGizmos(_scene.Gizmos());
+        if (sources.debug && sources.gizmos && sources.debug->GizmosShown())
+            sources.gizmos->DrawGizmos(_scene.Gizmos());
 
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
@@ -196,7 +197,7 @@ public:
         _hud->Paint(sources.ui, sources.camera, screen, *ImGui::GetBackgroundDrawList());
         PaintGuiCommands(sources.ui.GetGui().Commands(), _fonts.Debug(), *ImGui::GetForegroundDrawList());
         if (_input.Pause().Paused()) PaintPaused(drawable);
-        _panel.Draw(sources.debug, _stats);
+        if (sources.debug) _panel.Draw(*sources.debug, _stats);
         if (_panel.Open()) DrawFpsCounter(_stats);
         ImGui::Render();
 

@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -22,24 +21,31 @@ public:
             _problem = "Xvfb is not installed (apt-get install xvfb)";
             return;
         }
-        int number = 140;
-        while (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock") ||
-               std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)))
-            ++number;
-        const std::string display = ":" + std::to_string(number);
-        const char* argv[] = {"Xvfb",         display.c_str(), "-screen", "0",
-                              "1280x1280x24", "-nolisten",     "tcp",     nullptr};
-        if (posix_spawnp(&_pid, "Xvfb", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+        // Xvfb picks a free display number itself and writes it to the pipe once it is up: test
+        // programs started side by side by ctest cannot pick the same one.
+        int ready[2];
+        if (pipe(ready) != 0) {
+            _problem = "no pipe for Xvfb to report its display on";
+            return;
+        }
+        const std::string fd = std::to_string(ready[1]);
+        const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen", "0",
+                              "1280x1280x24", "-nolisten",  "tcp",      nullptr};
+        const int spawned =
+            posix_spawnp(&_pid, "Xvfb", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+        close(ready[1]);  // only Xvfb writes now: its exit ends the read below
+        std::string number;
+        for (char c; spawned == 0 && read(ready[0], &c, 1) == 1 && c != '\n';) number += c;
+        close(ready[0]);
+        if (spawned != 0) {
             _problem = "Xvfb did not start";
             return;
         }
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!std::filesystem::exists(socket)) {
-            _problem = "Xvfb started but its display " + display + " never came up";
+        if (number.empty()) {
+            _problem = "Xvfb started but never reported a display";
             return;
         }
+        const std::string display = ":" + number;
         setenv("DISPLAY", display.c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
         setenv("SDL_AUDIODRIVER", "dummy", 1);  // the test listens to nothing

@@ -104,8 +104,8 @@ protected:
         _backend->PollEvents(*_ui, signals);
         Resize();
         Step(1);
-        _backend->DrawFrame({_world->Service<engine::RenderSystem>(), *_ui, Camera::Main(), _debug},
-                            _debug);
+        _backend->DrawFrame(
+            {_world->Service<engine::RenderSystem>(), *_ui, Camera::Main(), &_debug, &_debug});
         std::string error;
         ASSERT_TRUE(_backend->ReadFrame(_frame, error)) << error;
         _backend->Present();
@@ -178,6 +178,23 @@ TEST_F(WindowTest, ShowsTheFloorTheCharacterAndTheHudWhereTheModelPutsThem) {
     const Rgb empty = At({bar.x + bar.width * 0.75f, bar.y + bar.height * 0.5f});
     EXPECT_GT(filled.g, filled.r + 80) << "the filled half of the bar is green";
     EXPECT_LT(empty.g, empty.b + 30) << "the other half is not";
+}
+
+// An image outside any canvas is a sheet on the floor in its colour, cut to its fill amount.
+TEST_F(WindowTest, AnImageInTheSceneLiesAtItsNodeAndFills) {
+    Start(PACKYARD_HUD_SCENE);
+    Step(2);
+    Draw();
+    const auto blue = [](Rgb p) { return p.b > p.r + 60 && p.b > p.g + 40; };
+    // The bar runs from x -2.5 to 0.5 at z 5; a quarter of it is filled.
+    EXPECT_TRUE(blue(AtWorld({-2.2f, 0.03f, 5}))) << "the filled quarter";
+    EXPECT_TRUE(Beige(AtWorld({-0.5f, 0.03f, 5}))) << "the floor shows past the fill";
+    Image* bar = Named<Image>("FloorBar");
+    ASSERT_NE(bar, nullptr);
+    bar->SetFillAmount(1);
+    Draw();
+    EXPECT_TRUE(blue(AtWorld({0.2f, 0.03f, 5}))) << "filled to the end";
+    EXPECT_TRUE(Beige(AtWorld({1.2f, 0.03f, 5}))) << "and no further";
 }
 
 TEST_F(WindowTest, TheJoystickAppearsWhereThePointerGoesDown) {
