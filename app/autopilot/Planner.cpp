@@ -65,6 +65,16 @@ const PlaceSight* FindGoalPlace(const Sight& sight, const Goal& goal) {
     }
 }
 
+bool AnyPlace(const PlaceSight&) {
+    return true;
+}
+bool HasObjects(const PlaceSight& p) {
+    return p.objects > 0;
+}
+bool TruckWantsBoxes(const PlaceSight& p) {
+    return p.truckWants && *p.truckWants > 0;
+}
+
 int CarriedFor(const Sight& sight, GoalKind kind) {
     return kind == GoalKind::DeliverBoxes ? sight.carriedBoxes : sight.carriedItems;
 }
@@ -98,6 +108,7 @@ bool Planner::IsFinished(const Sight& sight, double now) {
     }
     switch (_goal.kind) {
         case GoalKind::Wait:
+        case GoalKind::AwaitTruck:
             return now - _since >= kWaitSeconds;
         case GoalKind::CollectItems:
         case GoalKind::CollectBoxes: {
@@ -112,7 +123,10 @@ bool Planner::IsFinished(const Sight& sight, double now) {
         }
         case GoalKind::DeliverItems:
         case GoalKind::DeliverBoxes: {
-            if (!FindGoalPlace(sight, _goal) || CarriedFor(sight, _goal.kind) == 0) return true;
+            const PlaceSight* area = FindGoalPlace(sight, _goal);
+            if (!area || CarriedFor(sight, _goal.kind) == 0) return true;
+            // The truck has what it wanted and drives off: waiting for the next one is time lost.
+            if (_goal.kind == GoalKind::DeliverBoxes && !TruckWantsBoxes(*area)) return true;
             if (arrived && unchanged > kDeliverPatience) {
                 if (!_changedHere) RestPlace(kRestAfterRefusal, now);
                 return true;
@@ -123,6 +137,14 @@ bool Planner::IsFinished(const Sight& sight, double now) {
             const ZoneSight* zone = FindZone(sight.zones, _goal.place);
             if (!zone || !zone->price || !sight.wallet || *sight.wallet == 0) {
                 if (arrived) RestPlace(kRestZoneAfterPaying, now);
+                return true;
+            }
+            // Labels only count down while money lands; a higher price is the next upgrade,
+            // which the zone sells only after the character has stepped out.
+            const bool bought = _zonePriceBefore && *zone->price > *_zonePriceBefore;
+            _zonePriceBefore = zone->price;
+            if (bought) {
+                RestPlace(kRestZoneAfterPaying, now);
                 return true;
             }
             if (arrived && unchanged > kZonePatience) {
@@ -151,14 +173,15 @@ Goal Planner::Choose(const Sight& sight, double now) const {
     const auto deliver = [&](GoalKind kind) -> std::optional<Goal> {
         const auto& areas = kind == GoalKind::DeliverBoxes ? sight.boxDropAreas : sight.itemDropAreas;
         if (CarriedFor(sight, kind) == 0) return std::nullopt;
-        if (const PlaceSight* area = NearestOpen(areas, sight, now, false))
+        if (const PlaceSight* area =
+                NearestOpen(areas, sight, now, kind == GoalKind::DeliverBoxes ? TruckWantsBoxes : AnyPlace))
             return GoalAt(kind, area->node, area->position, kAreaRadius);
         return std::nullopt;
     };
     const auto collect = [&](GoalKind kind) -> std::optional<Goal> {
         const auto& areas = kind == GoalKind::CollectBoxes ? sight.boxCollectAreas : sight.itemCollectAreas;
         if (sight.towerFull) return std::nullopt;
-        if (const PlaceSight* area = NearestOpen(areas, sight, now, true))
+        if (const PlaceSight* area = NearestOpen(areas, sight, now, HasObjects))
             return GoalAt(kind, area->node, area->position, kAreaRadius);
         return std::nullopt;
     };
@@ -187,6 +210,9 @@ Goal Planner::Choose(const Sight& sight, double now) const {
     if (items) return *items;
     if (auto g = deliver(GoalKind::DeliverBoxes)) return *g;
     if (auto g = deliver(GoalKind::DeliverItems)) return *g;
+    if (sight.carriedBoxes > 0)
+        if (const PlaceSight* bay = NearestOpen(sight.boxDropAreas, sight, now, AnyPlace))
+            return GoalAt(GoalKind::AwaitTruck, bay->node, bay->position, kAreaRadius);
     return {GoalKind::Wait, {}, sight.playerPosition, kAreaRadius, false};
 }
 
@@ -196,6 +222,7 @@ void Planner::Begin(const Goal& goal, const Sight& sight, double now) {
     _arrivedAt = -1;
     _lastChange = now;
     _changedHere = false;
+    _zonePriceBefore.reset();
     _intent = Describe(sight);
 }
 
@@ -215,10 +242,10 @@ bool Planner::IsRestingSpot(Vec3 spot, double now) const {
 }
 
 const PlaceSight* Planner::NearestOpen(const std::vector<PlaceSight>& places, const Sight& sight, double now,
-                                       bool needsObjects) const {
+                                       bool (*usable)(const PlaceSight&)) const {
     const PlaceSight* best = nullptr;
     for (const PlaceSight& p : places) {
-        if ((needsObjects && p.objects == 0) || IsResting(p.node, now)) continue;
+        if (!usable(p) || IsResting(p.node, now)) continue;
         if (!best || FloorDistance(p.position, sight.playerPosition) <
                          FloorDistance(best->position, sight.playerPosition))
             best = &p;
@@ -257,6 +284,9 @@ std::string Planner::Describe(const Sight& sight) const {
             return "carrying " + std::to_string(sight.carriedItems) + " item(s) to " + name + where;
         case GoalKind::DeliverBoxes:
             return "carrying " + std::to_string(sight.carriedBoxes) + " box(es) to " + name + where;
+        case GoalKind::AwaitTruck:
+            return "waiting with " + std::to_string(sight.carriedBoxes) + " box(es) for a truck at " + name +
+                   where;
         case GoalKind::PickUpNote:
             return std::string("picking up a money note") + where;
         case GoalKind::PayZone: {

@@ -9,7 +9,17 @@
 
 #include "app/autopilot/Sight.h"
 
-enum class GoalKind { Wait, CollectItems, CollectBoxes, DeliverItems, DeliverBoxes, PickUpNote, PayZone };
+enum class GoalKind {
+    Wait,
+    CollectItems,
+    CollectBoxes,
+    DeliverItems,
+    DeliverBoxes,
+    // Carrying boxes while no truck is in any bay: stand at a bay for the next one.
+    AwaitTruck,
+    PickUpNote,
+    PayZone,
+};
 
 struct Goal {
     GoalKind kind = GoalKind::Wait;
@@ -43,8 +53,9 @@ private:
     void RestPlace(double seconds, double now);
     bool IsResting(const Ref<SceneNode>& place, double now) const;
     bool IsRestingSpot(Vec3 spot, double now) const;
+    // The nearest place that is not resting and passes `usable`.
     const PlaceSight* NearestOpen(const std::vector<PlaceSight>& places, const Sight& sight, double now,
-                                  bool needsObjects) const;
+                                  bool (*usable)(const PlaceSight&)) const;
     const ZoneSight* AffordableZone(const Sight& sight, double now) const;
     std::string Describe(const Sight& sight) const;
 
@@ -57,5 +68,8 @@ private:
     std::optional<int> _lastWallet;
     // Something changed hands at the place since arriving there.
     bool _changedHere = false;
+    // The price the goal's zone showed at the previous look: a higher one means the upgrade
+    // was bought and the zone shows the next.
+    std::optional<int> _zonePriceBefore;
     std::vector<Rest> _resting;
 };

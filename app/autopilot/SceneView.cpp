@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/UISystem.h"
 #include "framework/level/LevelChangeButton.h"
+#include "machines/trucks/BoxTruck.h"
 #include "platform/Joystick.h"
 #include "platform/Scene.h"
 #include "platform/TextLabel.h"
@@ -57,7 +58,7 @@ int CountObjectsOn(const SceneNode& node) {
 
 PlaceSight Place(const Component& area) {
     SceneNode& node = area.Node();
-    return {Ref<SceneNode>(&node), node.Position(), CountObjectsOn(node)};
+    return {Ref<SceneNode>(&node), node.Position(), CountObjectsOn(node), std::nullopt};
 }
 
 // The centre of a shown UI control in screen pixels, or nothing when it is not on screen.
@@ -81,6 +82,7 @@ void SceneView::Look(Sight& sight) {
     sight.nextLevelButton.reset();
     sight.wallet.reset();
     _notesNow.clear();
+    _truckNeeds.clear();
 
     for (Component* c : Scene::AllActiveComponents()) {
         if (dynamic_cast<ItemCollectArea*>(c)) {
@@ -114,6 +116,12 @@ void SceneView::Look(Sight& sight) {
             }
         } else if (auto* control = dynamic_cast<LevelChangeButton*>(c)) {
             if (control->change == LevelChange::Next) sight.nextLevelButton = ScreenPointOf(*control);
+        } else if (auto* truck = dynamic_cast<BoxTruck*>(c)) {
+            const SceneNode* shown = truck->needsTextObject.Get();
+            const TextLabel* label = truck->needsText.Get();
+            if (shown && label && shown->ActiveInHierarchy())
+                if (std::optional<int> boxes = ReadNumber(label->Text()))
+                    _truckNeeds.push_back({shown->Position(), *boxes});
         } else if (auto* counter = dynamic_cast<MoneyPresenter*>(c)) {
             if (const TextLabel* label = counter->Node().GetComponent<TextLabel>())
                 sight.wallet = ReadNumber(label->Text());
@@ -122,6 +130,7 @@ void SceneView::Look(Sight& sight) {
     std::swap(_notesBefore, _notesNow);
     LookAtPlayer(sight);
     ReadZonePrices(sight);
+    ReadTruckNeeds(sight);
 }
 
 void SceneView::LookAtPlayer(Sight& sight) {
@@ -156,6 +165,18 @@ void SceneView::ReadZonePrices(Sight& sight) {
             nearest = distance;
             zone.price = text == "FULL" ? std::nullopt : ReadNumber(std::string_view(text).substr(1));
         }
+    }
+}
+
+// A truck showing its need stands in a bay: the one nearest to it.
+void SceneView::ReadTruckNeeds(Sight& sight) {
+    for (const ShownNeed& need : _truckNeeds) {
+        PlaceSight* bay = nullptr;
+        for (PlaceSight& area : sight.boxDropAreas)
+            if (!bay ||
+                FloorDistance(area.position, need.position) < FloorDistance(bay->position, need.position))
+                bay = &area;
+        if (bay) bay->truckWants = need.boxes;
     }
 }
 

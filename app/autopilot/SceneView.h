@@ -24,9 +24,16 @@ private:
     };
     void LookAtPlayer(Sight& sight);
     void ReadZonePrices(Sight& sight);
+    void ReadTruckNeeds(Sight& sight);
     bool IsLyingStill(ObjectId id, Vec3 position) const;
 
     std::vector<TextLabel*> _sceneLabels;
+    // The need labels shown over box trucks at this look, with where each truck stands.
+    struct ShownNeed {
+        Vec3 position;
+        int boxes;
+    };
+    std::vector<ShownNeed> _truckNeeds;
     // Notes seen at the previous look: a note that has not moved since is lying still.
     std::vector<SeenNote> _notesBefore;
     std::vector<SeenNote> _notesNow;

@@ -16,6 +16,9 @@ struct PlaceSight {
     Ref<SceneNode> node;
     Vec3 position;
     int objects = 0;
+    // Box drop areas: how many boxes the truck standing in the bay shows it still wants;
+    // nothing while no truck shows a need there (it is away, or on its way back).
+    std::optional<int> truckWants;
 };
 
 enum class ZoneKind { Unlock, Upgrade, Level };

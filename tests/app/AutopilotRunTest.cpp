@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kContent = fs::path(PACKYARD_SOURCE_DIR) / "content";
 
-// The first level takes about four minutes of game time on the stock content.
+// The first level takes about three minutes of game time on the stock content.
 constexpr const char* kFirstLevelBound = "420";
 
 class AutopilotRunTest : public testing::Test {
