@@ -22,7 +22,7 @@ JsonRecordReader::JsonRecordReader(std::string_view text, std::string path)
     : ValueFieldVisitor(std::move(path)) {
     try {
         _object = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number out of range, such as 42e666
         throw DataFileError(Path(), e.what());
     }
     if (!_object.is_object())

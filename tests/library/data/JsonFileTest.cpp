@@ -100,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"IntTooLarge", R"({"level":99999999999})", "field \"level\" holds a whole number beyond"},
         BadText{"FloatAsText", R"({"speed":"fast"})", "field \"speed\" expects a number, found string"},
         BadText{"FloatTooLarge", R"({"speed":1e300})", "field \"speed\" holds a number beyond the range"},
+        BadText{"NumberBeyondEveryRange", R"({"speed":42e666})", "number overflow parsing '42e666'"},
         BadText{"BoolAsNumber", R"({"tutorialDone":1})", "field \"tutorialDone\" expects true or false"},
         BadText{"VectorAsArray", R"({"offset":[1,2]})",
                 "field \"offset\" expects an object with the numbers x y"},
