@@ -1,11 +1,12 @@
 #include "engine/tween/Easing.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBackOvershoot = 1.70158f;
 constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
 
