@@ -24,8 +24,7 @@ protected:
 
     // None when nothing is registered: the drone holds and asks again.
     template <class T>
-    requires std::same_as<T, Element>
-    T* TargetArea(int& index) {
+    requires std::same_as<T, Element> T* TargetArea(int& index) {
         index = _areas.ChooseTargetIndex();
         return index < 0 ? nullptr : static_cast<T*>(_areas.At(index));
     }

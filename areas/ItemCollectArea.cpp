@@ -56,7 +56,8 @@ Routine ItemCollectArea::OnCollectAreaUpdate() {
 
     const SItemListSettings* list = itemListSettings.Get();
     if (!list || list->Items().empty())
-        Log::Error("ItemCollectArea " + Node().Name() + ": itemListSettings holds no item; the truck unloads nothing");
+        Log::Error("ItemCollectArea " + Node().Name() +
+                   ": itemListSettings holds no item; the truck unloads nothing");
     for (int i = FullAreaCount(); list && !list->Items().empty() && i < truck->MaxItemCount(); ++i) {
         const auto& items = list->Items();
         const int k = Random::Range(0, static_cast<int>(items.size()));

@@ -11,8 +11,9 @@ void PlayerMoney::AddMoney(int moneyValue) {
     int sum = 0;
     if (__builtin_add_overflow(_currentMoney, moneyValue, &sum)) {
         sum = moneyValue > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-        Log::Error("PlayerMoney: adding " + std::to_string(moneyValue) + " to " + std::to_string(_currentMoney) +
-                   " leaves the range of the wallet; it stays at " + std::to_string(sum));
+        Log::Error("PlayerMoney: adding " + std::to_string(moneyValue) + " to " +
+                   std::to_string(_currentMoney) + " leaves the range of the wallet; it stays at " +
+                   std::to_string(sum));
     }
     SetCurrentMoney(sum);
 }

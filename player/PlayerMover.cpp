@@ -41,12 +41,14 @@ void PlayerMover::Started() {
 }
 
 void PlayerMover::OnLevelReset() {
-    _playerMovementSettingsInstance = LoadManager::LoadSettingsAsset(PlayerMoveSave, playerMovementSettings.Get());
+    _playerMovementSettingsInstance =
+        LoadManager::LoadSettingsAsset(PlayerMoveSave, playerMovementSettings.Get());
     Node().SetPosition(Vec3::Zero());
 }
 
 void PlayerMover::SaveGame() {
-    if (_playerMovementSettingsInstance) SaveStore::SetRecord(PlayerMoveSave, *_playerMovementSettingsInstance);
+    if (_playerMovementSettingsInstance)
+        SaveStore::SetRecord(PlayerMoveSave, *_playerMovementSettingsInstance);
 }
 
 void PlayerMover::EachFrame() {

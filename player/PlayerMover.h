@@ -32,7 +32,9 @@ public:
 
     // The runtime record, absent until the first level reset. Upgrades raise its MoveSpeed;
     // the level manager re-saves it at a win.
-    SPlayerMovementSettings* PlayerMovementSettingsInstance() const { return _playerMovementSettingsInstance.get(); }
+    SPlayerMovementSettings* PlayerMovementSettingsInstance() const {
+        return _playerMovementSettingsInstance.get();
+    }
 
     void OnLevelReset();
 

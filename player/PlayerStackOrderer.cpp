@@ -89,8 +89,9 @@ void PlayerStackOrderer::AddStack(SceneNode& stackTransform) {
 void PlayerStackOrderer::ProcessNewStack(Stackable& newStack) {
     const SPlayerStackSettings* settings = _playerStackSettingsInstance.get();
     if (!settings) {
-        Log::Error("PlayerStackOrderer: \"" + newStack.Node().Name() +
-                   "\" was offered before the first level reset loaded the stack record; it is left where it is");
+        Log::Error(
+            "PlayerStackOrderer: \"" + newStack.Node().Name() +
+            "\" was offered before the first level reset loaded the stack record; it is left where it is");
         return;
     }
     for (const Ref<Stackable>& carried : _stackables)

@@ -105,7 +105,8 @@ Routine Zone::SendMoneyToZone(Vec3 initPos) {
     const Ref<SceneNode> flying = &node;
     // A jump killed before it lands (the level was won) ends the wait as well; the note still
     // counts where it stopped.
-    co_await Tweens::Jump(node, landing, settings.MoneyTransferJumpPower(), 1, settings.MoneyTransferDuration())
+    co_await Tweens::Jump(node, landing, settings.MoneyTransferJumpPower(), 1,
+                          settings.MoneyTransferDuration())
         .SetEase(settings.MoneyTransferEase())
         .Completion();
     OnMoneyTransferComplete();

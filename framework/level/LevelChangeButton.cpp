@@ -14,11 +14,13 @@ void LevelChangeButton::Enabled() {
     if (Button* button = Node().GetComponent<Button>())
         button->onClick.Add(this, &LevelChangeButton::OnClick);
     else
-        Log::Error("LevelChangeButton on " + Node().Name() + ": the node has no Button, so nothing can be tapped");
+        Log::Error("LevelChangeButton on " + Node().Name() +
+                   ": the node has no Button, so nothing can be tapped");
 }
 
 void LevelChangeButton::Disabled() {
-    if (Button* button = Node().GetComponent<Button>()) button->onClick.Remove(this, &LevelChangeButton::OnClick);
+    if (Button* button = Node().GetComponent<Button>())
+        button->onClick.Remove(this, &LevelChangeButton::OnClick);
 }
 
 void LevelChangeButton::OnClick() {

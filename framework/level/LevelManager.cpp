@@ -79,7 +79,8 @@ void LevelManager::CreateLevelList() {
         }
         for (int i = 0; i + 1 < static_cast<int>(_shuffledLevels.size()); ++i) {
             const int j = Random::Range(i, static_cast<int>(_shuffledLevels.size()));
-            std::swap(_shuffledLevels[static_cast<std::size_t>(i)], _shuffledLevels[static_cast<std::size_t>(j)]);
+            std::swap(_shuffledLevels[static_cast<std::size_t>(i)],
+                      _shuffledLevels[static_cast<std::size_t>(j)]);
         }
     } else if (completed >= 1) {
         _shuffledLevels.erase(_shuffledLevels.begin(), _shuffledLevels.begin() + completed);

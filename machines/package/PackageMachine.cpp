@@ -32,7 +32,8 @@ void PackageMachine::Fields(FieldVisitor& visitor) {
 }
 
 void PackageMachine::Created() {
-    _packageMachineSettingsInstance = LoadManager::LoadSettingsAsset(GetSaveId(), packageMachineSettings.Get());
+    _packageMachineSettingsInstance =
+        LoadManager::LoadSettingsAsset(GetSaveId(), packageMachineSettings.Get());
     const int boxCount = SaveStore::GetInt(BoxCountSave(), 0);
     if (BoxCollectArea* area = boxCollectArea.Get()) {
         area->AddInitBoxes(boxCount);
@@ -66,8 +67,8 @@ TweenCompletion MoveTo(SceneNode& node, Vec3 to, float duration, EaseCurve ease)
 // gone by the time a move ends; then the boxing stops where it is.
 Routine PackageMachine::BoxingRoutine(Ref<SceneNode> itemTransform) {
     const Ref<PackageMachine> self = this;
-    const char* fault = !_packageMachineSettingsInstance ? "it has not come into play yet"
-                        : !itemTransform                 ? "there is no item"
+    const char* fault = !_packageMachineSettingsInstance   ? "it has not come into play yet"
+                        : !itemTransform                   ? "there is no item"
                         : !machinePosition || !boxPosition ? "machinePosition or boxPosition is not set"
                                                            : nullptr;
     if (fault) {
@@ -75,7 +76,8 @@ Routine PackageMachine::BoxingRoutine(Ref<SceneNode> itemTransform) {
         co_return;
     }
     const SPackageMachineSettings* settings = PackageMachineSettingsInstance();
-    co_await MoveTo(*itemTransform, machinePosition->Position(), settings->MoveDuration(), settings->MoveEase());
+    co_await MoveTo(*itemTransform, machinePosition->Position(), settings->MoveDuration(),
+                    settings->MoveEase());
     if (!self || !itemTransform) co_return;
 
     settings = PackageMachineSettingsInstance();

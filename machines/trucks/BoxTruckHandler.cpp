@@ -31,4 +31,3 @@ void BoxTruckHandler::SaveGame() {
 void BoxTruckHandler::OnLevelWin() {
     _boxTruckSettingsInstance.Forget();
 }
-

@@ -57,7 +57,9 @@ TEST_P(LevelButton, ATapChangesTheLevel) {
 INSTANTIATE_TEST_SUITE_P(Cases, LevelButton,
                          testing::Values(ButtonCase{"Next", LevelChange::Next, 1, {"B"}},
                                          ButtonCase{"Replay", LevelChange::Replay, 0, {"A"}}),
-                         [](const testing::TestParamInfo<ButtonCase>& p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<ButtonCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST(RuntimeEditorControls, AddMoneyCreditsTheWalletAndAnnouncesTheTotal) {
     LevelTestWorld game;
