@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <random>
 
@@ -60,6 +61,16 @@ TEST_F(JsonFileTest, InvalidTextFailsWithTheParsersMessage) {
               0u)
         << message;
     EXPECT_TRUE(log.HasError("Deserialization failed due to: " + message));
+}
+
+// The file spells floats in their shortest form; the largest ones, a hair above the float range
+// as decimals, still read back.
+TEST_F(JsonFileTest, TheLargestFloatsReadBack) {
+    Progress p;
+    p.speed = FLT_MAX;
+    p.position = {-FLT_MAX, FLT_MIN, 0};
+    saver.Save(&p);
+    EXPECT_EQ(saver.Load(), p);
 }
 
 TEST_F(JsonFileTest, MissingFieldsKeepTheFreshRecordsValues) {
