@@ -51,6 +51,12 @@ std::string SetSpeed(CommandLine& line, const std::string& v) {
     return {};
 }
 
+std::string SetContent(CommandLine& line, const std::string& v) {
+    if (v.empty()) return "--content wants a folder, got an empty path";
+    line.contentDir = v;
+    return {};
+}
+
 using PathMember = std::optional<std::filesystem::path> CommandLine::*;
 Setter SetPath(std::string_view flag, PathMember member) {
     return [flag, member](CommandLine& line, const std::string& v) -> std::string {
@@ -60,18 +66,38 @@ Setter SetPath(std::string_view flag, PathMember member) {
     };
 }
 
+std::string SetSeeds(CommandLine& line, const std::string& v) {
+    int n = 0;
+    if (!ParseNumber(v, n) || n < 1 || n > CommandLine::MaxSeeds)
+        return "--seeds wants a whole number from 1 to " + std::to_string(CommandLine::MaxSeeds) + ", got " +
+               Quoted(v);
+    line.seeds = n;
+    return {};
+}
+
+std::string SetOut(CommandLine& line, const std::string& v) {
+    if (v.empty()) return "--out wants a folder, got an empty path";
+    line.outDir = v;
+    return {};
+}
+
+const std::vector<ValueFlag>& BalanceFlags() {
+    static const std::vector<ValueFlag> flags = {
+        {"--seeds", SetSeeds},
+        {"--out", SetOut},
+        {"--seconds", SetSeconds},
+        {"--content", SetContent},
+    };
+    return flags;
+}
+
 const std::vector<ValueFlag>& ValueFlags() {
     static const std::vector<ValueFlag> flags = {
         {"--seconds", SetSeconds},
         {"--seed", SetSeed},
         {"--speed", SetSpeed},
         {"--data-dir", SetPath("--data-dir", &CommandLine::dataDir)},
-        {"--content",
-         [](CommandLine& line, const std::string& v) -> std::string {
-             if (v.empty()) return "--content wants a folder, got an empty path";
-             line.contentDir = v;
-             return {};
-         }},
+        {"--content", SetContent},
         {"--record", SetPath("--record", &CommandLine::recordFile)},
         {"--replay", SetPath("--replay", &CommandLine::replayFile)},
         {"--summary", SetPath("--summary", &CommandLine::summaryFile)},
@@ -80,10 +106,24 @@ const std::vector<ValueFlag>& ValueFlags() {
     return flags;
 }
 
-const ValueFlag* FindValueFlag(const std::string& name) {
-    for (const ValueFlag& f : ValueFlags())
+const ValueFlag* FindValueFlag(const std::vector<ValueFlag>& flags, const std::string& name) {
+    for (const ValueFlag& f : flags)
         if (f.name == name) return &f;
     return nullptr;
+}
+
+ParseResult ParseBalance(const std::vector<std::string>& args) {
+    CommandLine line;
+    line.mode = CommandLine::Mode::Balance;
+    line.seconds = CommandLine::BalanceSeconds;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const ValueFlag* flag = FindValueFlag(BalanceFlags(), args[i]);
+        if (!flag) return {std::nullopt, "balance: unknown argument " + Quoted(args[i])};
+        if (i + 1 >= args.size()) return {std::nullopt, args[i] + " needs a value"};
+        if (std::string problem = flag->set(line, args[++i]); !problem.empty())
+            return {std::nullopt, problem};
+    }
+    return {line, {}};
 }
 
 // Combinations that parse but cannot mean anything.
@@ -102,6 +142,7 @@ const char* UsageText() {
     return "usage: packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content DIR]\n"
            "                [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE]\n"
            "       packyard check [CONTENT_FOLDER]\n"
+           "       packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR]\n"
            "\n"
            "  --headless        run without a window (the autopilot plays unless --no-autopilot)\n"
            "  --seconds N       game time to run, counted in fixed 1/60 s frames (default 10)\n"
@@ -112,7 +153,11 @@ const char* UsageText() {
            "  --record FILE     write the run's input, frame by frame, for --replay\n"
            "  --replay FILE     play a recording back and check that it ends in the recorded world\n"
            "  --summary FILE    write the summary as JSON too\n"
-           "  --screenshot FILE window: write a PNG of the last frame and quit\n";
+           "  --screenshot FILE window: write a PNG of the last frame and quit\n"
+           "\n"
+           "  balance plays every stock level with the autopilot over seeds 1..N (default 8) in\n"
+           "  parallel headless runs of --seconds each (default 3600), prints a table per level and\n"
+           "  writes money.svg, the runs' summaries and logs to --out (default balance)\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -124,6 +169,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         if (args.size() == 2) line.contentDir = args[1];
         return {line, {}};
     }
+    if (!args.empty() && args[0] == "balance") return ParseBalance(args);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         if (flag == "--help" || flag == "-h") {
@@ -138,7 +184,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             line.autopilot = false;
             continue;
         }
-        const ValueFlag* valueFlag = FindValueFlag(flag);
+        const ValueFlag* valueFlag = FindValueFlag(ValueFlags(), flag);
         if (!valueFlag) return {std::nullopt, "unknown argument " + Quoted(flag)};
         if (i + 1 >= args.size()) return {std::nullopt, flag + " needs a value"};
         if (std::string problem = valueFlag->set(line, args[++i]); !problem.empty())

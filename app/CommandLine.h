@@ -4,6 +4,7 @@
 //   packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content DIR]
 //            [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE]
 //   packyard check [CONTENT_FOLDER]
+//   packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR]
 //
 // Every value is checked here, before a world exists: a run that cannot mean anything is
 // refused with a message naming the flag, never started.
@@ -15,7 +16,7 @@
 #include <vector>
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Check, Help };
+    enum class Mode { Window, Headless, Check, Balance, Help };
     Mode mode = Mode::Window;
     // [Limit: > 0, <= MaxSeconds] seconds of game time, counted in fixed frames.
     double seconds = 10;
@@ -31,11 +32,19 @@ struct CommandLine {
     std::optional<std::filesystem::path> summaryFile;
     std::optional<std::filesystem::path> screenshotFile;
     bool autopilot = true;
+    // balance: [Limit: 1 .. MaxSeeds] headless runs, one per seed from 1, and where their
+    // table, plot and logs go.
+    int seeds = 8;
+    std::filesystem::path outDir = "balance";
 
     // A week of game time: longer runs are a typing mistake, and the frame count stays exact.
     static constexpr double MaxSeconds = 7 * 24 * 3600.0;
     static constexpr double MinSpeed = 0.01;
     static constexpr double MaxSpeed = 1000;
+    static constexpr int MaxSeeds = 256;
+    // A balance run plays every stock level in order: an hour of game time leaves room for
+    // the slowest win the levels allow.
+    static constexpr double BalanceSeconds = 3600;
 };
 
 struct ParseResult {

@@ -8,9 +8,11 @@
 #include <thread>
 
 #include "app/ContentTypes.h"
+#include "app/autopilot/Autopilot.h"
 #include "app/headless/ContentHash.h"
 #include "app/headless/InputChannel.h"
 #include "app/headless/InputRecording.h"
+#include "app/headless/PlayReport.h"
 #include "app/headless/RunSummary.h"
 #include "app/headless/WorldHash.h"
 #include "engine/content/ContentFolder.h"
@@ -26,6 +28,12 @@ namespace {
 // Headless frames have a fixed length so the same seed and input give the same game.
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr std::uint64_t kFramesPerCheck = 60;
+// The report looks at the world ten times a second of game time.
+constexpr std::uint64_t kFramesPerObservation = 6;
+// A run in which nothing at all happens for this long has stopped being a game.
+constexpr double kStuckSeconds = 120.0;
+// The exit status of a run that got stuck, distinct from failures (1) and refusals (2).
+constexpr int kStuckStatus = 3;
 // Long runs say how far they are at most this often.
 constexpr double kProgressEverySeconds = 5.0;
 
@@ -101,18 +109,41 @@ int RunHeadless(const CommandLine& line) {
     recording.frames = frames;
     InputChannel input(world->Service<engine::UISystem>(), line.recordFile ? &recording : nullptr);
 
+    // A replay is the recorded input alone; the autopilot would add its own on top.
+    std::optional<Autopilot> pilot;
+    if (line.autopilot && !replay) pilot.emplace(input);
+    PlayReport play(stdout);
+    std::string stuck;
+
     const Pacer pacer(line.speed);
     const Clock::time_point wallStart = Clock::now();
     Clock::time_point lastProgress = wallStart;
     std::size_t nextEvent = 0, nextCheck = 0;
+    std::uint64_t summaryFrames = frames;
     for (std::uint64_t frame = 0; frame < frames; ++frame) {
         input.SetFrame(frame);
+        // Game time by the frame count: the loop's clock cannot stop with the time scale.
+        const double gameNow = static_cast<double>(frame) * kFrameSeconds;
         if (replay) {
             for (; nextEvent < replay->events.size() && replay->events[nextEvent].frame == frame; ++nextEvent)
                 input.Apply(replay->events[nextEvent]);
+        } else if (pilot) {
+            pilot->Play(gameNow);
         }
         world->Step(kFrameSeconds);
         const std::uint64_t done = frame + 1;
+        if (done % kFramesPerObservation == 0) {
+            const double after = static_cast<double>(done) * kFrameSeconds;
+            play.Observe(after);
+            if (pilot && after - play.LastProgress() > kStuckSeconds) {
+                stuck = pilot->Intent();
+                std::printf(
+                    "stuck: no money earned or spent and nothing picked up or put down for %.0f s of game time (at %.1f s); the autopilot was %s\n",
+                    kStuckSeconds, after, stuck.c_str());
+                summaryFrames = done;
+                break;
+            }
+        }
         if (done % kFramesPerCheck == 0 && (replay || line.recordFile)) {
             const std::uint64_t hash = HashWorld(*world);
             if (line.recordFile) recording.checks.push_back({done, hash});
@@ -135,11 +166,13 @@ int RunHeadless(const CommandLine& line) {
     }
 
     RunSummary summary;
-    summary.frames = frames;
+    summary.frames = summaryFrames;
     summary.gameSeconds = Time::TimeSinceStart();
     summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
     summary.worldHash = HashWorld(*world);
     summary.seed = seed;
+    summary.stuck = stuck;
+    TakeReport(summary, play);
     world->Quit();  // the game saves, so a later run on the same data folder goes on from here
 
     std::printf("%s\n", SummaryLine(summary).c_str());
@@ -147,10 +180,12 @@ int RunHeadless(const CommandLine& line) {
         if (std::string error = SaveSummary(summary, *line.summaryFile); !error.empty()) return Fail(error);
     }
     if (line.recordFile) {
+        recording.frames = summaryFrames;
         recording.endHash = summary.worldHash;
         if (std::string error = SaveRecording(recording, *line.recordFile); !error.empty())
             return Fail(error);
     }
+    if (!stuck.empty()) return kStuckStatus;
     if (replay && replay->endHash != summary.worldHash)
         return Fail("the replay ended in another world than the recording (world hash " +
                     HashText(summary.worldHash) + ", recorded " + HashText(replay->endHash) + ")");

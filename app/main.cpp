@@ -6,6 +6,10 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/headless/BalanceRun.h"
+#ifdef PACKYARD_HAS_WINDOW
+#include "app/WindowRun.h"
+#endif
 #include "app/check/ContentCheck.h"
 
 int main(int argc, char** argv) {
@@ -22,9 +26,17 @@ int main(int argc, char** argv) {
             return 0;
         case CommandLine::Mode::Check:
             return RunContentCheck(line.contentDir);
+        case CommandLine::Mode::Balance:
+            return RunBalance(line);
         case CommandLine::Mode::Window:
-            std::fputs("packyard: this build has no window yet; running headless\n", stderr);
-            return RunHeadless(line);
+#ifdef PACKYARD_HAS_WINDOW
+            return RunWindow(line);
+#else
+            std::fputs(
+                "packyard: this build has no window (configured with PACKYARD_FRONTEND=OFF); run with --headless\n",
+                stderr);
+            return 1;
+#endif
         case CommandLine::Mode::Headless:
             return RunHeadless(line);
     }

@@ -17,4 +17,10 @@ public:
         int index = -1;
         return TargetArea<T>(index);
     }
+
+private:
+    friend AreaHandler;
+    AreaList& Areas() { return _boxCollectAreas; }
+
+    AreaList _boxCollectAreas;
 };

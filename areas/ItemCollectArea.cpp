@@ -65,6 +65,7 @@ Routine ItemCollectArea::OnCollectAreaUpdate() {
             SceneNode& item = Scene::Instantiate(*blueprint, truck->GetItemPoint(), Quat::Identity());
             SetFirstChildActive(item, false);
             AddCollectObjectEase(item);
+            ++_unloadedItemCount;
         }
         co_await Helpers::GetWait(settings->ItemAddInterval());
         if (!truck) co_return;

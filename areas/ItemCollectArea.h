@@ -17,6 +17,9 @@ public:
 
     // Whether a truck cycle is running.
     bool IsTruckBusy() const { return _isTruckBusy; }
+    // Items the trucks have unloaded here since the area started, also those that found no
+    // empty slot; what a run reports about its trucks.
+    int UnloadedItemCount() const { return _unloadedItemCount; }
 
     void Fields(FieldVisitor& visitor) override;
     void Started() override;
@@ -29,4 +32,5 @@ protected:
 
 private:
     bool _isTruckBusy = false;
+    int _unloadedItemCount = 0;
 };

@@ -24,4 +24,10 @@ public:
         Log::Info("item area index for drone " + std::to_string(index));
         return chosen;
     }
+
+private:
+    friend AreaHandler;
+    AreaList& Areas() { return _itemCollectAreas; }
+
+    AreaList _itemCollectAreas;
 };

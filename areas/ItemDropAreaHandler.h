@@ -18,4 +18,10 @@ public:
         int index = -1;
         return TargetArea<T>(index);
     }
+
+private:
+    friend AreaHandler;
+    AreaList& Areas() { return _itemDropAreas; }
+
+    AreaList _itemDropAreas;
 };

@@ -1,5 +1,6 @@
 #include "player/PlayerAnimator.h"
 
+#include "framework/EventBus.h"
 #include "platform/Fields.h"
 
 namespace {
@@ -11,6 +12,16 @@ constexpr int kStackTree = Animator::StringToHash("StackTree");
 
 void PlayerAnimator::Fields(FieldVisitor& visitor) {
     visitor.Field("animator", animator);
+}
+
+void PlayerAnimator::Enabled() {
+    EventBus::OnLevelReset.Add(this, &PlayerAnimator::OnLevelReset);
+    EventBus::OnLevelWin.Add(this, &PlayerAnimator::OnLevelWin);
+}
+
+void PlayerAnimator::Disabled() {
+    EventBus::OnLevelReset.Remove(this, &PlayerAnimator::OnLevelReset);
+    EventBus::OnLevelWin.Remove(this, &PlayerAnimator::OnLevelWin);
 }
 
 void PlayerAnimator::HandleAnimation(bool hasStack) {

@@ -20,7 +20,14 @@ public:
 
     bool IsStacking() const { return _isStacking; }
 
+    // Neither a new level nor a win changes the animation: the tower goes along, and with it
+    // the carrying state.
+    void OnLevelReset() {}
+    void OnLevelWin() {}
+
     void Fields(FieldVisitor& visitor) override;
+    void Enabled() override;
+    void Disabled() override;
 
 private:
     // Kept across level changes: the carried tower survives them too.

@@ -35,10 +35,12 @@ void PlayerMoney::SetCurrentMoney(int amount) {
 
 void PlayerMoney::Enabled() {
     EventBus::OnLevelReset.Add(this, &PlayerMoney::OnLevelReset);
+    EventBus::OnLevelWin.Add(this, &PlayerMoney::OnLevelWin);
 }
 
 void PlayerMoney::Disabled() {
     EventBus::OnLevelReset.Remove(this, &PlayerMoney::OnLevelReset);
+    EventBus::OnLevelWin.Remove(this, &PlayerMoney::OnLevelWin);
 }
 
 void PlayerMoney::OnLevelReset() {

@@ -27,6 +27,9 @@ public:
     static bool Buy(int moneyValue);
 
     void OnLevelReset();
+    // The wallet is not saved at the win: the next level starts from what the emptied store
+    // holds, unless the win screen saved it.
+    void OnLevelWin() {}
 
     void Enabled() override;
     void Disabled() override;

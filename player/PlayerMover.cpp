@@ -30,10 +30,12 @@ void PlayerMover::Fields(FieldVisitor& visitor) {
 
 void PlayerMover::Enabled() {
     EventBus::OnLevelReset.Add(this, &PlayerMover::OnLevelReset);
+    EventBus::OnLevelWin.Add(this, &PlayerMover::OnLevelWin);
 }
 
 void PlayerMover::Disabled() {
     EventBus::OnLevelReset.Remove(this, &PlayerMover::OnLevelReset);
+    EventBus::OnLevelWin.Remove(this, &PlayerMover::OnLevelWin);
 }
 
 void PlayerMover::Started() {

@@ -37,6 +37,8 @@ public:
     }
 
     void OnLevelReset();
+    // The character outlives the won level: nothing of it changes at the win.
+    void OnLevelWin() {}
 
     void Fields(FieldVisitor& visitor) override;
     void Enabled() override;

@@ -50,12 +50,14 @@ void PlayerStackOrderer::Fields(FieldVisitor& visitor) {
 
 void PlayerStackOrderer::Enabled() {
     EventBus::OnLevelReset.Add(this, &PlayerStackOrderer::OnLevelReset);
+    EventBus::OnLevelWin.Add(this, &PlayerStackOrderer::OnLevelWin);
     // Disabling leaves the routine running; a second loop would pull the tower twice per step.
     if (!_orderRoutine.IsRunning()) _orderRoutine = StartRoutine(OrderRoutine());
 }
 
 void PlayerStackOrderer::Disabled() {
     EventBus::OnLevelReset.Remove(this, &PlayerStackOrderer::OnLevelReset);
+    EventBus::OnLevelWin.Remove(this, &PlayerStackOrderer::OnLevelWin);
 }
 
 void PlayerStackOrderer::OnLevelReset() {

@@ -67,6 +67,8 @@ public:
     int GetLastStackIndex(StackType stackType) const;
 
     void OnLevelReset();
+    // The tower outlives the won level: its objects stop their own tweens (Stackable).
+    void OnLevelWin() {}
 
     void Fields(FieldVisitor& visitor) override;
     void Enabled() override;

@@ -28,6 +28,8 @@ void TutorialManager::Started() {
                    " steps; using step " + std::to_string(_tutorialIndex));
     }
     Log::Info(std::to_string(_tutorialIndex));
+    // Steps completed in an earlier run show nothing, also one authored with its icon shown.
+    for (int done = 0; done + 1 < _tutorialIndex; ++done) DisableTutorial(done);
     SetTutorialObject();
 }
 

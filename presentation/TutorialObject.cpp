@@ -13,7 +13,7 @@ void TutorialObject::Fields(FieldVisitor& visitor) {
     visitor.Field("tutorialIndex", tutorialIndex);
 }
 
-void TutorialObject::Started() {
+void TutorialObject::Created() {
     // A money marker goes once its own step has been completed and saved, not at the first
     // saved step: a later money step must still be completable after a reload.
     if (tutorialType == TutorialType::Money &&
@@ -29,9 +29,12 @@ void TutorialObject::TriggerEntered(Collider& other) {
     switch (tutorialType) {
         case TutorialType::Money: {
             SceneNode* formerParent = Node().Parent();
-            // Under the level's node rather than the scene root, so the marker still goes with the level.
+            // Under the level's node rather than the scene root, so the marker still goes with the
+            // level. A marker placed right under the level's node stays its child; it does not
+            // count among what its former parent is left with.
             Node().SetParent(LevelState::Instance().GetCurrentLevelObject(), true);
-            if (formerParent && formerParent->ChildCount() == 2)
+            const std::size_t stillHeld = Node().Parent() == formerParent ? 1 : 0;
+            if (formerParent && formerParent->ChildCount() - stillHeld == 2)
                 manager.StartRoutine(manager.IncreaseTutorialIndexRoutine(tutorialIndex));
             break;
         }

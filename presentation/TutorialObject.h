@@ -16,7 +16,10 @@ public:
     int tutorialIndex = 0;
 
     void Fields(FieldVisitor& visitor) override;
-    void Started() override;
+    // Removes what has no further use: a money marker once its step is saved, and every
+    // marker on a later level. Done when the marker comes into the scene, not at its start: a
+    // disabled component never starts, and the manager disables the steps already done.
+    void Created() override;
     void TriggerEntered(Collider& other) override;
 
     void EnableTutorialIcon();

@@ -1,7 +1,6 @@
 #include "economy/money/CollectMoney.h"
 
-#include "economy/money/Money.h"
-#include "framework/LevelState.h"
+#include "economy/money/MoneyCommit.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/SaveStore.h"
@@ -23,9 +22,8 @@ void CollectMoney::Started() {
 void CollectMoney::MoneyIsCollected() {
     Log::Info("money is collected");
     _isCollected = true;
-    // On the win screen the save file has just been deleted for the next level: nothing of
-    // the won level goes back into it.
-    if (!LevelState::Instance().AreLevelSavesHeld()) SaveGame();
+    // The note's worth is flying to the counter already: the wallet goes with the flag.
+    MoneyCommit::Commit([this] { SaveGame(); });
 }
 
 void CollectMoney::SaveGame() {

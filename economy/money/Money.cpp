@@ -1,12 +1,9 @@
 #include "economy/money/Money.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "economy/money/CollectMoney.h"
+#include "economy/money/MoneyCommit.h"
 #include "framework/Helpers.h"
 #include "platform/Random.h"
-#include "platform/SaveStore.h"
 #include "platform/Scene.h"
 #include "platform/SceneNode.h"
 #include "player/PlayerMoney.h"
@@ -54,10 +51,7 @@ void Money::Destroyed() {
 }
 
 void Money::SaveGame() {
-    if (!_isPickedUp || _isMoneyTransferred) return;
-    const long long wallet = static_cast<long long>(PlayerMoney::CurrentMoney()) + _moneyInFlight;
-    SaveStore::SetInt(PlayerMoney::MoneyString,
-                      static_cast<int>(std::clamp<long long>(wallet, INT_MIN, INT_MAX)));
+    if (_isPickedUp && !_isMoneyTransferred) MoneyCommit::SaveWallet();
 }
 
 Routine Money::MoneySpillRoutine() {

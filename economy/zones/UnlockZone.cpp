@@ -14,16 +14,21 @@ void UnlockZone::Created() {
     unlockMoney = LoadUnlockMoney(unlockMoney);
     if (unlockMoney > 0) return;
     unlockMoney = 0;
-    MoneyIsFulfilled();
+    Open(Payment::FoundInStore);
 }
 
 void UnlockZone::MoneyIsFulfilled() {
+    Open(Payment::JustLanded);
+}
+
+void UnlockZone::Open(Payment payment) {
     if (TutorialObject* tutorial = Node().GetComponent<TutorialObject>(); tutorial && tutorial->IsEnabled())
         tutorial->UnlockTutorialIncrease();
     if (SceneNode* opened = enabledZone.Get()) opened->SetActive(true);
-    // On the win screen the save file has just been deleted for the next level: nothing of
-    // the won level goes back into it.
-    if (!LevelState::Instance().AreLevelSavesHeld()) SaveGame();
+    // Paid just now: the price goes to the store with the wallet that paid it. Found paid, the
+    // store says so already, and the wallet is not loaded yet (the level is reset after it is
+    // made): writing it then would store the wrong amount.
+    if (payment == Payment::JustLanded) MoneyCommit::Commit([this] { SaveGame(); });
     Node().SetActive(false);
 }
 

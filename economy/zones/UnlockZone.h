@@ -18,4 +18,9 @@ public:
 protected:
     void MoneyIsFulfilled() override;
     bool IsTransferGated() const override;
+
+private:
+    enum class Payment { FoundInStore, JustLanded };
+    // Opens enabledZone and closes the zone.
+    void Open(Payment payment);
 };

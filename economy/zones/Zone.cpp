@@ -145,11 +145,12 @@ void Zone::UpdateUnlockMoney() {
 void Zone::SetProgressBar() {
     Image* bar = processBar.Get();
     if (!bar) return;
-    // A zone with nothing to pay is paid: its bar is full.
+    // A zone with nothing to pay is paid: its bar is full. A stored price above the authored
+    // one (the price was lowered in an update) shows an empty bar, not a negative one.
     const float paid = StartingMoney > 0 ? static_cast<float>(StartingMoney - unlockMoney) /
                                                static_cast<float>(StartingMoney)
                                          : 1.0f;
-    bar->SetFillAmount(paid);
+    bar->SetFillAmount(std::clamp(paid, 0.0f, 1.0f));
 }
 
 int Zone::LoadUnlockMoney(int price) const {

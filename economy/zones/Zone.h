@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "economy/money/MoneyCommit.h"
 #include "framework/SaveObject.h"
 #include "framework/records/SMoneySettings.h"
 #include "platform/Fields.h"
@@ -27,7 +28,7 @@
 #include "platform/Signal.h"
 #include "platform/Template.h"
 
-class Zone : public SaveObject {
+class Zone : public SaveObject, public MoneyHolder {
 public:
     // Where the flying money models land.
     Ref<SceneNode> moneyTargetPosition;
@@ -61,6 +62,8 @@ public:
     void Started() override;
     void TriggerEntered(Collider& other) override;
     void TriggerExited(Collider& other) override;
+    // The remaining price goes into every money commit: the wallet there has paid for it.
+    void SaveHeldMoney() override { SaveGame(); }
 
 protected:
     // Stores the remaining price, with the money flying to the zone already taken off.

@@ -1,18 +1,15 @@
 #pragma once
-// Wires an on-screen button (the win panel's "next" and "replay") to the level manager. It sits
-// on the button's node and listens to its taps while enabled.
+// The win panel's "next" and "replay" controls: a tap asks the level manager for the next level
+// or for the same level again.
 
-#include "platform/Component.h"
+#include "framework/level/TapControl.h"
 
 enum class LevelChange { Next = 0, Replay = 1 };
 
-class LevelChangeButton : public Component {
+class LevelChangeButton : public TapControl {
 public:
     LevelChange change = LevelChange::Next;
 
     void Fields(FieldVisitor& visitor) override;
-    void Enabled() override;
-    void Disabled() override;
-
-    void OnClick();
+    void OnClick() override;
 };

@@ -3,10 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "areas/BoxCollectAreaHandler.h"
-#include "areas/BoxDropAreaHandler.h"
-#include "areas/ItemCollectAreaHandler.h"
-#include "areas/ItemDropAreaHandler.h"
+#include "areas/AreaRegistries.h"
 #include "drones/PathfinderManager.h"
 #include "framework/EventBus.h"
 #include "framework/LoadManager.h"
@@ -116,10 +113,7 @@ Routine LevelManager::LevelChangeRoutine() {
 }
 
 void LevelManager::ClearAllAreas() {
-    ItemCollectAreaHandler::Instance().ClearAreas();
-    ItemDropAreaHandler::Instance().ClearAreas();
-    BoxCollectAreaHandler::Instance().ClearAreas();
-    BoxDropAreaHandler::Instance().ClearAreas();
+    AreaRegistries::ClearAreas();
 }
 
 void LevelManager::OnLevelWin() {
@@ -128,14 +122,22 @@ void LevelManager::OnLevelWin() {
     // still holds the old level, nor one with only one of the player's records.
     SaveStore::BeginBatch();
     LoadManager::ResetSaveFile();
-    if (savePlayerProgress) {
-        GameManager& game = GameManager::Instance();
-        if (PlayerMover* mover = game.GetPlayerMover())
-            if (SPlayerMovementSettings* record = mover->PlayerMovementSettingsInstance())
-                SaveStore::SetRecord(PlayerMover::PlayerMoveSave, *record);
-        if (PlayerStackOrderer* stack = game.GetPlayerStackOrderer())
-            if (SPlayerStackSettings* record = stack->PlayerStackSettingsInstance())
-                SaveStore::SetRecord(PlayerStackOrderer::PlayerStackSave, *record);
-    }
+    if (savePlayerProgress) SavePlayerProgress();
     SaveStore::EndBatch();
+}
+
+void LevelManager::SavePlayerProgress() {
+    GameManager& game = GameManager::Instance();
+    PlayerMover* mover = game.GetPlayerMover();
+    PlayerStackOrderer* stack = game.GetPlayerStackOrderer();
+    SPlayerMovementSettings* movement = mover ? mover->PlayerMovementSettingsInstance() : nullptr;
+    SPlayerStackSettings* stacking = stack ? stack->PlayerStackSettingsInstance() : nullptr;
+    // Both records or neither: one without the other would carry half of the player's upgrades.
+    if (!movement || !stacking) {
+        Log::Error(
+            "LevelManager: savePlayerProgress is set, but the scene has no player with both its movement and its stack record; the next level starts the player from the authored records");
+        return;
+    }
+    SaveStore::SetRecord(PlayerMover::PlayerMoveSave, *movement);
+    SaveStore::SetRecord(PlayerStackOrderer::PlayerStackSave, *stacking);
 }

@@ -42,6 +42,8 @@ private:
     void CreateLevelList();
     Routine LevelChangeRoutine();
     void ClearAllAreas();
+    // Re-saves the player's runtime records into the emptied store (the win's batch).
+    void SavePlayerProgress();
     // False, with the reason in the log, when no change may start now.
     bool CanChangeLevel(std::string_view caller) const;
     void StartLevelChange();

@@ -4,6 +4,7 @@
 #include "framework/level/LevelChangeButton.h"
 #include "framework/level/LevelManager.h"
 #include "framework/level/RuntimeEditor.h"
+#include "framework/level/RuntimeEditorButton.h"
 #include "platform/TypeRegistry.h"
 
 void RegisterLevelTypes() {
@@ -11,4 +12,5 @@ void RegisterLevelTypes() {
     TypeRegistry::Component<RuntimeEditor>("RuntimeEditor");
     TypeRegistry::Component<Analytics>("Analytics");
     TypeRegistry::Component<LevelChangeButton>("LevelChangeButton");
+    TypeRegistry::Component<RuntimeEditorButton>("RuntimeEditorButton");
 }

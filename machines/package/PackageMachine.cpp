@@ -108,8 +108,10 @@ SceneNode* PackageMachine::MakeBox(const SPackageMachineSettings& settings, cons
 }
 
 // Only the boxes already in their slots are counted: boxes still being made, carried or on
-// trucks are not waiting.
+// trucks are not waiting. A machine that has not come into play has loaded nothing, and what
+// the store holds for it stays as it is.
 void PackageMachine::SaveGame() {
+    if (!_packageMachineSettingsInstance) return;
     SaveStore::SetRecord(GetSaveId(), *_packageMachineSettingsInstance);
     const BoxCollectArea* area = boxCollectArea.Get();
     if (area) SaveStore::SetInt(BoxCountSave(), area->GetObjectCount());

@@ -15,10 +15,12 @@ void BoxTruckHandler::Created() {
 }
 
 void BoxTruckHandler::Enabled() {
+    EventBus::OnLevelReset.Add(this, &BoxTruckHandler::OnLevelReset);
     EventBus::OnLevelWin.Add(this, &BoxTruckHandler::OnLevelWin);
 }
 
 void BoxTruckHandler::Disabled() {
+    EventBus::OnLevelReset.Remove(this, &BoxTruckHandler::OnLevelReset);
     EventBus::OnLevelWin.Remove(this, &BoxTruckHandler::OnLevelWin);
 }
 
@@ -31,3 +33,7 @@ void BoxTruckHandler::SaveGame() {
 void BoxTruckHandler::OnLevelWin() {
     _boxTruckSettingsInstance.Forget();
 }
+
+// Unlike the item trucks' record, the box trucks' record is not reloaded when a level starts:
+// what a replayed level's box trucks find is the record of the run so far.
+void BoxTruckHandler::OnLevelReset() {}

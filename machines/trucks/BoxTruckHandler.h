@@ -26,5 +26,7 @@ protected:
     void OnLevelWin() override;
 
 private:
+    void OnLevelReset();
+
     TruckSettingsHolder _boxTruckSettingsInstance{BoxTruckSaveString};
 };

@@ -91,7 +91,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--replay", "b"}, "--replay plays a recording headless: add --headless"},
         BadCase{{"--record", "b"}, "--record records a headless run: add --headless"},
         BadCase{{"--headless", "--screenshot", "s.png"},
-                "--screenshot needs the window: leave out --headless"}));
+                "--screenshot needs the window: leave out --headless"},
+        BadCase{{"balance", "--seeds", "0"}, "--seeds wants a whole number from 1 to 256, got \"0\""},
+        BadCase{{"balance", "--seeds", "1000"}, "--seeds wants a whole number from 1 to 256, got \"1000\""},
+        BadCase{{"balance", "--out", ""}, "--out wants a folder, got an empty path"},
+        BadCase{{"balance", "--seeds"}, "--seeds needs a value"},
+        BadCase{{"balance", "--headless"}, "balance: unknown argument \"--headless\""}));
+
+TEST(CommandLineTest, BalanceReadsItsFlags) {
+    ParseResult r = ParseCommandLine({"balance"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_EQ(r.line->mode, CommandLine::Mode::Balance);
+    EXPECT_EQ(r.line->seeds, 8);
+    EXPECT_EQ(r.line->seconds, CommandLine::BalanceSeconds);
+    r = ParseCommandLine({"balance", "--seeds", "3", "--out", "o", "--seconds", "60", "--content", "c"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_EQ(r.line->seeds, 3);
+    EXPECT_EQ(r.line->outDir, std::filesystem::path("o"));
+    EXPECT_EQ(r.line->seconds, 60.0);
+    EXPECT_EQ(r.line->contentDir, std::filesystem::path("c"));
+}
 
 TEST(CommandLineTest, RunPathsAreCheckedBeforeAWorldExists) {
     const std::filesystem::path folder = testing::TempDir() + "/packyard-paths";

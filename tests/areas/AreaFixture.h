@@ -30,6 +30,7 @@
 #include "framework/EventBus.h"
 #include "framework/FrameworkTypes.h"
 #include "framework/LevelState.h"
+#include "framework/SaveSwitch.h"
 #include "machines/package/PackageTypes.h"
 #include "machines/trucks/TrucksTypes.h"
 #include "platform/SaveStore.h"
@@ -82,7 +83,8 @@ inline json Truck(const std::string& id, double x, json extraFields, json extraC
 }
 
 // The yard: item collect area at x -10, box collect area at 0, item drop area at 10 with the
-// package machine behind it, box drop area at 20 with its truck; handlers at the root.
+// package machine behind it, box drop area at 20 with its truck and its notes' row 5 units
+// behind it; handlers at the root.
 inline json Yard() {
     json itemSlots = json::array(), boxSlots = json::array(), dropSlots = json::array(),
          boxPlaces = json::array(), money = json::array();
@@ -128,12 +130,14 @@ inline json Yard() {
     children.back()["components"][1]["fields"]["itemPositions"] = dropSlots;
     children.push_back(Node(
         "machine", {10, 0, -5},
-        {{{"type", "PackageMachine"},
+        {{{"type", "Renderer"}, {"id", "roll"}, {"fields", {{"mesh", 0}}}},
+         {{"type", "PackageMachine"},
           {"fields",
            {{"packageMachineSettings", "settings/Machine"},
             {"itemPosition", "intake"},
             {"machinePosition", "inside"},
             {"boxPosition", "outlet"},
+            {"rollRenderer", "roll"},
             {"boxCollectArea", "boxArea"},
             {"saveId", "machine"}}}}},
         json::array({Node("intake", {0, 1, 1}), Node("inside", {0, 1, 0}), Node("outlet", {0, 1, -1})})));
@@ -144,7 +148,9 @@ inline json Yard() {
          {{"type", "BoxDropArea"},
           {"fields",
            {{"aiPoint", "boxDrop"}, {"boxTruck", "boxTruck"}, {"boxDropAreaSettings", "settings/BoxDrop"}}}}},
-        Slots("money", 6, money)));
+        // The notes rest out of the bay's reach, so the player standing in it
+        // does not pick them up.
+        json::array({Node("moneyRow", {0, 0, 5}, json::array(), Slots("money", 6, money))})));
     children.back()["components"][1]["fields"]["moneyPositions"] = money;
     json places = Slots("boxPlace", 5, boxPlaces);
     for (json& n : Truck("boxTruck", 20, {{"boxPositions", boxPlaces}}, places, "BoxTruck"))
@@ -297,23 +303,15 @@ struct YardSetup {
 };
 
 // The game world running the yard. The player starts far from every area; the first level
-// reset has been raised, so the player's stack has its record.
+// reset has been raised, so the player's stack has its record. Restart() ends the session and
+// builds the yard anew over the same data folder, as a restart of the game would.
 class AreaWorld {
 public:
     explicit AreaWorld(const FixtureContent& content = {}, YardSetup setup = {})
-        : _world(engine::CreateGameWorld(
-              {.seed = setup.seed, .dataFolder = engine::DataFolder(_folder.Path())})) {
-        RegisterTypes();
-        engine::ResourceStore& store = _world->Service<engine::ResourceStore>();
-        const engine::ContentReport report = engine::ContentLoader(store).Load(content.Files());
-        for (const engine::ContentError& e : report.errors) ADD_FAILURE() << e.Text();
-        YardLevel& level = Scene::CreateNode("LevelManager").AddComponent<YardLevel>();
-        _player = &Scene::Instantiate(*store.FindTemplate("templates/Player"), kAway, Quat::Identity());
+        : _content(content), _seed(setup.seed) {
+        Begin();
         if (setup.savedBoxes) SaveStore::SetInt("machineBoxCount", setup.savedBoxes);
-        _yard = &Scene::Instantiate(*store.FindTemplate("templates/Yard"));
-        level.Hold(*_yard);
-        EventBus::OnLevelReset.Raise();
-        Frames(1);
+        BuildYard();
     }
 
     static constexpr Vec3 kAway{0, 0, 40};
@@ -323,16 +321,21 @@ public:
     PlayerStackOrderer& Stack() { return *_player->GetComponent<PlayerStackOrderer>(); }
     const engine::ResourceStore& Store() const { return _world->Service<engine::ResourceStore>(); }
 
+    // The yard node of that name, at any depth.
     SceneNode& Named(std::string_view name) {
-        SceneNode* node = _yard->FindChild(name);
-        EXPECT_NE(node, nullptr) << "no yard node " << name;
-        return *node;
+        SceneNode* node = Find(*_yard, name);
+        if (!node) ADD_FAILURE() << "no yard node " << name;
+        return node ? *node : *_yard;
     }
     template <class T>
     T& Get(std::string_view name) {
         T* component = Named(name).GetComponent<T>();
         EXPECT_NE(component, nullptr) << "no such component on " << name;
         return *component;
+    }
+    // A new object made from one of the fixture's templates ("templates/Box"), at the origin.
+    SceneNode& Make(std::string_view templatePath) {
+        return Scene::Instantiate(*Store().FindTemplate(templatePath));
     }
 
     // The player stands in the middle of the node's trigger (or far away), reported at the
@@ -345,8 +348,44 @@ public:
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
 
+    // Quits with saving on, as the player closing the game does.
+    void QuitSaving() {
+        SaveSwitch::Instance().isSaveActive = true;
+        _world->Quit();
+    }
+    void Restart() {
+        _world.reset();
+        Begin();
+        BuildYard();
+    }
+
 private:
-    TempFolder _folder;
+    static SceneNode* Find(SceneNode& root, std::string_view name) {
+        if (root.Name() == name) return &root;
+        for (std::size_t i = 0; i < root.ChildCount(); ++i)
+            if (SceneNode* found = Find(root.Child(i), name)) return found;
+        return nullptr;
+    }
+    void Begin() {
+        _world = engine::CreateGameWorld({.seed = _seed, .dataFolder = engine::DataFolder(_folder.Path())});
+        RegisterTypes();
+        engine::ResourceStore& store = _world->Service<engine::ResourceStore>();
+        const engine::ContentReport report = engine::ContentLoader(store).Load(_content.Files());
+        for (const engine::ContentError& e : report.errors) ADD_FAILURE() << e.Text();
+    }
+    void BuildYard() {
+        const engine::ResourceStore& store = Store();
+        YardLevel& level = Scene::CreateNode("LevelManager").AddComponent<YardLevel>();
+        _player = &Scene::Instantiate(*store.FindTemplate("templates/Player"), kAway, Quat::Identity());
+        _yard = &Scene::Instantiate(*store.FindTemplate("templates/Yard"));
+        level.Hold(*_yard);
+        EventBus::OnLevelReset.Raise();
+        Frames(1);
+    }
+
+    TempFolder _folder;  // outlives every session
+    FixtureContent _content;
+    std::uint64_t _seed;
     std::unique_ptr<engine::World> _world;
     SceneNode* _player = nullptr;
     SceneNode* _yard = nullptr;

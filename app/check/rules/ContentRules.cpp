@@ -9,15 +9,24 @@ const std::vector<CheckRule>& ContentRules() {
         CheckItemLists,
         CheckInstantiatedTemplates,
         CheckPlayer,
+        CheckUIManagerPanels,
         CheckPlayerStackLimits,
         CheckCarriedTemplates,
         CheckDroneManagers,
         CheckDroneTemplates,
+        CheckBoxDropAreas,
+        CheckUpgradeZones,
+        CheckUpgradeDivisors,
+        CheckPackageMachineGate,
         // Collecting rules, then the rules that judge what they collected.
         CollectGameSaveKeys,
         CollectDroneSaveKeys,
+        CollectMachineSaveKeys,
+        CollectZoneSaveKeysAndPrices,
+        CollectPlacedNoteSaveKeys,
         CheckSaveKeysUnique,
         CheckPricesAreWholeNotes,
+        CheckPricesArePositive,
     };
     return rules;
 }

@@ -43,6 +43,37 @@ void CheckDroneTemplates(CheckContext& check);
 // The drones' record names, under which their live records are saved.
 void CollectDroneSaveKeys(CheckContext& check);
 
+// --- money, zones and upgrades (EconomyRules.cpp)
+// Zones' saveIds (and upgrade zones' "UpgradeCount" keys) as save keys; the prices of unlock
+// and level zones and of every upgrade record.
+void CollectZoneSaveKeysAndPrices(CheckContext& check);
+// Placed notes' saveIds as save keys; a CollectMoney sits beside its Money.
+void CollectPlacedNoteSaveKeys(CheckContext& check);
+// A price of 0 or less is paid without money moving: at least one note.
+void CheckPricesArePositive(CheckContext& check);
+// An upgrade zone sells at least one upgrade, one icon each, of the kind its
+// isPackageMachineUpgrade says, with its machine set when it sells machine upgrades.
+void CheckUpgradeZones(CheckContext& check);
+// The machine upgrade's moveSpeedIncrease divides a duration: positive.
+void CheckUpgradeDivisors(CheckContext& check);
+// No package machine (nor, in a level without one, the level zone) behind an unlock zone
+// that the package-machine gate keeps shut: the level could not be won.
+void CheckPackageMachineGate(CheckContext& check);
+
+// --- areas (AreaRules.cpp)
+// A box drop area has its truck and settings, a money position for every note of the largest
+// pay-out (MoneyFactor x the largest need) and, on its truck, a box place for every box of the
+// largest need.
+void CheckBoxDropAreas(CheckContext& check);
+
+// --- the package machine (MachineRules.cpp)
+// Its saveId and saveId + "BoxCount", and its box collect area.
+void CollectMachineSaveKeys(CheckContext& check);
+
+// --- presentation (PresentationRules.cpp)
+// Every UI panel has its node and a kind: panels and panelTypes are authored as long.
+void CheckUIManagerPanels(CheckContext& check);
+
 // --- save keys (SaveKeyRules.cpp)
 // The keys the game writes under names of its own.
 void CollectGameSaveKeys(CheckContext& check);

@@ -197,6 +197,16 @@ const std::vector<RuleCase>& RuleCases() {
         {"NotesWithoutTemplate",
          [](Files& f) { SetField(f, "settings/BoxDrop.json", "MoneyTemplate", nullptr); },
          "content/settings/BoxDrop.json: SBoxDropAreaSettings: MoneyTemplate is null; a filled box truck pays out notes made from it"},
+        {"PanelWithoutKind",
+         [](Files& f) {
+             f["scene.json"]["nodes"].push_back(
+                 {{"name", "UI"},
+                  {"children",
+                   json::array({{{"id", "win"}, {"name", "Win"}}, {{"id", "hud"}, {"name", "Hud"}}})},
+                  {"components",
+                   json::array({Record("UIManager", {{"panels", {"win", "hud"}}, {"panelTypes", {3}}})})}});
+         },
+         "content/scene.json: UI (UIManager): panelTypes entry 1 is missing or no panel kind (0 None, 1 All, 2 Gameplay, 3 Win, 4 Tutorial, 5 Joystick); panels and panelTypes are read pairwise, so they must be as long"},
         {"BrokenFile", [](Files& f) { SetField(f, "settings/Truck.json", "ItemCount", "eight"); },
          "content/settings/Truck.json: /fields/ItemCount: expected a whole number from -2147483648 to 2147483647"},
     };

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogSink.h"
 #include "engine/ui/UISystem.h"
 #include "framework/level/LevelChangeButton.h"
 #include "framework/level/RuntimeEditor.h"
+#include "framework/level/RuntimeEditorButton.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -19,6 +21,30 @@
 #include "tests/framework/level/PlayerFixture.h"
 
 namespace {
+
+// A button on a canvas, as a panel holds it, with the control T on its node.
+template <class T>
+T& PlaceButton(const char* name) {
+    if (!Camera::Main()) {
+        SceneNode& cameraNode = Scene::CreateNode("Main Camera");
+        cameraNode.SetTag("MainCamera");
+        cameraNode.AddComponent<Camera>();
+    }
+    Canvas& canvas = Scene::CreateNode("Canvas").AddComponent<Canvas>();
+    SceneNode& buttonNode = Scene::CreateNode(name, &canvas.Node());
+    buttonNode.AddComponent<UIRect>().sizeDelta = {300, 120};
+    buttonNode.AddComponent<Image>();
+    buttonNode.AddComponent<Button>();
+    return buttonNode.AddComponent<T>();
+}
+
+// A finger presses and lifts on the button, as a person or the autopilot does.
+void Tap(LevelTestWorld& game, Component& control) {
+    engine::UISystem& ui = game.World().Service<engine::UISystem>();
+    ui.Press(control.Node().GetComponent<UIRect>()->ScreenPosition());
+    ui.Release();
+    game.Step();
+}
 
 struct ButtonCase {
     const char* name;
@@ -33,22 +59,9 @@ TEST_P(LevelButton, ATapChangesTheLevel) {
     const ButtonCase& c = GetParam();
     LevelTestWorld game;
     game.PlaceManager({&game.Level("A"), &game.Level("B")});
-    SceneNode& cameraNode = Scene::CreateNode("Main Camera");
-    cameraNode.SetTag("MainCamera");
-    cameraNode.AddComponent<Camera>();
-    Canvas& canvas = Scene::CreateNode("Canvas").AddComponent<Canvas>();
-    SceneNode& buttonNode = Scene::CreateNode("Next", &canvas.Node());
-    UIRect& rect = buttonNode.AddComponent<UIRect>();
-    rect.sizeDelta = {300, 120};
-    buttonNode.AddComponent<Image>();
-    buttonNode.AddComponent<Button>();
-    buttonNode.AddComponent<LevelChangeButton>().change = c.change;
+    PlaceButton<LevelChangeButton>("Next").change = c.change;
     game.Step();
-
-    engine::UISystem& ui = game.World().Service<engine::UISystem>();
-    ui.Press(rect.ScreenPosition());
-    ui.Release();
-    game.Step();
+    Tap(game, *Scene::FindFirst<LevelChangeButton>());
     EXPECT_EQ(PrefsStore::GetInt(LevelState::PrefsLevelKey), c.levelAfterTap);
     EXPECT_EQ(game.LevelsInScene(), c.played);
     EXPECT_EQ(game.StartEvents(), 2);
@@ -93,6 +106,36 @@ TEST(RuntimeEditorControls, DeleteSaveFileLeavesTheRunningStateForTheNextSave) {
     EXPECT_EQ(PlayerMoney::CurrentMoney(), 15) << "the wallet keeps its amount";
     game.World().Pause(false);
     EXPECT_EQ(SaveStore::GetInt(PlayerMoney::MoneyString, 0), 15);
+}
+
+TEST(RuntimeEditorControls, DevelopmentButtonsAddMoneyAndDeleteTheSaveFile) {
+    LevelTestWorld game;
+    PlayerFixture player;
+    player.Place();
+    Scene::CreateNode("Editor").AddComponent<RuntimeEditor>().isSaveActive = true;
+    RuntimeEditorButton& add = PlaceButton<RuntimeEditorButton>("AddMoney");
+    add.amount = 250;
+    game.Step();
+    Tap(game, add);
+    Tap(game, add);
+    EXPECT_EQ(PlayerMoney::CurrentMoney(), 500);
+
+    game.World().Pause(true);
+    ASSERT_FALSE(SaveStore::Keys().empty());
+    add.Node().SetActive(false);  // its panel closes
+    PlaceButton<RuntimeEditorButton>("DeleteSave").control = RuntimeEditorControl::DeleteSaveFile;
+    game.Step();
+    Tap(game, *Scene::FindFirst<RuntimeEditorButton>());
+    EXPECT_TRUE(SaveStore::Keys().empty());
+    EXPECT_EQ(PlayerMoney::CurrentMoney(), 500) << "the running game keeps its state";
+}
+
+TEST(LevelControls, AControlOnANodeWithoutAButtonSaysSo) {
+    LevelTestWorld game;
+    engine::LogCapture log;
+    Scene::CreateNode("Broken").AddComponent<LevelChangeButton>();
+    EXPECT_TRUE(
+        log.HasError("LevelChangeButton on Broken: the node has no Button, so nothing can be tapped"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogSink.h"
 #include "engine/store/AtomicFile.h"
 #include "framework/EventBus.h"
 #include "framework/SaveObject.h"
@@ -102,6 +103,22 @@ TEST(LevelWin, OnTheWinScreenOnlyWhatOutlivesTheLevelIsSaved) {
     EXPECT_EQ(PlayerMoney::CurrentMoney(), 30) << "the next level loads what the win screen saved";
     w.game.World().Quit();
     EXPECT_EQ(SaveStore::GetInt("zone", 0), 40) << "the new level saves again";
+}
+
+TEST(LevelWin, KeepsBothOfThePlayersRecordsOrNeither) {
+    LevelTestWorld game;
+    PlayerFixture player;
+    LevelManager& manager = game.PlaceManager({&game.Level("A"), &game.Level("B")}, true);
+    player.Place();
+    Scene::DestroyImmediate(*player.orderer);
+    game.Step();
+    SaveStore::SetInt("zone", 40);
+    engine::LogCapture log;
+    EventBus::OnLevelWin.Raise();
+    EXPECT_EQ(SaveStore::Keys(), Keys{}) << "the movement record alone is not kept";
+    EXPECT_TRUE(log.HasError(
+        "LevelManager: savePlayerProgress is set, but the scene has no player with both its movement and its stack record"));
+    EXPECT_EQ(manager.GetCurrentLevelObject()->Name(), "A");
 }
 
 // A level starts, is won, and the player moves on or plays it again.

@@ -1,0 +1,167 @@
+#include <charconv>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/check/rules/ContentRules.h"
+#include "areas/BoxCollectArea.h"
+#include "economy/money/CollectMoney.h"
+#include "economy/money/Money.h"
+#include "economy/upgrades/SPackageMachineUpgrade.h"
+#include "economy/upgrades/UpgradeZone.h"
+#include "economy/zones/LevelZone.h"
+#include "economy/zones/UnlockZone.h"
+#include "machines/package/PackageMachine.h"
+
+namespace {
+
+std::string Number(float value) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
+const char* KindOf(const Zone& zone) {
+    if (dynamic_cast<const UpgradeZone*>(&zone)) return "upgrade zone";
+    if (dynamic_cast<const LevelZone*>(&zone)) return "level zone";
+    return "unlock zone";
+}
+
+// The unlock zones that must be paid before `node` comes into play: every zone whose
+// enabledZone holds the node, and the zones that hold those zones in turn.
+std::vector<const UnlockZone*> GatesOf(const SceneNode& node, const std::vector<const UnlockZone*>& zones) {
+    std::vector<const UnlockZone*> gates;
+    std::set<const UnlockZone*> seen;
+    std::vector<const SceneNode*> pending{&node};
+    while (!pending.empty()) {
+        const SceneNode* current = pending.back();
+        pending.pop_back();
+        for (const SceneNode* up = current; up; up = up->Parent())
+            for (const UnlockZone* zone : zones)
+                if (zone->enabledZone.Get() == up && seen.insert(zone).second) {
+                    gates.push_back(zone);
+                    pending.push_back(&zone->Node());
+                }
+    }
+    return gates;
+}
+
+}  // namespace
+
+void CollectZoneSaveKeysAndPrices(CheckContext& check) {
+    check.ForEachPlaced<Zone>([&](const Zone& zone, const Placement& at) {
+        const std::string& saveId = zone.saveId;
+        if (saveId.empty()) {
+            check.Report(at, std::string("saveId is empty; the ") + KindOf(zone) +
+                                 " keeps its remaining price under it");
+            return;
+        }
+        check.AddSaveKey(saveId, at);
+        if (dynamic_cast<const UpgradeZone*>(&zone)) {
+            check.AddSaveKey(saveId + std::string(UpgradeZone::UpgradeCountString), at);
+            return;  // its prices are its upgrades'
+        }
+        check.AddPrice(zone.UnlockMoney(), "unlockMoney", at);
+    });
+    check.ForEachRecord<SUpgradeObject>([&](const SUpgradeObject& upgrade, const Placement& at) {
+        check.AddPrice(upgrade.unlockMoney, "unlockMoney", at);
+    });
+}
+
+void CollectPlacedNoteSaveKeys(CheckContext& check) {
+    check.ForEachPlaced<CollectMoney>([&](const CollectMoney& placed, const Placement& at) {
+        if (!placed.Node().GetComponent<Money>())
+            check.Report(
+                at, "a CollectMoney without a Money on its node; it remembers a placed note being taken");
+        if (placed.saveId.empty()) {
+            check.Report(at, "saveId is empty; a placed note remembers under it that it was taken");
+            return;
+        }
+        check.AddSaveKey(placed.saveId, at);
+    });
+}
+
+void CheckPricesArePositive(CheckContext& check) {
+    for (const CheckContext::Price& price : check.Prices())
+        if (price.amount <= 0)
+            check.Report(price.owner,
+                         price.field + " is " + std::to_string(price.amount) +
+                             "; a price must be at least one note, or it is paid without anyone paying it");
+}
+
+void CheckUpgradeZones(CheckContext& check) {
+    check.ForEachPlaced<UpgradeZone>([&](const UpgradeZone& zone, const Placement& at) {
+        const std::size_t upgrades = zone.upgradeObjects.size();
+        if (upgrades == 0)
+            check.Report(at, "upgradeObjects is empty; an upgrade zone sells at least one upgrade");
+        if (zone.upgradeIconObjects.size() != upgrades)
+            check.Report(at, "upgradeIconObjects lists " + std::to_string(zone.upgradeIconObjects.size()) +
+                                 " icon(s) for " + std::to_string(upgrades) +
+                                 " upgrade(s); each upgrade shows its own icon");
+        for (std::size_t i = 0; i < zone.upgradeIconObjects.size(); ++i)
+            if (!zone.upgradeIconObjects[i])
+                check.Report(at, "upgradeIconObjects entry " + std::to_string(i) + " is null");
+        for (std::size_t i = 0; i < upgrades; ++i) {
+            const SUpgradeObject* upgrade = zone.upgradeObjects[i].Get();
+            if (!upgrade) {
+                check.Report(at, "upgradeObjects entry " + std::to_string(i) + " is null");
+                continue;
+            }
+            const bool forMachine = dynamic_cast<const SPackageMachineUpgrade*>(upgrade) != nullptr;
+            if (forMachine != zone.isPackageMachineUpgrade)
+                check.Report(
+                    at,
+                    "upgradeObjects entry " + std::to_string(i) + " \"" + upgrade->Name() + "\" " +
+                        (forMachine ? "is a package machine upgrade, but isPackageMachineUpgrade is off"
+                                    : "is no package machine upgrade, but isPackageMachineUpgrade is on") +
+                        "; it would be sold and do nothing");
+        }
+        if (zone.isPackageMachineUpgrade && !zone.packageMachine)
+            check.Report(at, "packageMachine is null; the zone's machine upgrades are applied to it");
+    });
+}
+
+void CheckUpgradeDivisors(CheckContext& check) {
+    check.ForEachRecord<SPackageMachineUpgrade>(
+        [&](const SPackageMachineUpgrade& upgrade, const Placement& at) {
+            if (!(upgrade.moveSpeedIncrease > 0))
+                check.Report(at, "moveSpeedIncrease is " + Number(upgrade.moveSpeedIncrease) +
+                                     "; it divides the machine's move duration, so it must be positive");
+        });
+}
+
+void CheckPackageMachineGate(CheckContext& check) {
+    // Per level file: its unlock zones, its package machines and its level zones.
+    struct Level {
+        std::vector<const UnlockZone*> unlockZones;
+        std::vector<std::pair<const PackageMachine*, Placement>> machines;
+        std::vector<std::pair<const LevelZone*, Placement>> levelZones;
+    };
+    std::map<std::string, Level> levels;
+    check.ForEachPlaced<UnlockZone>(
+        [&](const UnlockZone& zone, const Placement& at) { levels[at.file].unlockZones.push_back(&zone); });
+    check.ForEachPlaced<PackageMachine>([&](const PackageMachine& machine, const Placement& at) {
+        levels[at.file].machines.emplace_back(&machine, at);
+    });
+    check.ForEachPlaced<LevelZone>([&](const LevelZone& zone, const Placement& at) {
+        levels[at.file].levelZones.emplace_back(&zone, at);
+    });
+
+    auto reportGated = [&](const SceneNode& node, const Level& level, const Placement& at,
+                           const std::string& why) {
+        for (const UnlockZone* gate : GatesOf(node, level.unlockZones))
+            if (gate->UnlockMoney() > UnlockZone::GatedPriceAbove)
+                check.Report(at, "behind the unlock zone \"" + gate->Node().Name() + "\" priced " +
+                                     std::to_string(gate->UnlockMoney()) + "; unlock zones priced over " +
+                                     std::to_string(UnlockZone::GatedPriceAbove) +
+                                     " take money only once the package machine is unlocked, " + why);
+    };
+    for (const auto& [file, level] : levels) {
+        for (const auto& [machine, at] : level.machines)
+            reportGated(machine->Node(), level, at, "so the machine never comes and the level cannot be won");
+        if (!level.machines.empty()) continue;
+        for (const auto& [zone, at] : level.levelZones)
+            reportGated(zone->Node(), level, at,
+                        "and this level has no package machine, so it cannot be won");
+    }
+}

@@ -1,0 +1,34 @@
+#include "economy/money/MoneyCommit.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "economy/money/Money.h"
+#include "framework/LevelState.h"
+#include "platform/SaveStore.h"
+#include "platform/Scene.h"
+#include "player/PlayerMoney.h"
+
+namespace {
+// Ends the batch however the writes inside it leave.
+struct Batch {
+    Batch() { SaveStore::BeginBatch(); }
+    ~Batch() { SaveStore::EndBatch(); }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
+}  // namespace
+
+void MoneyCommit::SaveWallet() {
+    const long long wallet = static_cast<long long>(PlayerMoney::CurrentMoney()) + Money::MoneyInFlight();
+    SaveStore::SetInt(PlayerMoney::MoneyString,
+                      static_cast<int>(std::clamp<long long>(wallet, INT_MIN, INT_MAX)));
+}
+
+void MoneyCommit::Commit(const std::function<void()>& write) {
+    if (LevelState::Instance().AreLevelSavesHeld()) return;
+    const Batch batch;
+    write();
+    SaveWallet();
+    for (MoneyHolder* holder : Scene::FindAll<MoneyHolder>()) holder->SaveHeldMoney();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// What one frame draws, grouped so that every group is one instanced draw call: the number of
+// calls depends on how many kinds of thing are on screen (mesh, texture, pass), never on how
+// many of them there are. Built from RenderSystem::CollectDrawItems; nothing allocates once
+// the buffers have grown to the scene.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderSystem.h"
+
+namespace frontend {
+
+// In the order they are drawn.
+enum class DrawPass : std::uint8_t {
+    Opaque = 0,
+    FloorMark = 1,    // planes: lie on what is under them, drawn over it without fighting
+    Transparent = 2,  // alpha below 1, back to front within a group
+};
+
+struct InstanceData {
+    float world[16];
+    float color[4];  // as authored (sRGB), alpha included
+    float uvOffset[2];
+    float padding[2];
+};
+
+struct Batch {
+    DrawPass pass;
+    PrimitiveMesh mesh;
+    int texture;  // TextureIds; 0 is none
+    std::uint32_t first;
+    std::uint32_t count;
+};
+
+// The id of a material's texture name: 0 for no texture. Must not allocate for names it knows.
+class TextureIds {
+public:
+    virtual ~TextureIds() = default;
+    virtual int IdOf(const std::string& name) = 0;
+};
+
+class InstanceBatches {
+public:
+    void Build(const std::vector<engine::DrawItem>& items, Vec3 cameraPosition, TextureIds& textures);
+
+    const std::vector<InstanceData>& Instances() const { return _instances; }
+    const std::vector<Batch>& Batches() const { return _batches; }
+    // World matrices of what casts shadows, and their groups (texture 0, pass Opaque).
+    const std::vector<InstanceData>& Casters() const { return _casters; }
+    const std::vector<Batch>& CasterBatches() const { return _casterBatches; }
+
+private:
+    struct Entry {
+        std::uint32_t key;
+        float depth;  // negative distance for transparent entries, so a plain sort goes back to front
+        std::uint32_t item;
+    };
+    static void Group(const std::vector<Entry>& entries, std::vector<Batch>& out);
+
+    std::vector<Entry> _entries, _casterEntries;
+    std::vector<InstanceData> _instances, _casters;
+    std::vector<Batch> _batches, _casterBatches;
+};
+
+}  // namespace frontend

@@ -1,0 +1,22 @@
+#pragma once
+// Why the game is paused, if it is: the window lost focus, the window is hidden (minimised),
+// or the player paused it (Escape). The game is paused while any reason holds, and hears of it
+// once when the first reason comes and once when the last one goes.
+
+namespace frontend {
+
+class PauseState {
+public:
+    enum class Reason { Focus = 1, Hidden = 2, Player = 4 };
+
+    // Each returns true when the paused state changed.
+    bool Set(Reason reason, bool on);
+    bool TogglePlayer() { return Set(Reason::Player, !(_reasons & static_cast<int>(Reason::Player))); }
+    bool Paused() const { return _reasons != 0; }
+    bool Has(Reason reason) const { return (_reasons & static_cast<int>(reason)) != 0; }
+
+private:
+    int _reasons = 0;
+};
+
+}  // namespace frontend

@@ -1,0 +1,272 @@
+#include "frontend/render/SceneRenderer.h"
+
+#include <cstddef>
+
+#include "frontend/core/PrimitiveGeometry.h"
+#include "frontend/gl/Shaders.h"
+
+namespace frontend {
+namespace {
+
+// The warehouse sits under a soft sky: pale blue overhead, warm haze at the horizon.
+constexpr Vec3 kSkyTop{0.56f, 0.76f, 0.92f};
+constexpr Vec3 kSkyBottom{0.95f, 0.91f, 0.84f};
+// World units the shadow lookup moves along the normal, so lit faces do not shadow themselves.
+constexpr float kNormalOffset = 0.04f;
+constexpr int kWireSegments = 32;
+
+const void* Offset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void SetVec3(const GlProgram& p, const char* name, Vec3 v) {
+    gl::Uniform3f(p.Uniform(name), v.x, v.y, v.z);
+}
+
+void SetMatrix(const GlProgram& p, const char* name, const Mat4& m) {
+    gl::UniformMatrix4fv(p.Uniform(name), 1, GL_FALSE, m.m);
+}
+
+// Grows `buffer` to hold `bytes` (never shrinks) and fills it.
+void Stream(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
+    gl::BindBuffer(GL_ARRAY_BUFFER, buffer);
+    if (bytes > capacity) {
+        capacity = bytes * 3 / 2 + 4096;
+        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes) gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    if (!_meshes) return;
+    _meshes.reset();
+    gl::DeleteTextures(1, &_shadowTexture);
+    gl::DeleteFramebuffers(1, &_shadowFramebuffer);
+    gl::DeleteVertexArrays(1, &_emptyArray);
+    gl::DeleteVertexArrays(1, &_quadArray);
+    gl::DeleteVertexArrays(1, &_wireArray);
+    const GLuint buffers[] = {_quadCorners, _particleBuffer, _wireLines, _wireInstances};
+    gl::DeleteBuffers(4, buffers);
+}
+
+bool SceneRenderer::Create(ShaderDialect dialect, std::string& error) {
+    if (!_scene.Build(shaders::kScene, dialect, error) || !_shadow.Build(shaders::kShadow, dialect, error) ||
+        !_particles.Build(shaders::kParticles, dialect, error) ||
+        !_wire.Build(shaders::kWire, dialect, error) || !_sky.Build(shaders::kBackdrop, dialect, error))
+        return false;
+    _meshes = std::make_unique<GlMeshes>();
+
+    gl::GenTextures(1, &_shadowTexture);
+    gl::BindTexture(GL_TEXTURE_2D, _shadowTexture);
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, SceneSnapshot::kShadowMapSize,
+                   SceneSnapshot::kShadowMapSize, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    gl::GenFramebuffers(1, &_shadowFramebuffer);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+    const GLenum none = GL_NONE;
+    gl::DrawBuffers(1, &none);
+    gl::ReadBuffer(GL_NONE);
+    const GLenum status = gl::CheckFramebufferStatus(GL_FRAMEBUFFER);
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        error = "the shadow map's framebuffer is incomplete (status " + std::to_string(status) + ")";
+        return false;
+    }
+
+    gl::GenVertexArrays(1, &_emptyArray);
+
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+    gl::GenVertexArrays(1, &_quadArray);
+    gl::GenBuffers(1, &_quadCorners);
+    gl::GenBuffers(1, &_particleBuffer);
+    gl::BindVertexArray(_quadArray);
+    gl::BindBuffer(GL_ARRAY_BUFFER, _quadCorners);
+    gl::BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    gl::EnableVertexAttribArray(0);
+    gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    gl::BindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
+    constexpr auto particleStride = static_cast<GLsizei>(sizeof(ParticleInstance));
+    gl::EnableVertexAttribArray(1);
+    gl::VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, particleStride,
+                            Offset(offsetof(ParticleInstance, position)));
+    gl::EnableVertexAttribArray(2);
+    gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, particleStride,
+                            Offset(offsetof(ParticleInstance, color)));
+    gl::EnableVertexAttribArray(3);
+    gl::VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, particleStride,
+                            Offset(offsetof(ParticleInstance, spin)));
+    for (GLuint a = 1; a <= 3; ++a) gl::VertexAttribDivisor(a, 1);
+
+    const std::vector<float> lines = BuildWireSphere(kWireSegments);
+    _wireVertexCount = static_cast<GLsizei>(lines.size() / 3);
+    gl::GenVertexArrays(1, &_wireArray);
+    gl::GenBuffers(1, &_wireLines);
+    gl::GenBuffers(1, &_wireInstances);
+    gl::BindVertexArray(_wireArray);
+    gl::BindBuffer(GL_ARRAY_BUFFER, _wireLines);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines.size() * sizeof(float)), lines.data(),
+                   GL_STATIC_DRAW);
+    gl::EnableVertexAttribArray(0);
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+    gl::BindBuffer(GL_ARRAY_BUFFER, _wireInstances);
+    constexpr auto wireStride = static_cast<GLsizei>(sizeof(GizmoSphere));
+    gl::EnableVertexAttribArray(1);
+    gl::VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, wireStride,
+                            Offset(offsetof(GizmoSphere, centreRadius)));
+    gl::EnableVertexAttribArray(2);
+    gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, wireStride, Offset(offsetof(GizmoSphere, color)));
+    gl::VertexAttribDivisor(1, 1);
+    gl::VertexAttribDivisor(2, 1);
+    gl::BindVertexArray(0);
+    return true;
+}
+
+int SceneRenderer::Draw(const SceneSnapshot& scene, Vec2Int drawable, const GlTextures& textures) {
+    int calls = 0;
+    const InstanceBatches& batches = scene.Batches();
+    _meshes->Upload(batches.Instances(), batches.Casters());
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::Disable(GL_SCISSOR_TEST);
+    if (scene.HasCamera()) DrawShadowMap(scene, calls);
+
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::Viewport(0, 0, drawable.x, drawable.y);
+    gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl::DepthMask(GL_TRUE);
+    gl::ClearColor(kSkyBottom.x, kSkyBottom.y, kSkyBottom.z, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawSky(calls);
+    if (!scene.HasCamera()) return calls;
+    DrawBatches(scene, textures, calls);
+    DrawParticles(scene, calls);
+    DrawGizmos(scene, calls);
+    gl::BindVertexArray(0);
+    return calls;
+}
+
+void SceneRenderer::DrawShadowMap(const SceneSnapshot& scene, int& calls) {
+    gl::BindFramebuffer(GL_FRAMEBUFFER, _shadowFramebuffer);
+    gl::Viewport(0, 0, SceneSnapshot::kShadowMapSize, SceneSnapshot::kShadowMapSize);
+    gl::DepthMask(GL_TRUE);
+    gl::Clear(GL_DEPTH_BUFFER_BIT);
+    gl::Disable(GL_BLEND);
+    gl::Disable(GL_CULL_FACE);  // thin parts (planks, notes) must still cast
+    gl::Enable(GL_POLYGON_OFFSET_FILL);
+    gl::PolygonOffset(2.0f, 4.0f);
+    _shadow.Use();
+    SetMatrix(_shadow, "uSunViewProjection", scene.SunViewProjection());
+    const std::uint32_t base = _meshes->SecondOffset();
+    for (const Batch& b : scene.Batches().CasterBatches()) {
+        _meshes->Draw(b.mesh, base + b.first, b.count);
+        ++calls;
+    }
+    gl::Disable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::DrawSky(int& calls) {
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_BLEND);
+    _sky.Use();
+    SetVec3(_sky, "uTop", kSkyTop);
+    SetVec3(_sky, "uBottom", kSkyBottom);
+    gl::BindVertexArray(_emptyArray);
+    gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    ++calls;
+    gl::Enable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::DrawBatches(const SceneSnapshot& scene, const GlTextures& textures, int& calls) {
+    const SceneLight& light = scene.Light();
+    _scene.Use();
+    SetMatrix(_scene, "uViewProjection", scene.View().viewProjection);
+    SetMatrix(_scene, "uSunViewProjection", scene.SunViewProjection());
+    gl::Uniform1f(_scene.Uniform("uNormalOffset"), kNormalOffset);
+    SetVec3(_scene, "uToSun", light.toSun);
+    SetVec3(_scene, "uSunColor", light.sunColor);
+    SetVec3(_scene, "uSkyColor", light.skyColor);
+    SetVec3(_scene, "uGroundColor", light.groundColor);
+    gl::Uniform1f(_scene.Uniform("uWrap"), light.wrap);
+    gl::Uniform1f(_scene.Uniform("uShadowFloor"), light.shadowFloor);
+    const float texel = 1.0f / static_cast<float>(SceneSnapshot::kShadowMapSize);
+    gl::Uniform2f(_scene.Uniform("uShadowTexel"), texel, texel);
+    gl::Uniform1i(_scene.Uniform("uTexture"), 0);
+    gl::Uniform1i(_scene.Uniform("uShadowMap"), 1);
+    gl::ActiveTexture(GL_TEXTURE1);
+    gl::BindTexture(GL_TEXTURE_2D, _shadowTexture);
+    gl::ActiveTexture(GL_TEXTURE0);
+
+    gl::Enable(GL_CULL_FACE);
+    gl::CullFace(GL_BACK);
+    // Our axes are left-handed (forward +Z) and the projection keeps them, so triangles wound
+    // counter-clockwise from outside reach the screen clockwise.
+    gl::FrontFace(GL_CW);
+    DrawPass current = DrawPass::Opaque;
+    gl::Disable(GL_BLEND);
+    for (const Batch& b : scene.Batches().Batches()) {
+        if (b.pass != current) {
+            current = b.pass;
+            if (current == DrawPass::FloorMark) {
+                // Markings lie on the floor: pulled forward in depth, blended so their alpha shows.
+                gl::Enable(GL_POLYGON_OFFSET_FILL);
+                gl::PolygonOffset(-1.0f, -4.0f);
+                gl::Disable(GL_CULL_FACE);
+            } else {
+                gl::Disable(GL_POLYGON_OFFSET_FILL);
+                gl::Enable(GL_CULL_FACE);
+                gl::DepthMask(GL_FALSE);
+            }
+            gl::Enable(GL_BLEND);
+            gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        const GLuint texture = textures.Texture(b.texture);
+        gl::Uniform1f(_scene.Uniform("uTextured"), texture ? 1.0f : 0.0f);
+        gl::BindTexture(GL_TEXTURE_2D, texture);
+        _meshes->Draw(b.mesh, b.first, b.count);
+        ++calls;
+    }
+    gl::Disable(GL_POLYGON_OFFSET_FILL);
+    gl::Disable(GL_CULL_FACE);
+    gl::DepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawParticles(const SceneSnapshot& scene, int& calls) {
+    const std::vector<ParticleInstance>& particles = scene.Particles();
+    if (particles.empty()) return;
+    Stream(_particleBuffer, _particleCapacity, particles.data(), particles.size() * sizeof(ParticleInstance));
+    gl::Enable(GL_BLEND);
+    gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::DepthMask(GL_FALSE);
+    _particles.Use();
+    SetMatrix(_particles, "uViewProjection", scene.View().viewProjection);
+    SetVec3(_particles, "uCameraRight", scene.View().right);
+    SetVec3(_particles, "uCameraUp", scene.View().up);
+    gl::BindVertexArray(_quadArray);
+    gl::DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
+    ++calls;
+    gl::DepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawGizmos(const SceneSnapshot& scene, int& calls) {
+    const std::vector<GizmoSphere>& spheres = scene.Gizmos().Spheres();
+    if (spheres.empty()) return;
+    Stream(_wireInstances, _wireCapacity, spheres.data(), spheres.size() * sizeof(GizmoSphere));
+    gl::Disable(GL_DEPTH_TEST);  // an aid: seen through what hides it
+    gl::Enable(GL_BLEND);
+    _wire.Use();
+    SetMatrix(_wire, "uViewProjection", scene.View().viewProjection);
+    gl::BindVertexArray(_wireArray);
+    gl::DrawArraysInstanced(GL_LINES, 0, _wireVertexCount, static_cast<GLsizei>(spheres.size()));
+    ++calls;
+    gl::Enable(GL_DEPTH_TEST);
+}
+
+}  // namespace frontend

@@ -1,0 +1,47 @@
+#pragma once
+// Draws a SceneSnapshot with OpenGL 3.3 core / ES 3.0: the sun's depth map from the shadow
+// casters, the sky, then the opaque batches, the floor markings (pulled towards the camera so
+// they never fight the floor), the transparent batches back to front, the particles as
+// camera-facing quads and the gizmo wireframes. Every batch is one instanced call.
+
+#include <memory>
+#include <string>
+
+#include "frontend/core/SceneSnapshot.h"
+#include "frontend/gl/GlProgram.h"
+#include "frontend/render/GlMeshes.h"
+#include "frontend/render/GlTextures.h"
+
+namespace frontend {
+
+class SceneRenderer {
+public:
+    SceneRenderer() = default;
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Builds the programs and buffers in the current context; false with `error` naming what failed.
+    bool Create(ShaderDialect dialect, std::string& error);
+    // Draws into the bound framebuffer of `drawable` pixels; returns the draw calls made.
+    int Draw(const SceneSnapshot& scene, Vec2Int drawable, const GlTextures& textures);
+
+private:
+    void DrawShadowMap(const SceneSnapshot& scene, int& calls);
+    void DrawSky(int& calls);
+    void DrawBatches(const SceneSnapshot& scene, const GlTextures& textures, int& calls);
+    void DrawParticles(const SceneSnapshot& scene, int& calls);
+    void DrawGizmos(const SceneSnapshot& scene, int& calls);
+
+    GlProgram _scene, _shadow, _particles, _wire, _sky;
+    std::unique_ptr<GlMeshes> _meshes;
+    GLuint _shadowTexture = 0, _shadowFramebuffer = 0;
+    GLuint _emptyArray = 0;
+    GLuint _quadArray = 0, _quadCorners = 0, _particleBuffer = 0;
+    std::size_t _particleCapacity = 0;
+    GLuint _wireArray = 0, _wireLines = 0, _wireInstances = 0;
+    GLsizei _wireVertexCount = 0;
+    std::size_t _wireCapacity = 0;
+};
+
+}  // namespace frontend

@@ -1,0 +1,177 @@
+// The rules for money, zones and upgrades on a small level: a sound one passes, each broken
+// rule gives its finding naming the file and the object.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <ostream>
+
+#include "app/ContentTypes.h"
+#include "app/check/CheckContext.h"
+#include "app/check/rules/ContentRules.h"
+#include "engine/content/ContentLoader.h"
+
+namespace {
+using nlohmann::json;
+using Files = std::map<std::string, json>;
+
+json Component(const char* type, json fields = json::object()) {
+    return {{"type", type}, {"fields", std::move(fields)}};
+}
+json Node(const std::string& id, json components, json children = json::array()) {
+    return {
+        {"id", id}, {"name", id}, {"components", std::move(components)}, {"children", std::move(children)}};
+}
+json Zone(const char* type, const std::string& id, json fields) {
+    return Node(id, json::array({Component("BoxCollider", {{"isTrigger", true}}),
+                                 Component(type, std::move(fields))}));
+}
+
+// Level A: a cheap unlock zone opens the hall with the package machine, an upgrade zone sells
+// one upgrade, a placed note, and the level zone.
+Files SoundLevel() {
+    json upgrades = Zone(
+        "UpgradeZone", "Upgrades",
+        {{"saveId", "upgrades"}, {"upgradeObjects", {"settings/Stack"}}, {"upgradeIconObjects", {"Icon"}}});
+    upgrades["children"] = json::array({Node("Icon", json::array())});
+    json hall = Node("Hall", json::array(),
+                     json::array({Node("Machine", json::array({Component("PackageMachine")}))}));
+    hall["active"] = false;
+    json level = Node(
+        "A", json::array(),
+        json::array(
+            {Zone("UnlockZone", "Gate", {{"saveId", "gate"}, {"unlockMoney", 50}, {"enabledZone", "Hall"}}),
+             hall, upgrades,
+             Node("Note", json::array({Component("SphereCollider", {{"isTrigger", true}}), Component("Money"),
+                                       Component("CollectMoney", {{"saveId", "note"}})})),
+             Zone("LevelZone", "Win", {{"saveId", "win"}, {"unlockMoney", 200}})}));
+    return {
+        {"settings/Money.json", Component("SMoneySettings", {{"UIMoveDuration", 0.6},
+                                                             {"UISpeedIncreaseFactor", 1.5},
+                                                             {"UIMoveEase", "InQuad"},
+                                                             {"UIMoveDistanceTolerance", 0.5},
+                                                             {"MoneyTransferInterval", 0.2},
+                                                             {"MoneyTransferSpeedFactor", 1.2},
+                                                             {"MoneyInstantiateOffset", {0, 1.5, 0}},
+                                                             {"MoneyTransferDuration", 0.4},
+                                                             {"MoneyTransferJumpPower", 1.5},
+                                                             {"MoneyTransferEase", "OutQuad"},
+                                                             {"MoneyCollectJumpPower", 1},
+                                                             {"MoneyCollectDuration", 0.25},
+                                                             {"MoneyCollectCircleRadius", 1},
+                                                             {"MoneyCollectEase", "OutQuad"},
+                                                             {"MoneyDestroyDuration", 0.2},
+                                                             {"MoneyDestroyEase", "InBack"},
+                                                             {"MoneyValue", 10}})},
+        {"settings/Stack.json",
+         Component("SPlayerStackUpgrade", {{"unlockMoney", 20}, {"playerStackIncrease", 1}})},
+        {"settings/Faster.json",
+         Component("SPackageMachineUpgrade",
+                   {{"unlockMoney", 30}, {"moveSpeedIncrease", 2}, {"rollSpeedIncrease", 1}})},
+        {"levels/A.json", {{"nodes", json::array({level})}}},
+    };
+}
+
+json& LevelNode(Files& files, const std::string& id) {
+    for (json& child : files["levels/A.json"]["nodes"][0]["children"])
+        if (child["id"] == id) return child;
+    ADD_FAILURE() << "no node " << id;
+    static json none;
+    return none;
+}
+json& ZoneFields(Files& files, const std::string& id) {
+    return LevelNode(files, id)["components"][1]["fields"];
+}
+
+std::vector<std::string> Findings(const Files& files) {
+    RegisterContentTypes();
+    engine::ResourceStore store;
+    std::vector<engine::ContentFile> content;
+    for (const auto& [path, doc] : files) content.push_back({path, doc.dump()});
+    const engine::ContentReport report = engine::ContentLoader(store).Load(content);
+    std::vector<std::string> out;
+    for (const engine::ContentError& e : report.errors) out.push_back(e.Text());
+    CheckContext check(store, "content");
+    for (CheckRule rule : {CheckUpgradeZones, CheckUpgradeDivisors, CheckPackageMachineGate,
+                           CollectGameSaveKeys, CollectZoneSaveKeysAndPrices, CollectPlacedNoteSaveKeys,
+                           CheckSaveKeysUnique, CheckPricesAreWholeNotes, CheckPricesArePositive})
+        rule(check);
+    for (const CheckFinding& f : check.Findings()) out.push_back(f.Text());
+    return out;
+}
+
+struct RuleCase {
+    std::string name;
+    void (*breakIt)(Files& files);
+    std::vector<std::string> findings;
+};
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::vector<RuleCase>& RuleCases() {
+    static const std::vector<RuleCase> cases = {
+        {"MachineBehindAGatedZone",
+         [](Files& f) { ZoneFields(f, "Gate")["unlockMoney"] = 150; },
+         {"content/levels/A.json: A/Hall/Machine (PackageMachine): behind the unlock zone \"Gate\" priced 150; unlock zones priced over 100 take money only once the package machine is unlocked, so the machine never comes and the level cannot be won"}},
+        {"LevelZoneBehindAGatedZoneWithoutAMachine",
+         [](Files& f) {
+             LevelNode(f, "Hall")["children"] = json::array({LevelNode(f, "Win")});
+             LevelNode(f, "Win") = Node("Empty", json::array());
+             ZoneFields(f, "Gate")["unlockMoney"] = 110;
+         },
+         {"content/levels/A.json: A/Hall/Win (LevelZone): behind the unlock zone \"Gate\" priced 110; unlock zones priced over 100 take money only once the package machine is unlocked, and this level has no package machine, so it cannot be won"}},
+        {"FreeUpgrade",
+         [](Files& f) { f["settings/Stack.json"]["fields"]["unlockMoney"] = 0; },
+         {"content/settings/Stack.json: SPlayerStackUpgrade: unlockMoney is 0; a price must be at least one note, or it is paid without anyone paying it"}},
+        {"MachineUpgradeInAPlainZone",
+         [](Files& f) { ZoneFields(f, "Upgrades")["upgradeObjects"] = {"settings/Faster"}; },
+         {"content/levels/A.json: A/Upgrades (UpgradeZone): upgradeObjects entry 0 \"settings/Faster\" is a package machine upgrade, but isPackageMachineUpgrade is off; it would be sold and do nothing"}},
+        {"MachineZoneWithoutItsMachine",
+         [](Files& f) {
+             ZoneFields(f, "Upgrades")["upgradeObjects"] = {"settings/Faster"};
+             ZoneFields(f, "Upgrades")["isPackageMachineUpgrade"] = true;
+         },
+         {"content/levels/A.json: A/Upgrades (UpgradeZone): packageMachine is null; the zone's machine upgrades are applied to it"}},
+        {"IconMissing",
+         [](Files& f) { ZoneFields(f, "Upgrades")["upgradeIconObjects"] = json::array(); },
+         {"content/levels/A.json: A/Upgrades (UpgradeZone): upgradeIconObjects lists 0 icon(s) for 1 upgrade(s); each upgrade shows its own icon"}},
+        {"NothingOnSale",
+         [](Files& f) {
+             ZoneFields(f, "Upgrades")["upgradeObjects"] = json::array();
+             ZoneFields(f, "Upgrades")["upgradeIconObjects"] = json::array();
+         },
+         {"content/levels/A.json: A/Upgrades (UpgradeZone): upgradeObjects is empty; an upgrade zone sells at least one upgrade"}},
+        {"ZeroDivisor",
+         [](Files& f) { f["settings/Faster.json"]["fields"]["moveSpeedIncrease"] = 0; },
+         {"content/settings/Faster.json: SPackageMachineUpgrade: moveSpeedIncrease is 0; it divides the machine's move duration, so it must be positive"}},
+        {"NoteSharesTheUpgradeCountKey",
+         [](Files& f) { LevelNode(f, "Note")["components"][2]["fields"]["saveId"] = "upgradesUpgradeCount"; },
+         {"content/levels/A.json: A/Note (CollectMoney): save key \"upgradesUpgradeCount\" is used by content/levels/A.json: A/Upgrades (UpgradeZone) as well; all save keys share one namespace"}},
+        {"ZoneWithoutSaveId",
+         [](Files& f) { ZoneFields(f, "Win")["saveId"] = ""; },
+         {"content/levels/A.json: A/Win (LevelZone): saveId is empty; the level zone keeps its remaining price under it"}},
+        {"ZonePriceOffTheNotes",
+         [](Files& f) { ZoneFields(f, "Win")["unlockMoney"] = 205; },
+         {"content/levels/A.json: A/Win (LevelZone): unlockMoney is 205; a price must be 0 or a positive whole multiple of MoneyValue 10, since money moves one note at a time"}},
+    };
+    return cases;
+}
+
+TEST(EconomyRules, ASoundLevelPasses) {
+    EXPECT_EQ(Findings(SoundLevel()), std::vector<std::string>{});
+}
+
+class BrokenEconomyRule : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(BrokenEconomyRule, IsReportedWithItsFileAndObject) {
+    Files files = SoundLevel();
+    GetParam().breakIt(files);
+    EXPECT_EQ(Findings(files), GetParam().findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BrokenEconomyRule, testing::ValuesIn(RuleCases()),
+                         [](const testing::TestParamInfo<RuleCase>& param) { return param.param.name; });
+
+}  // namespace

@@ -1,0 +1,245 @@
+// The game in a real window, as a person sees it: Xvfb gives the display, Mesa draws, the
+// test plays through the engine's input interface and reads the pixels back. Places are
+// checked where the camera and the UI model say things are, never against a stored image.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/ContentTypes.h"
+#include "engine/camera/ScreenSize.h"
+#include "engine/content/ContentFolder.h"
+#include "engine/content/MainScene.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/ui/UISystem.h"
+#include "engine/world/GameWorld.h"
+#include "frontend/Backend.h"
+#include "platform/Camera.h"
+#include "platform/Image.h"
+#include "platform/Joystick.h"
+#include "platform/Scene.h"
+#include "platform/SceneNode.h"
+#include "platform/TextLabel.h"
+#include "platform/UIRect.h"
+#include "player/MoneyPresenter.h"
+#include "tests/frontend/VirtualDisplay.h"
+#include "tests/support/TempFolder.h"
+
+// Mesa's driver is unloaded when the window closes, and a few of its allocations go with it
+// unnamed, so the leak checker cannot tell them from ours. This program checks pixels; our
+// own code's leaks are caught by every other test program.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
+namespace {
+
+VirtualDisplay* display = nullptr;
+
+class DisplayEnvironment final : public testing::Environment {
+public:
+    void SetUp() override { display = new VirtualDisplay(); }
+    void TearDown() override {
+        delete display;
+        display = nullptr;
+    }
+};
+const auto* const kDisplay = testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+
+class QuietDebug final : public frontend::DebugActions, public frontend::GizmoSource {
+public:
+    float TimeScale() const override { return 1; }
+    void SetTimeScale(float) override {}
+    bool GizmosShown() const override { return false; }
+    void ToggleGizmos() override {}
+    void ResetSavedData() override {}
+    bool Muted() const override { return true; }
+    void SetMuted(bool) override {}
+    std::string LastAction() const override { return {}; }
+    void DrawGizmos(GizmoCanvas&) override {}
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (display->XvfbMissing()) GTEST_SKIP() << display->Problem();
+        ASSERT_TRUE(display->Problem().empty()) << display->Problem();
+    }
+
+    void Start(const std::filesystem::path& content) {
+        std::string error;
+        _backend =
+            frontend::CreateSdlBackend({.size = {540, 960}, .contentDir = content, .vsync = false}, error);
+        ASSERT_TRUE(_backend) << error;
+        _world = engine::CreateGameWorld({.seed = 1, .dataFolder = engine::DataFolder(_data.Path())});
+        RegisterContentTypes();
+        const engine::ContentReport report =
+            engine::LoadContentFolder(content, _world->Service<engine::ResourceStore>());
+        for (const auto& e : report.errors) ADD_FAILURE() << e.Text();
+        ASSERT_TRUE(report.Ok());
+        Resize();
+        _world->SetSceneBuilder(engine::BuildMainScene);
+        _world->BuildScene(0);
+        _ui = &_world->Service<engine::UISystem>();
+    }
+
+    void Resize() {
+        const Vec2Int size = _backend->DrawableSize();
+        engine::SetScreenSize(size.x, size.y);
+    }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) _world->Step(1.0f / 60);
+    }
+
+    // Draws and reads back what the window shows.
+    void Draw() {
+        frontend::WindowSignals signals;
+        _backend->PollEvents(*_ui, signals);
+        Resize();
+        Step(1);
+        _backend->DrawFrame({_world->Service<engine::RenderSystem>(), *_ui, Camera::Main(), _debug}, _debug);
+        std::string error;
+        ASSERT_TRUE(_backend->ReadFrame(_frame, error)) << error;
+        _backend->Present();
+    }
+
+    // A screen point (bottom-left origin) as it shows.
+    Rgb At(Vec2 screen) const {
+        const int x = std::clamp(static_cast<int>(screen.x), 0, _frame.width - 1);
+        const int y = std::clamp(_frame.height - 1 - static_cast<int>(screen.y), 0, _frame.height - 1);
+        const std::uint8_t* p = &_frame.pixels[(static_cast<std::size_t>(y) * _frame.width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    Rgb AtWorld(Vec3 world) const {
+        const Vec3 s = Camera::Main()->WorldToScreenPoint(world);
+        return At({s.x, s.y});
+    }
+    std::size_t DistinctColours() const {
+        std::set<std::uint32_t> seen;
+        for (std::size_t i = 0; i < _frame.pixels.size(); i += 4 * 97)
+            seen.insert(_frame.pixels[i] | _frame.pixels[i + 1] << 8 | _frame.pixels[i + 2] << 16);
+        return seen.size();
+    }
+    // Whether some pixel in the rectangle (screen points) is close to `colour`.
+    bool Shows(Rect r, Rgb colour, int tolerance) const {
+        for (float y = r.y; y < r.y + r.height; y += 1)
+            for (float x = r.x; x < r.x + r.width; x += 1) {
+                const Rgb p = At({x, y});
+                if (std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
+                    std::abs(p.b - colour.b) <= tolerance)
+                    return true;
+            }
+        return false;
+    }
+    template <class T>
+    static T* Named(std::string_view name) {
+        for (T* c : Scene::FindAll<T>())
+            if (c->Node().Name() == name) return c;
+        return nullptr;
+    }
+
+    TempFolder _data;
+    QuietDebug _debug;
+    std::unique_ptr<frontend::Backend> _backend;  // outlives nothing of the world: made first, ended last
+    std::unique_ptr<engine::World> _world;
+    engine::UISystem* _ui = nullptr;
+    frontend::RgbaImage _frame;
+
+    void TearDown() override { _world.reset(); }
+};
+
+bool Beige(Rgb p) {
+    return p.r > 170 && p.g > 165 && p.b > 150 && p.r - p.b < 40;
+}
+
+TEST_F(WindowTest, ShowsTheFloorTheCharacterAndTheHudWhereTheModelPutsThem) {
+    Start(PACKYARD_HUD_SCENE);
+    Step(5);
+    Draw();
+    EXPECT_GT(DistinctColours(), 40u) << "a blank or flat frame";
+    EXPECT_TRUE(Beige(AtWorld({-4, 0, -2}))) << "the floor";
+    const Rgb body = AtWorld({0, 0.8f, 0});
+    EXPECT_GT(body.r, body.g + 80) << "the orange character";
+
+    const UIRect* counter = Named<UIRect>("MoneyCounter");
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(Shows(Named<UIRect>("MoneyText")->ScreenRect(), {255, 217, 64}, 40))
+        << "the money's yellow digits";
+    const Rect bar = Named<UIRect>("Fill")->ScreenRect();
+    const Rgb filled = At({bar.x + bar.width * 0.25f, bar.y + bar.height * 0.5f});
+    const Rgb empty = At({bar.x + bar.width * 0.75f, bar.y + bar.height * 0.5f});
+    EXPECT_GT(filled.g, filled.r + 80) << "the filled half of the bar is green";
+    EXPECT_LT(empty.g, empty.b + 30) << "the other half is not";
+}
+
+TEST_F(WindowTest, TheJoystickAppearsWhereThePointerGoesDown) {
+    Start(PACKYARD_HUD_SCENE);
+    Step(2);
+    const Vec2Int size = _backend->DrawableSize();
+    const Vec2 down{static_cast<float>(size.x) * 0.3f, static_cast<float>(size.y) * 0.25f};
+    Draw();
+    const Rgb before = At(down);
+    _ui->Press(down);
+    Step(1);
+    _ui->Move({down.x, down.y + 60});
+    Step(2);
+    Draw();
+    const Rect base = Named<UIRect>("Base")->ScreenRect();
+    EXPECT_NEAR(base.Center().x, down.x, 1);
+    EXPECT_NEAR(base.Center().y, down.y, 1);
+    // The ring passes through the left edge of the base; the knob sits above the press.
+    EXPECT_TRUE(Shows({base.x, base.Center().y - 2, base.width * 0.1f, 4}, {255, 255, 255}, 40))
+        << "the ring";
+    const Rect knob = Named<UIRect>("Knob")->ScreenRect();
+    EXPECT_GT(knob.Center().y, down.y + 20);
+    const Rgb k = At(knob.Center());
+    EXPECT_GT(std::min({k.r, k.g, k.b}), 225) << "the knob under the finger";
+    EXPECT_FALSE(std::abs(before.r - k.r) < 10 && std::abs(before.b - k.b) < 10);
+    _ui->Release();
+    Step(1);
+    Draw();
+    EXPECT_FALSE(Named<UIRect>("Base")) << "the stick rests when the finger lifts";
+}
+
+TEST_F(WindowTest, LandscapeKeepsTheHudInsideTheWindow) {
+    Start(PACKYARD_HUD_SCENE);
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 960, 540);
+    for (int i = 0; i < 5; ++i) Draw();
+    ASSERT_EQ(_frame.width, 960);
+    ASSERT_EQ(_frame.height, 540);
+    for (const char* name : {"MoneyCounter", "ProgressBar"}) {
+        const Rect r = Named<UIRect>(name)->ScreenRect();
+        EXPECT_GE(r.x, 0) << name;
+        EXPECT_GE(r.y, 0) << name;
+        EXPECT_LE(r.x + r.width, 960) << name;
+        EXPECT_LE(r.y + r.height, 540) << name;
+    }
+    EXPECT_TRUE(Shows(Named<UIRect>("MoneyText")->ScreenRect(), {255, 217, 64}, 40));
+}
+
+TEST_F(WindowTest, TheStockSceneShowsTheCharacterAndTheMoneyCounter) {
+    Start(PACKYARD_STOCK_CONTENT);
+    Step(30);
+    Draw();
+    EXPECT_GT(DistinctColours(), 40u) << "a blank or flat frame";
+    SceneNode* player = Scene::FindNodeWithTag("Player");
+    ASSERT_NE(player, nullptr);
+    const Rgb sky = At({1, static_cast<float>(_frame.height - 2)});
+    const Rgb body = AtWorld(player->Position() + Vec3{0, 0.9f, 0});
+    EXPECT_GT(std::abs(body.r - sky.r) + std::abs(body.g - sky.g) + std::abs(body.b - sky.b), 60)
+        << "the character stands out where the camera sees it";
+    const UIRect* counter = MoneyPresenter::MoneyUIRect();
+    ASSERT_NE(counter, nullptr) << "the stock scene has a money counter";
+    const Rect r = counter->ScreenRect();
+    EXPECT_GT(r.width, 0);
+    EXPECT_LE(r.x + r.width, static_cast<float>(_frame.width));
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "frontend/core/InstanceBatches.h"
+
+#include <gtest/gtest.h>
+
+namespace frontend {
+namespace {
+
+class Names final : public TextureIds {
+public:
+    int IdOf(const std::string& name) override { return name == "Conveyor" ? 1 : 2; }
+};
+
+std::vector<engine::DrawItem> Crowd(std::size_t boxes, const Material& box, const Material& belt,
+                                    const Material& glass, const Material& mark) {
+    std::vector<engine::DrawItem> items;
+    for (std::size_t i = 0; i < boxes; ++i) {
+        Mat4 at = Mat4::TRS({static_cast<float>(i), 0, 0}, Quat::Identity(), {1, 1, 1});
+        items.push_back({PrimitiveMesh::Box, at, &box, true});
+        items.push_back({PrimitiveMesh::Sphere, at, &box, true});
+        items.push_back({PrimitiveMesh::Box, at, &belt, false});
+        items.push_back({PrimitiveMesh::Box, at, &glass, true});
+        items.push_back({PrimitiveMesh::Plane, at, &mark, false});
+    }
+    return items;
+}
+
+TEST(InstanceBatches, DrawCallsStayFlatAsObjectsGrow) {
+    const Material box(MaterialShader::Standard, {0.8f, 0.5f, 0.3f, 1});
+    const Material belt(MaterialShader::Standard, {0.3f, 0.3f, 0.3f, 1}, "Conveyor");
+    const Material glass(MaterialShader::Standard, {0.6f, 0.8f, 1, 0.5f});
+    const Material mark(MaterialShader::Standard, {0.2f, 0.8f, 0.4f, 0.8f}, "Stripes");
+    Names names;
+    InstanceBatches few, many;
+    few.Build(Crowd(3, box, belt, glass, mark), {}, names);
+    many.Build(Crowd(800, box, belt, glass, mark), {}, names);
+    EXPECT_EQ(few.Batches().size(), 5u);  // box, sphere, belt box, transparent box, floor mark
+    EXPECT_EQ(many.Batches().size(), few.Batches().size());
+    EXPECT_EQ(many.CasterBatches().size(), few.CasterBatches().size());
+    EXPECT_EQ(many.Instances().size(), 800u * 5);
+    // The box, the sphere and the see-through box cast; the belt and the markings do not.
+    EXPECT_EQ(many.Casters().size(), 800u * 3);
+}
+
+TEST(InstanceBatches, PassesComeInDrawOrderAndTransparentGoesBackToFront) {
+    const Material solid(MaterialShader::Standard, {1, 1, 1, 1});
+    const Material glass(MaterialShader::Standard, {1, 1, 1, 0.5f});
+    const Material mark(MaterialShader::Standard, {1, 1, 1, 1});
+    std::vector<engine::DrawItem> items = {
+        {PrimitiveMesh::Box, Mat4::TRS({0, 0, 2}, Quat::Identity(), {1, 1, 1}), &glass, false},
+        {PrimitiveMesh::Plane, Mat4{}, &mark, false},
+        {PrimitiveMesh::Box, Mat4::TRS({0, 0, 9}, Quat::Identity(), {1, 1, 1}), &glass, false},
+        {PrimitiveMesh::Box, Mat4{}, &solid, false},
+    };
+    Names names;
+    InstanceBatches b;
+    b.Build(items, {0, 0, 0}, names);
+    ASSERT_EQ(b.Batches().size(), 3u);
+    EXPECT_EQ(b.Batches()[0].pass, DrawPass::Opaque);
+    EXPECT_EQ(b.Batches()[1].pass, DrawPass::FloorMark);
+    EXPECT_EQ(b.Batches()[2].pass, DrawPass::Transparent);
+    const Batch& t = b.Batches()[2];
+    EXPECT_FLOAT_EQ(b.Instances()[t.first].world[14], 9);  // the far one first
+    EXPECT_FLOAT_EQ(b.Instances()[t.first + 1].world[14], 2);
+}
+
+TEST(InstanceBatches, InvisibleItemsAndTheScrollOffsetAreTakenAsTheModelHoldsThem) {
+    Material belt(MaterialShader::Standard, {1, 1, 1, 1}, "Conveyor");
+    belt.SetTextureOffset("_MainTex", {0, 0.75f});
+    const Material hidden(MaterialShader::Standard, {1, 1, 1, 0});
+    Names names;
+    InstanceBatches b;
+    b.Build({{PrimitiveMesh::Box, Mat4{}, &belt, false}, {PrimitiveMesh::Box, Mat4{}, &hidden, true}}, {},
+            names);
+    ASSERT_EQ(b.Instances().size(), 1u);
+    EXPECT_FLOAT_EQ(b.Instances()[0].uvOffset[1], 0.75f);
+    EXPECT_EQ(b.Batches()[0].texture, 1);
+    EXPECT_TRUE(b.Casters().empty());
+}
+
+}  // namespace
+}  // namespace frontend
