@@ -1,0 +1,83 @@
+#pragma once
+// An X display of the test's own: Xvfb on a display it picks, ended with the test. Tests
+// that need a window skip (with a message) only when Xvfb is not installed.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+extern char** environ;
+
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        if (!OnPath("Xvfb")) {
+            _problem = "Xvfb is not installed (apt-get install xvfb)";
+            return;
+        }
+        // Xvfb picks a free display itself and reports it once it accepts clients: tests that
+        // run in parallel never race for the same number.
+        int ready[2];
+        if (pipe(ready) != 0) {
+            _problem = "no pipe for Xvfb to report its display";
+            return;
+        }
+        fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+        const std::string reportFd = std::to_string(ready[1]);
+        const char* argv[] = {"Xvfb",      "-displayfd", reportFd.c_str(), "-screen", "0", "1280x1280x24",
+                              "-nolisten", "tcp",        nullptr};
+        const bool spawned =
+            posix_spawnp(&_pid, "Xvfb", nullptr, nullptr, const_cast<char* const*>(argv), environ) == 0;
+        close(ready[1]);
+        if (!spawned) {
+            close(ready[0]);
+            _problem = "Xvfb did not start";
+            return;
+        }
+        std::string number;
+        pollfd report{ready[0], POLLIN, 0};
+        for (char c = 0; poll(&report, 1, 5000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n';) number += c;
+        close(ready[0]);
+        if (number.empty()) {
+            _problem = "Xvfb started but its display never came up";
+            return;
+        }
+        const std::string display = ":" + number;
+        setenv("DISPLAY", display.c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("SDL_AUDIODRIVER", "dummy", 1);  // the test listens to nothing
+    }
+    ~VirtualDisplay() {
+        if (_pid <= 0) return;
+        kill(_pid, SIGTERM);
+        waitpid(_pid, nullptr, 0);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // Empty when the display is up.
+    const std::string& Problem() const { return _problem; }
+    bool XvfbMissing() const { return _problem.rfind("Xvfb is not installed", 0) == 0; }
+
+private:
+    static bool OnPath(const char* program) {
+        const char* path = std::getenv("PATH");
+        std::string rest = path ? path : "";
+        for (std::size_t start = 0; start <= rest.size();) {
+            std::size_t end = rest.find(':', start);
+            if (end == std::string::npos) end = rest.size();
+            if (access((rest.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+            start = end + 1;
+        }
+        return false;
+    }
+
+    pid_t _pid = 0;
+    std::string _problem;
+};
