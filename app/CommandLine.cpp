@@ -139,10 +139,8 @@ std::string CheckCombination(const CommandLine& line) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content "
-           "DIR]\n"
-           "                [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot "
-           "FILE]\n"
+    return "usage: packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content DIR]\n"
+           "                [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE]\n"
            "       packyard check [CONTENT_FOLDER]\n"
            "       packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR]\n"
            "\n"

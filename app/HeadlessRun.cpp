@@ -149,8 +149,7 @@ int RunHeadless(const CommandLine& line) {
             if (pilot && after - play.LastProgress() > kStuckSeconds) {
                 stuck = pilot->Intent();
                 std::printf(
-                    "stuck: no money earned or spent and nothing picked up or put down for %.0f s of game "
-                    "time (at %.1f s); the autopilot was %s\n",
+                    "stuck: no money earned or spent and nothing picked up or put down for %.0f s of game time (at %.1f s); the autopilot was %s\n",
                     kStuckSeconds, after, stuck.c_str());
                 summaryFrames = done;
                 break;

@@ -162,8 +162,7 @@ int RunWindow(const CommandLine& line) {
             if (!backend->SaveScreenshot(*line.screenshotFile, error)) return Fail(error);
             const double n = static_cast<double>(frames);
             std::printf(
-                "wrote %s after %llu frames; a frame took %.2f ms of game and %.2f ms of drawing on the "
-                "CPU, %d draw calls in the last\n",
+                "wrote %s after %llu frames; a frame took %.2f ms of game and %.2f ms of drawing on the CPU, %d draw calls in the last\n",
                 line.screenshotFile->generic_string().c_str(), static_cast<unsigned long long>(frames),
                 gameTotal / n, submitTotal / n, stats.drawCalls);
             break;

@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
             return RunWindow(line);
 #else
             std::fputs(
-                "packyard: this build has no window (configured with PACKYARD_FRONTEND=OFF); "
-                "run with --headless\n",
+                "packyard: this build has no window (configured with PACKYARD_FRONTEND=OFF); run with --headless\n",
                 stderr);
             return 1;
 #endif

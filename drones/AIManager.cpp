@@ -13,7 +13,8 @@ template <class T>
 std::unique_ptr<T> LoadLive(const AssetRef<T>& authored, const SceneNode& node, const char* field) {
     if (authored) return LoadManager::LoadSettingsAsset(authored->Name(), authored.Get());
     // The drones of the kind still get a record to read; the content check refuses this.
-    Log::Error("AIManager on '" + node.Name() + "': " + field + " is not set; its drones read a record of defaults");
+    Log::Error("AIManager on '" + node.Name() + "': " + field +
+               " is not set; its drones read a record of defaults");
     return std::make_unique<T>();
 }
 
@@ -71,7 +72,8 @@ void AIManager::GenerateItemDrone() {
     Generate(itemDrone, itemDroneGeneratePoint, "itemDrone");
 }
 
-void AIManager::Generate(const AssetRef<Template>& drone, const Ref<SceneNode>& generatePoint, const char* field) {
+void AIManager::Generate(const AssetRef<Template>& drone, const Ref<SceneNode>& generatePoint,
+                         const char* field) {
     // A bought drone that cannot appear is content gone wrong; say which field, keep playing.
     if (!drone) {
         Log::Error("AIManager on '" + Node().Name() + "': " + field + " is not set; no drone was made");
@@ -87,9 +89,11 @@ void AIManager::Generate(const AssetRef<Template>& drone, const Ref<SceneNode>& 
 }
 
 void AIManager::SetSettings() {
-    _boxDroneMovementSettingsInstance = LoadLive(boxDroneMovementSettings, Node(), "boxDroneMovementSettings");
+    _boxDroneMovementSettingsInstance =
+        LoadLive(boxDroneMovementSettings, Node(), "boxDroneMovementSettings");
     _boxDroneStackSettingsInstance = LoadLive(boxDroneStackSettings, Node(), "boxDroneStackSettings");
-    _itemDroneMovementSettingsInstance = LoadLive(itemDroneMovementSettings, Node(), "itemDroneMovementSettings");
+    _itemDroneMovementSettingsInstance =
+        LoadLive(itemDroneMovementSettings, Node(), "itemDroneMovementSettings");
     _itemDroneStackSettingsInstance = LoadLive(itemDroneStackSettings, Node(), "itemDroneStackSettings");
 }
 

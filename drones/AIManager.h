@@ -30,9 +30,13 @@ public:
     AIManager(const AIManager& other);
 
     // The live records; nullptr before the first level reset and from a win to the next reset.
-    SAIMovementSettings* BoxDroneMovementSettingsInstance() const { return _boxDroneMovementSettingsInstance.get(); }
+    SAIMovementSettings* BoxDroneMovementSettingsInstance() const {
+        return _boxDroneMovementSettingsInstance.get();
+    }
     SAIStackSettings* BoxDroneStackSettingsInstance() const { return _boxDroneStackSettingsInstance.get(); }
-    SAIMovementSettings* ItemDroneMovementSettingsInstance() const { return _itemDroneMovementSettingsInstance.get(); }
+    SAIMovementSettings* ItemDroneMovementSettingsInstance() const {
+        return _itemDroneMovementSettingsInstance.get();
+    }
     SAIStackSettings* ItemDroneStackSettingsInstance() const { return _itemDroneStackSettingsInstance.get(); }
 
     // One more drone of the kind at its spawn point, a child of this node; no upper bound.

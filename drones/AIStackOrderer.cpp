@@ -64,11 +64,10 @@ Routine AIStackOrderer::DropLastStackRoutine(SceneNode& targetTransform, SceneNo
         .SetEase(settings->StackDropEase());
     // A completion callback only runs while its node lives, so the node can be held plainly.
     SceneNode* dropped = &dropTransform;
-    const Tween jump =
-        Tweens::Jump(dropTransform, targetTransform.Position(), settings->StackDropHeight(), 1,
-                     settings->StackDropDuration())
-            .SetEase(settings->StackDropEase())
-            .OnComplete([dropped] { Tweens::Kill(*dropped); });
+    const Tween jump = Tweens::Jump(dropTransform, targetTransform.Position(), settings->StackDropHeight(), 1,
+                                    settings->StackDropDuration())
+                           .SetEase(settings->StackDropEase())
+                           .OnComplete([dropped] { Tweens::Kill(*dropped); });
     co_await jump.Completion();
 }
 

@@ -5,7 +5,15 @@
 //
 //   Audio::Play(SoundId::PickUp);
 
-enum class SoundId { PickUp = 0, Drop = 1, NoteCollected = 2, ZonePaid = 3, ZoneOpened = 4, LevelWon = 5, Count };
+enum class SoundId {
+    PickUp = 0,
+    Drop = 1,
+    NoteCollected = 2,
+    ZonePaid = 3,
+    ZoneOpened = 4,
+    LevelWon = 5,
+    Count
+};
 
 namespace Audio {
 void Play(SoundId sound);

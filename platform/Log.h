@@ -1,6 +1,6 @@
 #pragma once
 // The platform log: plain text lines. Failures of content and files are errors; development
-// traces are info lines. Tests capture both (engine/core/LogCapture.h).
+// traces are info lines. Tests capture both (engine::LogCapture, engine/core/LogSink.h).
 
 #include <string_view>
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 struct Vec2 {
     float x = 0, y = 0;
@@ -128,7 +129,7 @@ struct Quat {
 };
 
 inline Quat Quat::AngleAxis(float degrees, Vec3 axis) {
-    float h = degrees * 3.14159265358979f / 360.0f;
+    float h = degrees * std::numbers::pi_v<float> / 360.0f;
     Vec3 n = axis.Normalized() * std::sin(h);
     return {n.x, n.y, n.z, std::cos(h)};
 }
@@ -138,7 +139,7 @@ inline Quat Quat::Euler(Vec3 d) {
 }
 
 inline Vec3 Quat::EulerAngles() const {
-    constexpr float kDeg = 180.0f / 3.14159265358979f;
+    constexpr float kDeg = 180.0f / std::numbers::pi_v<float>;
     float sinX = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);
     float ex = std::asin(sinX);
     float ey, ez;
@@ -198,7 +199,7 @@ inline Quat Quat::Slerp(Quat a, Quat b, float t) {
 
 inline float Quat::Angle(Quat a, Quat b) {
     float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-    return 2.0f * std::acos(std::min(d, 1.0f)) * 180.0f / 3.14159265358979f;
+    return 2.0f * std::acos(std::min(d, 1.0f)) * 180.0f / std::numbers::pi_v<float>;
 }
 
 // Column-major affine transform, as the renderer uploads it.

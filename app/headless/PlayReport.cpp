@@ -100,8 +100,7 @@ void PlayReport::Observe(double now) {
         record.wonAt = now;
         record.moneyOverTime.emplace_back(now - record.startedAt, record.moneyEarned);
         Line(
-            "level won: %s (level %d) in %.1f s of game time; money earned %d, boxes shipped %d, items "
-            "unloaded %d, drones %d",
+            "level won: %s (level %d) in %.1f s of game time; money earned %d, boxes shipped %d, items unloaded %d, drones %d",
             record.name.c_str(), record.number, now - record.startedAt, record.moneyEarned,
             record.boxesShipped, record.itemsUnloaded, record.drones);
     }

@@ -45,7 +45,8 @@ void BoxDropArea::Disabled() {
 void BoxDropArea::Started() {
     BoxDropAreaHandler::Instance().AddBoxDropArea(*this);
     if (!boxTruck || !boxDropAreaSettings)
-        Log::Error("BoxDropArea " + Node().Name() + ": boxTruck or boxDropAreaSettings is not set; no box is taken");
+        Log::Error("BoxDropArea " + Node().Name() +
+                   ": boxTruck or boxDropAreaSettings is not set; no box is taken");
     _moneyGenerationTruckNeed = SetRandomBoxTruckNeed();
     AreaRegistries::ResetAICounts();
     EventBus::OnBoxDropAreaUnlock.Raise();

@@ -81,14 +81,17 @@ Routine ItemDropArea::ToMachineRoutine() {
     for (;;) {
         co_await Helpers::GetWait(settings->ToMachineInterval());
         const int p = GetLastFullPositionIndex();
-        const SceneNode* intake = packageMachine ? packageMachine->PackageMachineItemTargetTransform() : nullptr;
+        const SceneNode* intake =
+            packageMachine ? packageMachine->PackageMachineItemTargetTransform() : nullptr;
         if (p == -1 || !intake) continue;
         SceneNode& item = itemPositions[static_cast<std::size_t>(p)]->Child(0);
-        Tweens::Jump(item, intake->Position(), settings->ToMachineJumpPower(), 1, settings->ToMachineDuration())
+        Tweens::Jump(item, intake->Position(), settings->ToMachineJumpPower(), 1,
+                     settings->ToMachineDuration())
             .SetEase(settings->ToMachineEase())
-            .OnComplete([self = Ref<ItemDropArea>(this), machine = packageMachine, carried = Ref<SceneNode>(&item)] {
-                if (self && machine && carried) self->StartRoutine(machine->BoxingRoutine(carried));
-            });
+            .OnComplete(
+                [self = Ref<ItemDropArea>(this), machine = packageMachine, carried = Ref<SceneNode>(&item)] {
+                    if (self && machine && carried) self->StartRoutine(machine->BoxingRoutine(carried));
+                });
         // Off its slot and into the level, so it vanishes with the level if it never gets boxed.
         item.SetParent(LevelState::Instance().GetCurrentLevelObject(), true);
     }

@@ -54,7 +54,8 @@ void AIMover::OnAIUpgrade() {
 
 void AIMover::SetAgentSpeed(const SAIMovementSettings* movement) {
     // Without a live record (a win has just cleared it) the drone keeps the speed it has.
-    if (NavigationAgent* agent = PathAgent.Get(); agent && movement) agent->SetMaxSpeed(movement->MoveSpeed());
+    if (NavigationAgent* agent = PathAgent.Get(); agent && movement)
+        agent->SetMaxSpeed(movement->MoveSpeed());
 }
 
 void AIMover::UseCollectArea(::CollectArea* area) {
@@ -83,7 +84,8 @@ Routine AIMover::AskAgainRoutine() {
 
 Routine AIMover::AIRoutine() {
     if (!AIStackOrderer) {
-        Log::Error("AIMover on '" + Node().Name() + "': no drone stack of its kind on its node; it stands still");
+        Log::Error("AIMover on '" + Node().Name() +
+                   "': no drone stack of its kind on its node; it stands still");
         co_return;
     }
     for (;;) {

@@ -6,7 +6,8 @@
 void SAISpeedUpgrade::ApplyUpgrade() const {
     AIManager& drones = AIManager::Instance();
     ApplyDroneRecordUpgrade("SAISpeedUpgrade \"" + Name() + "\"", upgradeBoxDrone, upgradeItemDrone,
-                            drones.BoxDroneMovementSettingsInstance(), drones.ItemDroneMovementSettingsInstance(),
+                            drones.BoxDroneMovementSettingsInstance(),
+                            drones.ItemDroneMovementSettingsInstance(),
                             [this](SAIMovementSettings& record) { record.UpdateAISpeed(aiSpeedIncrease); });
     drones.SaveNow();
 }

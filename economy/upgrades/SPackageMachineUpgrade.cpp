@@ -7,7 +7,8 @@ void SPackageMachineUpgrade::ApplyUpgrade(PackageMachine& packageMachine) const 
     SPackageMachineSettings* settings = packageMachine.PackageMachineSettingsInstance();
     if (!settings) {
         // A machine that was never activated has loaded no record to improve.
-        Log::Error("SPackageMachineUpgrade \"" + Name() + "\": package machine \"" + packageMachine.Node().Name() +
+        Log::Error("SPackageMachineUpgrade \"" + Name() + "\": package machine \"" +
+                   packageMachine.Node().Name() +
                    "\" has no settings record (it was never activated); upgrade skipped");
         return;
     }

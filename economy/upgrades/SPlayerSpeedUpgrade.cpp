@@ -7,7 +7,8 @@ void SPlayerSpeedUpgrade::ApplyUpgrade() const {
     PlayerMover* mover = GameManager::Instance().GetPlayerMover();
     SPlayerMovementSettings* movement = mover ? mover->PlayerMovementSettingsInstance() : nullptr;
     if (!movement) {
-        Log::Error("SPlayerSpeedUpgrade \"" + Name() + "\": the player has no movement record; upgrade skipped");
+        Log::Error("SPlayerSpeedUpgrade \"" + Name() +
+                   "\": the player has no movement record; upgrade skipped");
         return;
     }
     movement->IncreasePlayerSpeed(playerSpeedIncrease);

@@ -12,7 +12,8 @@ void UnlockMoneyPresenter::Created() {
 
 void UnlockMoneyPresenter::Enabled() {
     _subscribedZone = zone;
-    if (Zone* shown = _subscribedZone.Get()) shown->OnUnlockMoneyUpdate.Add(this, &UnlockMoneyPresenter::OnUnlockMoneyUpdate);
+    if (Zone* shown = _subscribedZone.Get())
+        shown->OnUnlockMoneyUpdate.Add(this, &UnlockMoneyPresenter::OnUnlockMoneyUpdate);
 }
 
 void UnlockMoneyPresenter::Disabled() {

@@ -5,6 +5,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat4x4.hpp>
+#include <numbers>
 
 #include "platform/Fields.h"
 #include "platform/Scene.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 // Points on the camera's own plane have no screen position; they are treated as this close.
 constexpr float kMinDepth = 1e-6f;
 

@@ -110,9 +110,9 @@ ContentReport ContentLoader::Load(const std::vector<ContentFile>& files) {
         const std::string label = _label + "/" + source.path;
         std::optional<ContentKind> kind = KindOfContentFile(source.path);
         if (!kind) {
-            report.errors.push_back({label, "",
-                                     "not a content file: content is scene.json and the .json files "
-                                     "below settings/, templates/ and levels/"});
+            report.errors.push_back(
+                {label, "",
+                 "not a content file: content is scene.json and the .json files below settings/, templates/ and levels/"});
             continue;
         }
         std::unique_ptr<StagedFile> file = Parse(source, *kind, _label);

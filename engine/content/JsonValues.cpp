@@ -1,35 +1,19 @@
 #include "engine/content/JsonValues.h"
 
 #include <array>
-#include <cfloat>
 #include <cmath>
-#include <cstdint>
-#include <limits>
+
+#include "platform/FieldValueJson.h"
 
 namespace engine {
 namespace {
 using nlohmann::json;
 
 bool IsFloat(const json& in, float& out) {
-    if (!in.is_number()) return false;
-    const double v = in.get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return false;
-    out = static_cast<float>(v);
-    return true;
+    return FieldValueJson::Read(in, out);
 }
-
 bool IsInt(const json& in, int& out) {
-    if (in.is_number_unsigned()) {
-        const auto v = in.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
-        out = static_cast<int>(v);
-        return true;
-    }
-    if (!in.is_number_integer()) return false;
-    const auto v = in.get<std::int64_t>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-    out = static_cast<int>(v);
-    return true;
+    return FieldValueJson::Read(in, out);
 }
 
 template <class Part, std::size_t N, class Check>
@@ -42,8 +26,7 @@ bool Parts(const json& in, std::array<Part, N>& parts, Check check) {
 }  // namespace
 
 Expected ReadValue(const json& in, bool& out) {
-    if (!in.is_boolean()) return "expected true or false";
-    out = in.get<bool>();
+    if (!FieldValueJson::Read(in, out)) return "expected true or false";
     return std::nullopt;
 }
 
@@ -58,8 +41,7 @@ Expected ReadValue(const json& in, float& out) {
 }
 
 Expected ReadValue(const json& in, std::string& out) {
-    if (!in.is_string()) return "expected a string";
-    out = in.get<std::string>();
+    if (!FieldValueJson::Read(in, out)) return "expected a string";
     return std::nullopt;
 }
 
@@ -110,13 +92,9 @@ Expected ReadValue(const json& in, ColorRGBA& out) {
 }
 
 Expected ReadValue(const json& in, EaseCurve& out) {
-    if (in.is_string()) {
-        if (std::optional<EaseCurve> ease = EaseCurveFromName(in.get_ref<const std::string&>())) {
-            out = *ease;
-            return std::nullopt;
-        }
-    }
-    return "expected the name of an ease, such as \"Linear\" or \"OutBack\"";
+    if (!FieldValueJson::Read(in, out))
+        return "expected the name of an ease, such as \"Linear\" or \"OutBack\"";
+    return std::nullopt;
 }
 
 }  // namespace engine

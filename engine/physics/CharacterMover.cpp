@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/SceneNode.h"
 
@@ -12,10 +13,17 @@ namespace {
 constexpr float kStepHeight = 0.3f;
 // A step moves the body at most this part of its radius, so it cannot pass through a wall.
 constexpr float kSubstepOfRadius = 0.5f;
+// Past this many substeps a frame's move is cut short: a frame that long is a stall, and
+// a body dragged that far should not sweep the level.
 constexpr int kMaxSubsteps = 32;
+// Push-outs per substep; a corner between walls settles in two or three.
 constexpr int kWallPasses = 4;
+// A motor authored with no radius still keeps out of walls.
 constexpr float kMinRadius = 0.01f;
-constexpr float kDegrees = 180.0f / 3.14159265358979f;
+// Solids this far beyond the body's reach are gathered too, so a wall the body touches at the
+// end of its move is already among those it is pushed out of.
+constexpr float kGatherMargin = 0.1f;
+constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 
 Vec2 Flat(Vec3 v) {
     return {v.x, v.z};
@@ -41,7 +49,7 @@ void CharacterMover::Gather(const CharacterMotor& motor, Vec3 from, Vec3 to,
                             std::span<SceneNode* const> characters) {
     _walls.clear();
     _floors.clear();
-    float reach = motor.radius + 0.1f;
+    float reach = motor.radius + kGatherMargin;
     Bounds sweep{{std::min(from.x, to.x) - reach, -INFINITY, std::min(from.z, to.z) - reach},
                  {std::max(from.x, to.x) + reach, INFINITY, std::max(from.z, to.z) + reach}};
     for (std::uint32_t slot : solids) {

@@ -3,15 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
-// Far more set-aside copies than a player's folder should ever gather; past it something
-// keeps breaking the file and more copies would not help anyone.
-constexpr int kMaxSetAsideCopies = 1000;
+// Set-aside copies are there for someone to look at what went wrong; a file that keeps
+// breaking must not fill the player's folder with them.
+constexpr long kKeptSetAsideCopies = 5;
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
     std::filesystem::path out = file;
@@ -77,10 +79,13 @@ AtomicFile::AtomicFile(DataFolder folder, std::string_view name, bool sync)
       _temp(WithSuffix(_main, ".tmp")),
       _sync(sync) {}
 
-bool AtomicFile::Write(std::string_view bytes, std::string& error) {
+bool AtomicFile::Write(std::string_view bytes, std::string& error, Current current) {
     const std::optional<Stage> failAt = std::exchange(_failAt, std::nullopt);
     if (!_folder.Create(error)) return false;
-    if (WriteTemp(bytes, failAt, error) && KeepBackup(failAt, error) && Replace(failAt, error))
+    // A broken file under the name never becomes the backup: the one there may be all that
+    // is left of the player's data.
+    if (WriteTemp(bytes, failAt, error) && (current == Current::Bad || KeepBackup(failAt, error)) &&
+        Replace(failAt, error))
         return !_sync || SyncFolder(failAt, error);
     ::unlink(_temp.c_str());  // a half-written temporary is of no use to anyone
     return false;
@@ -143,17 +148,31 @@ bool AtomicFile::RestoreBackup(std::string& error) {
 
 std::optional<std::filesystem::path> AtomicFile::SetAside(const std::filesystem::path& file,
                                                           std::string& error) {
-    for (int n = 1; n <= kMaxSetAsideCopies; ++n) {
-        std::filesystem::path copy = WithSuffix(file, ".corrupt-" + std::to_string(n));
-        // link() refuses an existing name, so no earlier copy is ever overwritten.
-        if (::link(file.c_str(), copy.c_str()) == 0) return copy;
-        if (errno != EEXIST) {
-            Fail(error, "cannot set aside", file);
-            return std::nullopt;
-        }
+    if (std::exchange(_failSetAside, false)) {
+        error = "injected failure while setting aside " + file.string();
+        return std::nullopt;
     }
-    error = "no free name left to set aside " + file.string();
-    return std::nullopt;
+    const std::string prefix = file.filename().string() + ".corrupt-";
+    std::vector<long> numbers;  // of the copies already there
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder.Path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        numbers.push_back(std::stol(digits));
+    }
+    const long next = numbers.empty() ? 1 : *std::max_element(numbers.begin(), numbers.end()) + 1;
+    std::filesystem::path copy = WithSuffix(file, ".corrupt-" + std::to_string(next));
+    // link() refuses an existing name, so no earlier copy is ever overwritten.
+    if (::link(file.c_str(), copy.c_str()) != 0) {
+        Fail(error, "cannot set aside", file);
+        return std::nullopt;
+    }
+    for (long n : numbers)
+        if (n <= next - kKeptSetAsideCopies)
+            ::unlink(WithSuffix(file, ".corrupt-" + std::to_string(n)).c_str());
+    return copy;
 }
 
 bool AtomicFile::Injected(Stage stage, std::string& error) const {

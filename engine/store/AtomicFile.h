@@ -30,23 +30,30 @@ public:
     const std::filesystem::path& MainPath() const { return _main; }
     const std::filesystem::path& BackupPath() const { return _backup; }
 
+    // What is known of the file under the name when it is replaced. A Bad one (broken, and it
+    // could not be set aside) never becomes the backup: the backup there stays.
+    enum class Current { Good, Bad };
+
     // Replaces the file with `bytes`, making the folder first when needed. False and `error`
     // when a step failed; the file then holds what it held before (unless only the final
     // flush of the folder failed, after the new file was in place).
-    [[nodiscard]] bool Write(std::string_view bytes, std::string& error);
+    [[nodiscard]] bool Write(std::string_view bytes, std::string& error, Current current = Current::Good);
     // Removes the backup, then the file: a crash in between leaves the newest state, never
     // brings back the older one. Nothing to remove is no error.
     [[nodiscard]] bool Remove(std::string& error);
     // The backup becomes the file, once the file's own bytes were set aside.
     [[nodiscard]] bool RestoreBackup(std::string& error);
-    // Gives `file`'s bytes the first free name "<file>.corrupt-<n>" (n from 1) and returns it;
-    // an existing name is never overwritten. `file` itself stays where it is.
-    [[nodiscard]] static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
-                                                                       std::string& error);
+    // Gives `file` (the file or the backup) a new name "<file>.corrupt-<n>", n above that of
+    // every copy already there, and returns it; only the newest five copies are kept. `file`
+    // itself stays where it is.
+    [[nodiscard]] std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
+                                                                std::string& error);
 
     // For tests: the next write fails at `stage` the way a full disk would (at WriteTemp after
     // half the bytes). The flush stages only fail when `sync` is on.
     void FailNextWriteAt(Stage stage) { _failAt = stage; }
+    // For tests: the next SetAside fails as a refused link would.
+    void FailNextSetAside() { _failSetAside = true; }
 
 private:
     bool WriteTemp(std::string_view bytes, std::optional<Stage> failAt, std::string& error);
@@ -62,6 +69,7 @@ private:
     std::filesystem::path _temp;
     bool _sync;
     std::optional<Stage> _failAt;
+    bool _failSetAside = false;
 };
 
 }  // namespace engine

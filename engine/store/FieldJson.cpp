@@ -1,11 +1,9 @@
 #include "engine/store/FieldJson.h"
 
-#include <cfloat>
-#include <climits>
 #include <cmath>
-#include <cstdint>
 #include <initializer_list>
-#include <optional>
+
+#include "platform/FieldValueJson.h"
 
 namespace engine {
 namespace {
@@ -54,37 +52,16 @@ json Encode(EaseCurve value) {
 }
 
 bool Decode(const json& in, bool& out) {
-    if (!in.is_boolean()) return false;
-    out = in.get<bool>();
-    return true;
+    return FieldValueJson::Read(in, out);
 }
-
 bool Decode(const json& in, int& out) {
-    if (in.is_number_unsigned()) {
-        std::uint64_t v = in.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(INT_MAX)) return false;
-        out = static_cast<int>(v);
-        return true;
-    }
-    if (!in.is_number_integer()) return false;
-    std::int64_t v = in.get<std::int64_t>();
-    if (v < INT_MIN || v > INT_MAX) return false;
-    out = static_cast<int>(v);
-    return true;
+    return FieldValueJson::Read(in, out);
 }
-
 bool Decode(const json& in, float& out) {
-    if (!in.is_number()) return false;
-    double v = in.get<double>();
-    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return false;
-    out = static_cast<float>(v);
-    return true;
+    return FieldValueJson::Read(in, out);
 }
-
 bool Decode(const json& in, std::string& out) {
-    if (!in.is_string()) return false;
-    out = in.get<std::string>();
-    return true;
+    return FieldValueJson::Read(in, out);
 }
 
 bool Decode(const json& in, Vec2& out) {
@@ -104,11 +81,7 @@ bool Decode(const json& in, ColorRGBA& out) {
 }
 
 bool Decode(const json& in, EaseCurve& out) {
-    if (!in.is_string()) return false;
-    std::optional<EaseCurve> ease = EaseCurveFromName(in.get_ref<const std::string&>());
-    if (!ease) return false;
-    out = *ease;
-    return true;
+    return FieldValueJson::Read(in, out);
 }
 
 bool AllFinite(const json& value) {

@@ -92,18 +92,21 @@ json StoreFile::Load() {
     if (main.state == Copy::State::Absent) return json::object();
     if (main.state == Copy::State::Good) return std::move(main.values);
 
+    _mainIsBad = true;
     const bool mainKept = SetAside(Path(), main.problem);
     const std::filesystem::path& backupPath = _file.BackupPath();
     Copy backup = Examine(backupPath);
     std::string error;
     if (backup.state == Copy::State::Good) {
-        if (!mainKept)
+        if (!mainKept) {
             Log::Error(_label + ": using the backup " + backupPath.string() + " for now");
-        else if (_file.RestoreBackup(error))
+        } else if (_file.RestoreBackup(error)) {
+            _mainIsBad = false;
             Log::Info(_label + ": restored " + Path().string() + " from its backup");
-        else
+        } else {
             Log::Error(_label + ": using the backup " + backupPath.string() +
                        ", which could not replace the file (" + error + ")");
+        }
         return std::move(backup.values);
     }
     const bool backupKept = backup.state == Copy::State::Absent || SetAside(backupPath, backup.problem);
@@ -128,7 +131,8 @@ bool StoreFile::Commit(const json& values) {
     const std::string text = "{\"checksum\":\"" + Hex(Fnv1a64(canonical)) + "\",\"values\":" + canonical +
                              ",\"version\":" + std::to_string(kVersion) + "}\n";
     std::string error;
-    if (_file.Write(text, error)) {
+    if (_file.Write(text, error, _mainIsBad ? AtomicFile::Current::Bad : AtomicFile::Current::Good)) {
+        _mainIsBad = false;
         ++_commits;
         return true;
     }

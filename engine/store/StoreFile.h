@@ -54,6 +54,9 @@ private:
     std::string _label;
     AtomicFile _file;
     std::uint64_t _commits = 0;
+    // The file under the name failed its checks and is still there: the next commit must
+    // not make it the backup.
+    bool _mainIsBad = false;
 };
 
 }  // namespace engine

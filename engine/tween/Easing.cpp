@@ -1,13 +1,16 @@
 #include "engine/tween/Easing.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBackOvershoot = 1.70158f;
 constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
+constexpr float kElasticPeriod = 0.3f;
+constexpr float kElasticInOutPeriod = 0.45f;
 
 // Every family is written once as its "in" curve; "out" is the in curve mirrored, and
 // "in-out" runs the in curve to the middle and the mirrored one after it. Back and elastic
@@ -46,7 +49,9 @@ float InCirc(float t) {
     return 1 - std::sqrt(std::fmax(0.0f, 1 - t * t));
 }
 
-template <float Period>
+// The constants come in by reference: compilers without float template parameters (clang 14,
+// which builds the fuzz target) take these too.
+template <const float& Period>
 float InElastic(float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
@@ -54,7 +59,7 @@ float InElastic(float t) {
     return -std::exp2(10 * (t - 1)) * std::sin((t - 1 - shift) * 2 * kPi / Period);
 }
 
-template <float Overshoot>
+template <const float& Overshoot>
 float InBack(float t) {
     return t * t * ((Overshoot + 1) * t - Overshoot);
 }
@@ -81,7 +86,7 @@ constexpr auto kCurves = std::to_array<EaseFunction>({
     InQuint, Out<InQuint>, InOut<InQuint>,
     InExpo, Out<InExpo>, InOut<InExpo>,
     InCirc, Out<InCirc>, InOut<InCirc>,
-    InElastic<0.3f>, Out<InElastic<0.3f>>, InOut<InElastic<0.45f>>,
+    InElastic<kElasticPeriod>, Out<InElastic<kElasticPeriod>>, InOut<InElastic<kElasticInOutPeriod>>,
     InBack<kBackOvershoot>, Out<InBack<kBackOvershoot>>, InOut<InBack<kBackInOutOvershoot>>,
     InBounce, OutBounce, InOut<InBounce>,
 });

@@ -135,9 +135,7 @@ void LevelManager::SavePlayerProgress() {
     // Both records or neither: one without the other would carry half of the player's upgrades.
     if (!movement || !stacking) {
         Log::Error(
-            "LevelManager: savePlayerProgress is set, but the scene has no player with both its movement and "
-            "its "
-            "stack record; the next level starts the player from the authored records");
+            "LevelManager: savePlayerProgress is set, but the scene has no player with both its movement and its stack record; the next level starts the player from the authored records");
         return;
     }
     SaveStore::SetRecord(PlayerMover::PlayerMoveSave, *movement);

@@ -88,10 +88,10 @@ public:
             return false;
         }
         if (!ShowsOnADisplay()) {
-            error = std::string("no display to open a window on (SDL found only its \"") +
-                    SDL_GetCurrentVideoDriver() +
-                    "\" driver; DISPLAY and WAYLAND_DISPLAY are unset); run "
-                    "`packyard --headless` to play without one";
+            error =
+                std::string("no display to open a window on (SDL found only its \"") +
+                SDL_GetCurrentVideoDriver() +
+                "\" driver; DISPLAY and WAYLAND_DISPLAY are unset); run `packyard --headless` to play without one";
             return false;
         }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -6,6 +6,7 @@
 #include "library/data/BinaryRecordReader.h"
 #include "library/data/BinaryRecordWriter.h"
 #include "library/files/DataFileError.h"
+#include "library/files/TextFile.h"
 #include "platform/Log.h"
 
 namespace BinaryDataFile {
@@ -19,17 +20,6 @@ void RefuseFolder(const std::string& path) {
     if (std::filesystem::is_directory(path, ec)) throw DataFileError(path, "is a folder, not a file");
 }
 
-std::fstream OpenForOverwrite(const std::string& path) {
-    RefuseFolder(path);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        std::ofstream create(path, std::ios::binary);
-        if (!create) throw DataFileError(path, "cannot be created");
-    }
-    std::fstream stream(path, std::ios::in | std::ios::out | std::ios::binary);
-    if (!stream) throw DataFileError(path, "cannot be opened for writing");
-    return stream;
-}
 }  // namespace
 
 void Write(const std::string& path, const RecordFields& fields) {
@@ -44,13 +34,12 @@ void Write(const std::string& path, const RecordFields& fields) {
         LogFailure("Serialization failed due to: ", failure);
         throw;
     }
-    std::fstream stream = OpenForOverwrite(path);
-    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    stream.flush();
-    if (!stream) {
-        DataFileError failure(path, "writing failed");
-        LogFailure("Serialization failed due to: ", failure);
-        throw failure;
+    try {
+        RefuseFolder(path);
+        TextFile::WriteAll(path, bytes);
+    } catch (const std::exception& failure) {
+        LogFailure("File save failed due to: ", failure);
+        throw;
     }
 }
 

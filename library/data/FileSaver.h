@@ -11,6 +11,7 @@
 #include "library/data/ISaver.h"
 #include "library/data/RecordFields.h"
 #include "library/files/DataFileError.h"
+#include "library/files/TextFile.h"
 
 template <DataRecord T>
 class FileSaver : public ISaver<T> {
@@ -38,14 +39,7 @@ public:
         return record;
     }
 
-    void Delete() override {
-        std::string path = GetPath();
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) return;
-        if (std::filesystem::is_directory(path, ec)) throw DataFileError(path, "is a folder, not a file");
-        if (!std::filesystem::remove(path, ec) && ec)
-            throw DataFileError(path, "cannot be deleted: " + ec.message());
-    }
+    void Delete() override { TextFile::Delete(GetPath()); }
 
 protected:
     // `fileName` goes after "Assets/" and after the data folder; the folder is read once, here.

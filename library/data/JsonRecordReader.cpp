@@ -1,9 +1,7 @@
 #include "library/data/JsonRecordReader.h"
 
-#include <cmath>
-#include <limits>
-
 #include "library/files/DataFileError.h"
+#include "platform/FieldValueJson.h"
 
 using nlohmann::json;
 
@@ -22,7 +20,7 @@ JsonRecordReader::JsonRecordReader(std::string_view text, std::string path)
     : ValueFieldVisitor(std::move(path)) {
     try {
         _object = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // also a number out of range, such as 42e666
         throw DataFileError(Path(), e.what());
     }
     if (!_object.is_object())
@@ -36,24 +34,22 @@ const json* JsonRecordReader::Member(std::string_view name) const {
 
 float JsonRecordReader::Number(std::string_view name, const json& value) const {
     if (!value.is_number()) Fail(name, "expects a number" + Found(value));
-    auto number = static_cast<float>(value.get<double>());
-    if (!std::isfinite(number)) Fail(name, "holds a number beyond the range of a float");
+    float number = 0;
+    if (!FieldValueJson::Read(value, number)) Fail(name, "holds a number beyond the range of a float");
     return number;
 }
 
 int JsonRecordReader::Whole(std::string_view name, const json& value) const {
     if (!value.is_number_integer()) Fail(name, "expects a whole number" + Found(value));
-    bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <=
-                                                 static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                                           : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                                 value.get<std::int64_t>() <= std::numeric_limits<int>::max();
-    if (!fits) Fail(name, "holds a whole number beyond the range of an int");
-    return static_cast<int>(value.get<std::int64_t>());
+    int whole = 0;
+    if (!FieldValueJson::Read(value, whole)) Fail(name, "holds a whole number beyond the range of an int");
+    return whole;
 }
 
 std::string JsonRecordReader::Text(std::string_view name, const json& value) const {
-    if (!value.is_string()) Fail(name, "expects text" + Found(value));
-    return value.get<std::string>();
+    std::string text;
+    if (!FieldValueJson::Read(value, text)) Fail(name, "expects text" + Found(value));
+    return text;
 }
 
 template <std::size_t N>
@@ -72,10 +68,8 @@ std::array<float, N> JsonRecordReader::Components(std::string_view name, const j
 }
 
 void JsonRecordReader::Read(std::string_view name, bool& value) {
-    if (const json* m = Member(name)) {
-        if (!m->is_boolean()) Fail(name, "expects true or false" + Found(*m));
-        value = m->get<bool>();
-    }
+    if (const json* m = Member(name))
+        if (!FieldValueJson::Read(*m, value)) Fail(name, "expects true or false" + Found(*m));
 }
 
 void JsonRecordReader::Read(std::string_view name, int& value) {
@@ -128,10 +122,8 @@ void JsonRecordReader::Read(std::string_view name, ColorRGBA& value) {
 
 void JsonRecordReader::Read(std::string_view name, EaseCurve& value) {
     if (const json* m = Member(name)) {
-        std::string text = Text(name, *m);
-        std::optional<EaseCurve> ease = EaseCurveFromName(text);
-        if (!ease) Fail(name, "holds \"" + text + "\", which is no ease curve");
-        value = *ease;
+        const std::string text = Text(name, *m);
+        if (!FieldValueJson::Read(*m, value)) Fail(name, "holds \"" + text + "\", which is no ease curve");
     }
 }
 

@@ -24,8 +24,8 @@
 #include "library/debug/StringGUI.h"
 #include "library/debug/Vector2GUI.h"
 #include "library/debug/Vector3GUI.h"
-#include "platform/NodeSingleton.h"
 #include "platform/Gui.h"
+#include "platform/NodeSingleton.h"
 
 class GUIDebugger : public NodeSingleton<GUIDebugger>, public GuiDrawer {
 public:

@@ -3,9 +3,11 @@
 // the library's own: the tween facility eases with its own curves (EaseCurve), which differ
 // from these in places, so neither stands in for the other.
 
+#include <numbers>
+
 namespace Easing {
 
-inline constexpr float PI = 3.14159265358979f;
+inline constexpr float PI = std::numbers::pi_v<float>;
 inline constexpr float HALF_PI = PI / 2;
 
 enum class EaseType {

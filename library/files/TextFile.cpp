@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "library/files/DataFileError.h"
+#include "platform/Files.h"
 
 namespace TextFile {
 
@@ -19,11 +20,17 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 void WriteAll(const std::filesystem::path& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throw DataFileError(path.string(), "cannot be opened for writing");
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) throw DataFileError(path.string(), "writing failed");
+    std::string error;
+    if (!Files::ReplaceWhole(path, text, error))
+        throw DataFileError(path.string(), "cannot be written: " + error);
+}
+
+void Delete(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw DataFileError(path.string(), "is a folder, not a file");
+    std::string error;
+    if (!Files::RemoveWhole(path, error)) throw DataFileError(path.string(), "cannot be deleted: " + error);
 }
 
 std::vector<std::string> ReadAllLines(const std::filesystem::path& path) {

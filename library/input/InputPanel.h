@@ -9,8 +9,8 @@
 // lies behind it, and nothing is raised until Enable(), not even for a touch that was down.
 
 #include "library/input/InputEvents.h"
-#include "platform/NodeSingleton.h"
 #include "platform/Image.h"
+#include "platform/NodeSingleton.h"
 #include "platform/PointerEvents.h"
 #include "platform/Ref.h"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "library/pooling/ObjectPool.h"
-#include "platform/NodeSingleton.h"
 #include "platform/Math.h"
+#include "platform/NodeSingleton.h"
 
 class PoolingManager : public NodeSingleton<PoolingManager> {
 public:

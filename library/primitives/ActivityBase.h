@@ -54,9 +54,7 @@ protected:
     static void WarnNoStartTryer() {
         // The platform log has no warning level; this warning goes out as an error to be seen.
         Log::Error(
-            "[Activity] - You tried to start an activity which has no tryer (if no one checks if the "
-            "activity "
-            "can start, it won't start).");
+            "[Activity] - You tried to start an activity which has no tryer (if no one checks if the activity can start, it won't start).");
     }
 
     // Asks each approver in the order of registration; the first that says no ends the asking.

@@ -10,7 +10,8 @@
 #include "platform/Scene.h"
 
 STruckSettings& BoxTruck::TruckSettingsInstance() {
-    if (!_truckSettingsInstance) _truckSettingsInstance = &BoxTruckHandler::Instance().BoxTruckSettingsInstance();
+    if (!_truckSettingsInstance)
+        _truckSettingsInstance = &BoxTruckHandler::Instance().BoxTruckSettingsInstance();
     return *_truckSettingsInstance;
 }
 
@@ -23,14 +24,16 @@ SceneNode* BoxTruck::TruckBoxTargetTransform() const {
 
 void BoxTruck::DecreaseTempNeed() {
     if (_tempNeedCount <= 0) {
-        Log::Error("BoxTruck \"" + Node().Name() + "\": a box place was asked for with none left to reserve; refused");
+        Log::Error("BoxTruck \"" + Node().Name() +
+                   "\": a box place was asked for with none left to reserve; refused");
         return;
     }
     _tempNeedCount -= 1;
     _boxPositionIndex += 1;
     if (static_cast<std::size_t>(_boxPositionIndex) >= boxPositions.size())
         Log::Error("BoxTruck \"" + Node().Name() + "\": box " + std::to_string(_boxPositionIndex + 1) +
-                   " finds only " + std::to_string(boxPositions.size()) + " boxPositions; a place is used again");
+                   " finds only " + std::to_string(boxPositions.size()) +
+                   " boxPositions; a place is used again");
 }
 
 void BoxTruck::SetTruckNeed(int truckNeed) {

@@ -36,10 +36,12 @@ Routine Truck::LeaveAreaRoutine() {
 Routine Truck::DriveRoutine(const Ref<SceneNode>& point, EaseCurve ease, const char* pointName) {
     SceneNode* target = point.Get();
     if (!target) {
-        Log::Error("Truck \"" + Node().Name() + "\": " + pointName + " is not set; the truck stays where it is");
+        Log::Error("Truck \"" + Node().Name() + "\": " + pointName +
+                   " is not set; the truck stays where it is");
         co_return;
     }
-    Tween drive = Tweens::Move(Node(), target->Position(), TruckSettingsInstance().MoveDuration()).SetEase(ease);
+    Tween drive =
+        Tweens::Move(Node(), target->Position(), TruckSettingsInstance().MoveDuration()).SetEase(ease);
     co_await drive.Completion();
 }
 
@@ -52,12 +54,13 @@ void Truck::ChangeColor() {
     const std::vector<ColorRGBA>& colors = TruckSettingsInstance().TruckColors();
     Renderer* body = truckRenderer.Get();
     if (colors.empty() || !body) {
-        Log::Error("Truck \"" + Node().Name() + "\": " +
-                   (body ? "its settings have no TruckColors" : "truckRenderer is not set") +
+        Log::Error("Truck \"" + Node().Name() +
+                   "\": " + (body ? "its settings have no TruckColors" : "truckRenderer is not set") +
                    "; the truck keeps its colour");
         return;
     }
-    const ColorRGBA color = colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colors.size())))];
+    const ColorRGBA color =
+        colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colors.size())))];
     std::vector<Material>& materials = body->Materials();
     for (int index : truckRendererMaterialIndices) {
         if (index < 0 || static_cast<std::size_t>(index) >= materials.size()) {

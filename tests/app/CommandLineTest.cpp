@@ -75,15 +75,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{
             {"--speed", "-1"},
             "--speed wants 0 (as fast as possible) or a multiple of real time from 0.01 to 1000, got \"-1\""},
-        BadCase{{"--speed", "1e-30"},
-                "--speed wants 0 (as fast as possible) or a multiple of real time from 0.01 to 1000, got "
-                "\"1e-30\""},
-        BadCase{{"--speed", "3e38"},
-                "--speed wants 0 (as fast as possible) or a multiple of real time from 0.01 to 1000, got "
-                "\"3e38\""},
-        BadCase{{"--speed", "nan"},
-                "--speed wants 0 (as fast as possible) or a multiple of real time from 0.01 to 1000, got "
-                "\"nan\""},
+        BadCase{
+            {"--speed", "1e-30"},
+            "--speed wants 0 (as fast as possible) or a multiple of real time from 0.01 to 1000, got \"1e-30\""},
+        BadCase{
+            {"--speed", "3e38"},
+            "--speed wants 0 (as fast as possible) or a multiple of real time from 0.01 to 1000, got \"3e38\""},
+        BadCase{
+            {"--speed", "nan"},
+            "--speed wants 0 (as fast as possible) or a multiple of real time from 0.01 to 1000, got \"nan\""},
         BadCase{{"--data-dir", ""}, "--data-dir wants a path, got an empty one"},
         BadCase{{"--content", ""}, "--content wants a folder, got an empty path"},
         BadCase{{"--headless", "--record", "a", "--replay", "b"},

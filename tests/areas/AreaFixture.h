@@ -33,10 +33,10 @@
 #include "framework/SaveSwitch.h"
 #include "machines/package/PackageTypes.h"
 #include "machines/trucks/TrucksTypes.h"
+#include "platform/SaveStore.h"
 #include "platform/Scene.h"
 #include "player/PlayerStackOrderer.h"
 #include "player/PlayerTypes.h"
-#include "platform/SaveStore.h"
 #include "tests/support/TempFolder.h"
 
 namespace area_fixture {
@@ -47,8 +47,12 @@ inline json Record(const char* type, json fields) {
     return {{"type", type}, {"fields", std::move(fields)}};
 }
 
-inline json Node(std::string id, json position, json components = json::array(), json children = json::array()) {
-    return {{"id", id}, {"name", id}, {"position", std::move(position)}, {"components", std::move(components)},
+inline json Node(std::string id, json position, json components = json::array(),
+                 json children = json::array()) {
+    return {{"id", id},
+            {"name", id},
+            {"position", std::move(position)},
+            {"components", std::move(components)},
             {"children", std::move(children)}};
 }
 
@@ -85,17 +89,20 @@ inline json Yard() {
     json itemSlots = json::array(), boxSlots = json::array(), dropSlots = json::array(),
          boxPlaces = json::array(), money = json::array();
     json children = json::array();
-    children.push_back(Node("handlers", {0, 0, 0},
-                            {{{"type", "ItemTruckHandler"}, {"fields", {{"itemTruckSettings", "settings/ItemTruck"}}}},
-                             {{"type", "BoxTruckHandler"}, {"fields", {{"boxTruckSettings", "settings/BoxTruck"}}}}}));
+    children.push_back(
+        Node("handlers", {0, 0, 0},
+             {{{"type", "ItemTruckHandler"}, {"fields", {{"itemTruckSettings", "settings/ItemTruck"}}}},
+              {{"type", "BoxTruckHandler"}, {"fields", {{"boxTruckSettings", "settings/BoxTruck"}}}}}));
 
     children.push_back(Node("itemArea", {-10, 0, 0},
                             {Trigger(3, 3),
-                             {{"type", "ItemCollectArea"}, {"fields", {{"aiPoint", "itemArea"},
-                                                                       {"collectObjectSettings", "settings/Snap"},
-                                                                       {"itemTruck", "itemTruck"},
-                                                                       {"itemListSettings", "settings/Items"},
-                                                                       {"itemCollectAreaSettings", "settings/ItemCollect"}}}}},
+                             {{"type", "ItemCollectArea"},
+                              {"fields",
+                               {{"aiPoint", "itemArea"},
+                                {"collectObjectSettings", "settings/Snap"},
+                                {"itemTruck", "itemTruck"},
+                                {"itemListSettings", "settings/Items"},
+                                {"itemCollectAreaSettings", "settings/ItemCollect"}}}}},
                             Slots("itemSlot", 8, itemSlots)));
     children.back()["components"][1]["fields"]["collectObjectPositions"] = itemSlots;
     for (json& n : Truck("itemTruck", -10, {{"itemPoint", "itemPoint"}},
@@ -105,43 +112,49 @@ inline json Yard() {
     children.push_back(Node("boxArea", {0, 0, 0},
                             {Trigger(3, 3),
                              {{"type", "BoxCollectArea"},
-                              {"fields", {{"aiPoint", "boxArea"},
-                                          {"collectObjectSettings", "settings/Snap"},
-                                          {"boxCollectAreaSettings", "settings/BoxCollect"}}}}},
+                              {"fields",
+                               {{"aiPoint", "boxArea"},
+                                {"collectObjectSettings", "settings/Snap"},
+                                {"boxCollectAreaSettings", "settings/BoxCollect"}}}}},
                             Slots("boxSlot", 8, boxSlots)));
     children.back()["components"][1]["fields"]["collectObjectPositions"] = boxSlots;
 
     children.push_back(Node("itemDrop", {10, 0, 0},
                             {Trigger(3, 3),
-                             {{"type", "ItemDropArea"}, {"fields", {{"aiPoint", "itemDrop"},
-                                                                    {"packageMachine", "machine"},
-                                                                    {"itemDropAreaSettings", "settings/ItemDrop"}}}}},
+                             {{"type", "ItemDropArea"},
+                              {"fields",
+                               {{"aiPoint", "itemDrop"},
+                                {"packageMachine", "machine"},
+                                {"itemDropAreaSettings", "settings/ItemDrop"}}}}},
                             Slots("dropSlot", 4, dropSlots)));
     children.back()["components"][1]["fields"]["itemPositions"] = dropSlots;
-    children.push_back(Node("machine", {10, 0, -5},
-                            {{{"type", "Renderer"}, {"id", "roll"}, {"fields", {{"mesh", 0}}}},
-                             {{"type", "PackageMachine"},
-                              {"fields", {{"packageMachineSettings", "settings/Machine"},
-                                          {"itemPosition", "intake"},
-                                          {"machinePosition", "inside"},
-                                          {"boxPosition", "outlet"},
-                                          {"rollRenderer", "roll"},
-                                          {"boxCollectArea", "boxArea"},
-                                          {"saveId", "machine"}}}}},
-                            json::array({Node("intake", {0, 1, 1}), Node("inside", {0, 1, 0}),
-                                         Node("outlet", {0, 1, -1})})));
+    children.push_back(Node(
+        "machine", {10, 0, -5},
+        {{{"type", "Renderer"}, {"id", "roll"}, {"fields", {{"mesh", 0}}}},
+         {{"type", "PackageMachine"},
+          {"fields",
+           {{"packageMachineSettings", "settings/Machine"},
+            {"itemPosition", "intake"},
+            {"machinePosition", "inside"},
+            {"boxPosition", "outlet"},
+            {"rollRenderer", "roll"},
+            {"boxCollectArea", "boxArea"},
+            {"saveId", "machine"}}}}},
+        json::array({Node("intake", {0, 1, 1}), Node("inside", {0, 1, 0}), Node("outlet", {0, 1, -1})})));
 
-    children.push_back(Node("boxDrop", {20, 0, 0},
-                            {Trigger(3, 3),
-                             {{"type", "BoxDropArea"}, {"fields", {{"aiPoint", "boxDrop"},
-                                                                   {"boxTruck", "boxTruck"},
-                                                                   {"boxDropAreaSettings", "settings/BoxDrop"}}}}},
-                            // The notes rest out of the bay's reach, so the player standing in it
-                            // does not pick them up.
-                            json::array({Node("moneyRow", {0, 0, 5}, json::array(), Slots("money", 6, money))})));
+    children.push_back(Node(
+        "boxDrop", {20, 0, 0},
+        {Trigger(3, 3),
+         {{"type", "BoxDropArea"},
+          {"fields",
+           {{"aiPoint", "boxDrop"}, {"boxTruck", "boxTruck"}, {"boxDropAreaSettings", "settings/BoxDrop"}}}}},
+        // The notes rest out of the bay's reach, so the player standing in it
+        // does not pick them up.
+        json::array({Node("moneyRow", {0, 0, 5}, json::array(), Slots("money", 6, money))})));
     children.back()["components"][1]["fields"]["moneyPositions"] = money;
     json places = Slots("boxPlace", 5, boxPlaces);
-    for (json& n : Truck("boxTruck", 20, {{"boxPositions", boxPlaces}}, places, "BoxTruck")) children.push_back(n);
+    for (json& n : Truck("boxTruck", 20, {{"boxPositions", boxPlaces}}, places, "BoxTruck"))
+        children.push_back(n);
 
     return {{"name", "Yard"}, {"children", children}};
 }
@@ -151,20 +164,20 @@ class FixtureContent {
 public:
     FixtureContent() {
         Add("settings/PlayerStack", Record("SPlayerStackSettings", {{"StackMaxTextShowDuration", 1},
-                                                                     {"StackRowLimit", 1},
-                                                                     {"StackBaseOffset", {0, 1, -0.5}},
-                                                                     {"StackLimit", 5},
-                                                                     {"StackCollectInterval", 0.1},
-                                                                     {"StackCollectDuration", 0.2},
-                                                                     {"StackCollectHeight", 1},
-                                                                     {"StackCollectEase", "OutQuad"},
-                                                                     {"StackDropInterval", 0.1},
-                                                                     {"StackDropDuration", 0.2},
-                                                                     {"StackDropHeight", 1},
-                                                                     {"StackDropEase", "OutQuad"}}));
-        Add("settings/Snap", Record("SCollectObjectSnapSettings", {{"ObjectSnapDuration", 0.3},
-                                                                  {"ObjectSnapJumpPower", 1},
-                                                                  {"ObjectSnapEase", "OutQuad"}}));
+                                                                    {"StackRowLimit", 1},
+                                                                    {"StackBaseOffset", {0, 1, -0.5}},
+                                                                    {"StackLimit", 5},
+                                                                    {"StackCollectInterval", 0.1},
+                                                                    {"StackCollectDuration", 0.2},
+                                                                    {"StackCollectHeight", 1},
+                                                                    {"StackCollectEase", "OutQuad"},
+                                                                    {"StackDropInterval", 0.1},
+                                                                    {"StackDropDuration", 0.2},
+                                                                    {"StackDropHeight", 1},
+                                                                    {"StackDropEase", "OutQuad"}}));
+        Add("settings/Snap",
+            Record("SCollectObjectSnapSettings",
+                   {{"ObjectSnapDuration", 0.3}, {"ObjectSnapJumpPower", 1}, {"ObjectSnapEase", "OutQuad"}}));
         Add("settings/ItemCollect",
             Record("SItemCollectAreaSettings", {{"ItemAddInterval", 0.1}, {"ItemTruckWaitDuration", 0.5}}));
         Add("settings/Items", Record("SItemListSettings", {{"Items", {"templates/Item"}}}));
@@ -181,9 +194,9 @@ public:
                                                            {"LeavingEase", "Linear"},
                                                            {"TruckColors", {{0, 0, 1, 1}}}}));
         Add("settings/BoxCollect", Record("SBoxCollectAreaSettings", {{"BoxTemplate", "templates/Box"}}));
-        Add("settings/BoxDrop", Record("SBoxDropAreaSettings", {{"MoneyTemplate", "templates/Note"},
-                                                                {"NeedsInterval", {3, 3}},
-                                                                {"MoneyFactor", 2}}));
+        Add("settings/BoxDrop",
+            Record("SBoxDropAreaSettings",
+                   {{"MoneyTemplate", "templates/Note"}, {"NeedsInterval", {3, 3}}, {"MoneyFactor", 2}}));
         Add("settings/ItemDrop", Record("SItemDropAreaSettings", {{"ToMachineInterval", 0.2},
                                                                   {"ToMachineDuration", 0.3},
                                                                   {"ToMachineJumpPower", 1},
@@ -214,24 +227,31 @@ public:
                                                         {"MoneyDestroyEase", "InBack"},
                                                         {"MoneyValue", 5}}));
         Add("templates/Box",
-            {{"nodes", {{{"name", "Box"},
-                         {"components", {{{"type", "Box"}, {"fields", {{"stackType", 0}, {"verticalOffset", 0.5}}}}}}}}}});
+            {{"nodes",
+              {{{"name", "Box"},
+                {"components",
+                 {{{"type", "Box"}, {"fields", {{"stackType", 0}, {"verticalOffset", 0.5}}}}}}}}}});
         // An item's first child is its carried look.
-        Add("templates/Item", {{"nodes", {{{"name", "Item"},
-                                           {"components", {{{"type", "Item"},
-                                                            {"fields", {{"stackType", 1}, {"verticalOffset", 0.4}}}}}},
-                                           {"children", {{{"name", "Look"}}}}}}}});
-        Add("templates/Note", {{"nodes", {{{"name", "Note"},
-                                           {"components", {{{"type", "SphereCollider"}, {"fields", {{"isTrigger", true}}}},
-                                                           {{"type", "Money"}}}}}}}});
+        Add("templates/Item",
+            {{"nodes",
+              {{{"name", "Item"},
+                {"components", {{{"type", "Item"}, {"fields", {{"stackType", 1}, {"verticalOffset", 0.4}}}}}},
+                {"children", {{{"name", "Look"}}}}}}}});
+        Add("templates/Note",
+            {{"nodes",
+              {{{"name", "Note"},
+                {"components",
+                 {{{"type", "SphereCollider"}, {"fields", {{"isTrigger", true}}}}, {{"type", "Money"}}}}}}}});
         Add("templates/Player",
-            {{"nodes", {{{"name", "Player"},
-                         {"tag", "Player"},
-                         {"components", {{{"type", "CapsuleCollider"}, {"fields", {{"center", {0, 1, 0}}}}},
-                                         {{"type", "PlayerStackOrderer"},
-                                          {"fields", {{"playerStackSettings", "settings/PlayerStack"},
-                                                      {"maxStackObject", "maxStack"}}}}}},
-                         {"children", {{{"id", "maxStack"}, {"name", "MaxStack"}, {"active", false}}}}}}}});
+            {{"nodes",
+              {{{"name", "Player"},
+                {"tag", "Player"},
+                {"components",
+                 {{{"type", "CapsuleCollider"}, {"fields", {{"center", {0, 1, 0}}}}},
+                  {{"type", "PlayerStackOrderer"},
+                   {"fields",
+                    {{"playerStackSettings", "settings/PlayerStack"}, {"maxStackObject", "maxStack"}}}}}},
+                {"children", {{{"id", "maxStack"}, {"name", "MaxStack"}, {"active", false}}}}}}}});
         Add("templates/Yard", {{"nodes", {Yard()}}});
     }
 

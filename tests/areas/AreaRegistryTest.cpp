@@ -66,8 +66,10 @@ TEST(AreaRegistry, SuccessiveDronesGoRoundTheAreasInListOrder) {
     std::vector<ItemDropArea*> areas = MakeAreas<ItemDropArea>(3);
     for (ItemDropArea* area : areas) ItemDropAreaHandler::Instance().AddItemDropArea(*area);
     std::vector<ItemDropArea*> chosen;
-    for (int drone = 0; drone < 6; ++drone) chosen.push_back(ItemDropAreaHandler::Instance().GetTargetItemDropArea());
-    EXPECT_EQ(chosen, (std::vector<ItemDropArea*>{areas[0], areas[1], areas[2], areas[0], areas[1], areas[2]}));
+    for (int drone = 0; drone < 6; ++drone)
+        chosen.push_back(ItemDropAreaHandler::Instance().GetTargetItemDropArea());
+    EXPECT_EQ(chosen,
+              (std::vector<ItemDropArea*>{areas[0], areas[1], areas[2], areas[0], areas[1], areas[2]}));
 }
 
 TEST(AreaRegistry, AnEmptyRegistryHasNoTargetAndDestroyedAreasAreLeftOut) {
@@ -94,8 +96,9 @@ TEST(AreaRegistry, ItemCollectAreasLogTheirCountAndEveryAssignment) {
     for (ItemCollectArea* area : areas) ItemCollectAreaHandler::Instance().AddItemCollectArea(*area);
     ItemCollectAreaHandler::Instance().GetTargetItemCollectArea();
     ItemCollectAreaHandler::Instance().GetTargetItemCollectArea();
-    EXPECT_EQ(log.Infos(), (std::vector<std::string>{"1", "2", "total item area count 2", "item area index for drone 0",
-                                                     "total item area count 2", "item area index for drone 1"}));
+    EXPECT_EQ(log.Infos(),
+              (std::vector<std::string>{"1", "2", "total item area count 2", "item area index for drone 0",
+                                        "total item area count 2", "item area index for drone 1"}));
 }
 
 TEST(AreaRegistries, ResetAndClearReachAllFourRegistries) {

@@ -14,7 +14,8 @@ namespace {
 TEST(AIManagerTest, FreshGameGivesCopiesOfTheAuthoredRecordsUnderTheirNames) {
     DroneWorld game;
     AIManager& manager = game.Manager();
-    EXPECT_EQ(manager.BoxDroneStackSettingsInstance(), nullptr) << "nothing is live before the first level reset";
+    EXPECT_EQ(manager.BoxDroneStackSettingsInstance(), nullptr)
+        << "nothing is live before the first level reset";
     game.ResetLevel();
 
     ASSERT_NE(manager.BoxDroneMovementSettingsInstance(), nullptr);
@@ -105,7 +106,8 @@ TEST(AIManagerTest, ADroneThatCannotBeMadeIsReportedAndThePurchaseChangesNothing
     game.Manager().AddItemDrone();
     EXPECT_EQ(game.Manager().Node().ChildCount(), 0u);
     EXPECT_TRUE(log.HasError("AIManager on 'AIManager': boxDrone is not set; no drone was made"));
-    EXPECT_TRUE(log.HasError("AIManager on 'AIManager': itemDroneGeneratePoint is not set; no drone was made"));
+    EXPECT_TRUE(
+        log.HasError("AIManager on 'AIManager': itemDroneGeneratePoint is not set; no drone was made"));
 }
 
 }  // namespace

@@ -415,9 +415,8 @@ TEST(UpgradeZoneTest, AMachineUpgradeForAMachineThatNeverStartedIsSkippedAndSaid
     yard.game.UnlockPackageMachine();
     yard.Visit(10);
     EXPECT_EQ(yard.Zone().UpgradeIndex(), 1);
-    EXPECT_TRUE(
-        log.HasError("SPackageMachineUpgrade \"faster\": package machine \"Machine\" has no settings record "
-                     "(it was never activated); upgrade skipped"));
+    EXPECT_TRUE(log.HasError(
+        "SPackageMachineUpgrade \"faster\": package machine \"Machine\" has no settings record (it was never activated); upgrade skipped"));
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #pragma once
-// An X display of the test's own: Xvfb on a free display number, ended with the test. Tests
+// An X display of the test's own: Xvfb on a display it picks, ended with the test. Tests
 // that need a window skip (with a message) only when Xvfb is not installed.
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 extern char** environ;
 

@@ -57,10 +57,12 @@ TEST(PlayerMover, SteersRelativeToTheCameraWithADeadZone) {
         s.UI().SetStickAxes(c.stick);
         s.Step();
         ExpectVec(s.motor.MoveInput(), c.moves ? c.ground * s.MoveSpeed() : Vec3{}, c.what);
-        EXPECT_NEAR(s.AnimationSpeed(), c.stick.SqrMagnitude(), kTolerance) << c.what << ": the squared length";
+        EXPECT_NEAR(s.AnimationSpeed(), c.stick.SqrMagnitude(), kTolerance)
+            << c.what << ": the squared length";
         // The character starts facing +Z; it turns towards the ground direction at a rate that
         // does not depend on the frame rate, dead zone or not.
-        const float turn = 1 - std::exp(-s.mover.PlayerMovementSettingsInstance()->RotationSpeed() * PlayerScene::kFrame);
+        const float turn =
+            1 - std::exp(-s.mover.PlayerMovementSettingsInstance()->RotationSpeed() * PlayerScene::kFrame);
         ExpectVec(s.motor.LookInput(), Slerp({0, 0, 1}, c.ground, turn).Normalized(), c.what);
         EXPECT_NEAR(s.motor.LookInput().Magnitude(), 1, kTolerance) << c.what;
     }
@@ -141,7 +143,7 @@ TEST(PlayerAnimator, CrossFadesOnlyWhenCarryingStartsOrStops) {
         const char* state;
     };
     const Call calls[] = {
-        {false, false, "WalkTree"}, {true, true, "StackTree"}, {true, false, "StackTree"},
+        {false, false, "WalkTree"}, {true, true, "StackTree"},  {true, false, "StackTree"},
         {false, true, "WalkTree"},  {false, false, "WalkTree"},
     };
     for (const Call& call : calls) {

@@ -63,7 +63,8 @@ public:
 
     // A carryable object of kind T standing `height` tall in a tower.
     template <class T>
-    static T& Carryable(const std::string& name, float height, Vec3 position = {}, SceneNode* parent = nullptr) {
+    static T& Carryable(const std::string& name, float height, Vec3 position = {},
+                        SceneNode* parent = nullptr) {
         SceneNode& node = Scene::CreateNode(name, parent);
         node.SetPosition(position);
         T& stackable = node.AddComponent<T>();
@@ -95,7 +96,8 @@ private:
 
     void LoadPlayerContent() {
         static const char* const kFiles[] = {"settings/PlayerMovement.json", "settings/PlayerStack.json",
-                                             "templates/player/Player.json", "templates/player/MoneyCounter.json"};
+                                             "templates/player/Player.json",
+                                             "templates/player/MoneyCounter.json"};
         std::vector<engine::ContentFile> files;
         for (const char* path : kFiles) {
             std::ifstream in(std::string(PACKYARD_SOURCE_DIR) + "/content/" + path);

@@ -79,7 +79,8 @@ struct StackScene : PlayerScene {
         return made;
     }
     // A tower of these kinds, bottom first, each object settled in its place.
-    std::vector<Stackable*> Tower(const std::vector<StackType>& kinds, float boxHeight = 0.5f, float itemHeight = 0.3f) {
+    std::vector<Stackable*> Tower(const std::vector<StackType>& kinds, float boxHeight = 0.5f,
+                                  float itemHeight = 0.3f) {
         std::vector<Stackable*> carried;
         for (StackType kind : kinds) {
             Stackable& s = Make(kind, "carried" + std::to_string(carried.size()),
@@ -135,7 +136,8 @@ TEST(PlayerStack, ALevelsObjectsGrowTheTowerToTheLimitAndTheTopOneOfAKindIsHande
     for (int i = 0; i < 3; ++i) EXPECT_EQ(offered[static_cast<std::size_t>(i)]->Node().Parent(), nullptr);
 
     s.PhysicsFrames(60);
-    for (int i = 0; i < 3; ++i) ExpectVec(offered[static_cast<std::size_t>(i)]->Node().Position(), s.Target(i), "settled");
+    for (int i = 0; i < 3; ++i)
+        ExpectVec(offered[static_cast<std::size_t>(i)]->Node().Position(), s.Target(i), "settled");
 
     // The item is below the top box: it is the one handed out, and the box above sinks.
     const Vec3 topBefore = offered[2]->Node().Position();
@@ -143,7 +145,8 @@ TEST(PlayerStack, ALevelsObjectsGrowTheTowerToTheLimitAndTheTopOneOfAKindIsHande
     EXPECT_EQ(dropArea.taken, &offered[1]->Node());
     EXPECT_EQ(s.stack.StackableCount(), 2);
     EXPECT_EQ(s.stack.StackableAt(1), offered[2]);
-    ExpectVec(offered[2]->Node().Position(), topBefore - Vec3::Up() * 0.3f, "sinks by the item's height at once");
+    ExpectVec(offered[2]->Node().Position(), topBefore - Vec3::Up() * 0.3f,
+              "sinks by the item's height at once");
     for (int frame = 0; frame < 120 && !dropArea.landed; ++frame) s.Step();
     ASSERT_TRUE(dropArea.landed);
     EXPECT_EQ(offered[1]->Node().Parent(), &dropSlot);
@@ -217,7 +220,8 @@ TEST(PlayerStack, TakingOutAMiddleObjectSinksTheOnesAboveByItsHeight) {
 
 TEST(PlayerStack, TheTowerFollowsTheRunningCharacterLooserHigherUp) {
     StackScene s(5);
-    std::vector<Stackable*> tower = s.Tower({StackType::Box, StackType::Item, StackType::Box, StackType::Box});
+    std::vector<Stackable*> tower =
+        s.Tower({StackType::Box, StackType::Item, StackType::Box, StackType::Box});
     const Vec2 sticks[] = {{1, 0}, {0.7f, 0.7f}, {0, 1}, {-0.7f, 0.7f}, {-1, 0}, {0, -1}};
     for (int frame = 0; frame < 60; ++frame) {
         s.UI().SetStickAxes(sticks[frame / 10]);

@@ -49,7 +49,9 @@ const DroneKind kKinds[] = {
      &AIManager::itemDroneMovementSettings, "itemDroneMovementSettings", &AIManager::itemDroneStackSettings,
      "itemDroneStackSettings", &SAIStackUpgrade::upgradeItemDrone,
      [](const SceneNode& root) { return root.GetComponent<ItemDroneMover>() != nullptr; },
-     [](const SceneNode& root) -> const AIStackOrderer* { return root.GetComponent<ItemDroneStackOrderer>(); },
+     [](const SceneNode& root) -> const AIStackOrderer* {
+         return root.GetComponent<ItemDroneStackOrderer>();
+     },
      "ItemDroneMover", "ItemDroneStackOrderer"},
 };
 
@@ -83,19 +85,21 @@ void CheckDroneManagers(CheckContext& check) {
         if (service.Node().GetComponent<PathGrid>())
             gridFiles.insert(at.file);
         else
-            check.Report(at, "no PathGrid on the PathfinderManager's node; the drones' path grid is authored there");
+            check.Report(
+                at, "no PathGrid on the PathfinderManager's node; the drones' path grid is authored there");
     });
     std::set<std::string> managerFiles;
     check.ForEachPlaced<AIManager>([&](const AIManager& manager, const Placement& at) {
         if (at.file == sceneFile)
-            check.Report(at,
-                         "an AIManager in the main scene; it belongs inside each level, so that its drones go "
-                         "with their level (the upgrade zones make the bought drones again when a level starts)");
+            check.Report(
+                at,
+                "an AIManager in the main scene; it belongs inside each level, so that its drones go with their level (the upgrade zones make the bought drones again when a level starts)");
         if (!managerFiles.insert(at.file).second)
             check.Report(at, "a second AIManager in this level; drones and upgrades use only one");
         if (!gridFiles.contains(at.file) && !gridFiles.contains(sceneFile))
-            check.Report(at, "no PathfinderManager with a PathGrid in this level or the main scene; the drones "
-                             "walk on its path grid");
+            check.Report(
+                at,
+                "no PathfinderManager with a PathGrid in this level or the main scene; the drones walk on its path grid");
         for (const DroneKind& kind : kKinds) {
             if (!(manager.*kind.drone))
                 check.Report(at, std::string(kind.droneField) + " is null; bought " + kind.name +
@@ -111,16 +115,18 @@ void CheckDroneManagers(CheckContext& check) {
                                      " drones take their stack limit from it");
         }
         // Each live record is saved under its authored record's name.
-        auto sameRecord = [&](const Object* box, const Object* item, const char* boxField, const char* itemField) {
+        auto sameRecord = [&](const Object* box, const Object* item, const char* boxField,
+                              const char* itemField) {
             if (box && box == item)
-                check.Report(at, std::string(boxField) + " and " + itemField + " are the same record \"" +
-                                     box->Name() + "\"; each kind's live record is saved under its name, so one "
-                                     "kind's upgrades would overwrite the other's");
+                check.Report(
+                    at,
+                    std::string(boxField) + " and " + itemField + " are the same record \"" + box->Name() +
+                        "\"; each kind's live record is saved under its name, so one kind's upgrades would overwrite the other's");
         };
         sameRecord(manager.boxDroneMovementSettings.Get(), manager.itemDroneMovementSettings.Get(),
                    "boxDroneMovementSettings", "itemDroneMovementSettings");
-        sameRecord(manager.boxDroneStackSettings.Get(), manager.itemDroneStackSettings.Get(), "boxDroneStackSettings",
-                   "itemDroneStackSettings");
+        sameRecord(manager.boxDroneStackSettings.Get(), manager.itemDroneStackSettings.Get(),
+                   "boxDroneStackSettings", "itemDroneStackSettings");
     });
     // Without a manager in the level a drone upgrade would reach a bare one made on the spot,
     // with no drone to make and no record to change.
@@ -128,7 +134,8 @@ void CheckDroneManagers(CheckContext& check) {
         if (managerFiles.contains(at.file)) return;
         for (const AssetRef<SUpgradeObject>& upgrade : zone.upgradeObjects) {
             const SUpgradeObject* record = upgrade.Get();
-            if (dynamic_cast<const SAIIncreaseUpgrade*>(record) || dynamic_cast<const SAISpeedUpgrade*>(record) ||
+            if (dynamic_cast<const SAIIncreaseUpgrade*>(record) ||
+                dynamic_cast<const SAISpeedUpgrade*>(record) ||
                 dynamic_cast<const SAIStackUpgrade*>(record)) {
                 check.Report(at, "sells the drone upgrade \"" + record->Name() +
                                      "\", but this level has no AIManager to make or upgrade drones");
@@ -176,8 +183,8 @@ void CheckDroneTemplates(CheckContext& check) {
         if (slots < use.reach)
             check.Report({file, root.Name() + " (" + kind.stackClass + ")"},
                          "stackPositions holds " + std::to_string(slots) + " slot(s), but the " + kind.name +
-                             " drones' stack limit reaches " + std::to_string(use.reach) + " in " + use.where +
-                             " with its drone stack upgrades; every carried object needs a slot");
+                             " drones' stack limit reaches " + std::to_string(use.reach) + " in " +
+                             use.where + " with its drone stack upgrades; every carried object needs a slot");
     }
 }
 

@@ -84,9 +84,9 @@ void CollectPlacedNoteSaveKeys(CheckContext& check) {
 void CheckPricesArePositive(CheckContext& check) {
     for (const CheckContext::Price& price : check.Prices())
         if (price.amount <= 0)
-            check.Report(price.owner, price.field + " is " + std::to_string(price.amount) +
-                                          "; a price must be at least one note, or it is paid without "
-                                          "anyone paying it");
+            check.Report(price.owner,
+                         price.field + " is " + std::to_string(price.amount) +
+                             "; a price must be at least one note, or it is paid without anyone paying it");
 }
 
 void CheckUpgradeZones(CheckContext& check) {

@@ -20,8 +20,7 @@ void CollectMachineSaveKeys(CheckContext& check) {
         if (!machine.boxCollectArea)
             check.Report(
                 at,
-                "boxCollectArea is null; the machine's boxes wait there, and its saved boxes are put "
-                "there when it starts");
+                "boxCollectArea is null; the machine's boxes wait there, and its saved boxes are put there when it starts");
         if (at.file != sceneFile) {
             const auto [it, first] = levelOfKey.try_emplace(machine.saveId, at.file);
             if (!first && it->second != at.file) return;

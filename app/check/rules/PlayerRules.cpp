@@ -30,19 +30,22 @@ void OnePlayerComponentInTheScene(CheckContext& check, const char* name, auto ju
             check.Report(at, std::string("a ") + name +
                                  " inside a level; the player lives in the main scene for the whole run");
         } else if (++inScene > 1) {
-            check.Report(at, std::string("a second ") + name + " in the main scene; the game drives only one player");
+            check.Report(
+                at, std::string("a second ") + name + " in the main scene; the game drives only one player");
         }
         judge(component, at);
     });
     if (inScene == 0)
-        check.Report({sceneFile, "scene"}, std::string("no ") + name + " in the main scene, so there is no player");
+        check.Report({sceneFile, "scene"},
+                     std::string("no ") + name + " in the main scene, so there is no player");
 }
 
 void FollowFactorPositive(CheckContext& check, const Placement& at, const char* field, float value) {
     if (!(value > 0))
-        check.Report(at, std::string(field) + " is " + Shown(value) +
-                             "; the carried objects above the bottom one follow by this divided by their "
-                             "height in the tower, so it must be positive");
+        check.Report(
+            at,
+            std::string(field) + " is " + Shown(value) +
+                "; the carried objects above the bottom one follow by this divided by their height in the tower, so it must be positive");
 }
 
 // A template the game hands to the player's stack, and the first place that hands it over.
@@ -52,7 +55,8 @@ struct CarriedTemplate {
     std::string user;
 };
 
-void Note(std::vector<CarriedTemplate>& carried, const Template* blueprint, StackType kind, std::string user) {
+void Note(std::vector<CarriedTemplate>& carried, const Template* blueprint, StackType kind,
+          std::string user) {
     if (!blueprint) return;  // an unset template is reported by the rule for instantiated templates
     for (const CarriedTemplate& c : carried)
         if (c.blueprint == blueprint) return;
@@ -64,8 +68,9 @@ void JudgeCarried(CheckContext& check, const CarriedTemplate& carried) {
     const char* kindName = carried.kind == StackType::Box ? "Box" : "Item";
     const SceneNode& root = carried.blueprint->Root();
     const Placement at{check.FileOf(carried.blueprint->Name()), root.Name()};
-    const Stackable* stackable = carried.kind == StackType::Box ? static_cast<const Stackable*>(root.GetComponent<Box>())
-                                                                : root.GetComponent<Item>();
+    const Stackable* stackable = carried.kind == StackType::Box
+                                     ? static_cast<const Stackable*>(root.GetComponent<Box>())
+                                     : root.GetComponent<Item>();
     if (!stackable) {
         check.Report(at, std::string("no ") + kindName + " component on the root, but " + carried.user +
                              " hands it to the player's stack, which takes only objects that carry one");
@@ -81,11 +86,14 @@ void JudgeCarried(CheckContext& check, const CarriedTemplate& carried) {
 }  // namespace
 
 void CheckPlayer(CheckContext& check) {
-    OnePlayerComponentInTheScene<PlayerMover>(check, "PlayerMover", [&](const PlayerMover& mover, const Placement& at) {
-        if (!mover.playerMovementSettings)
-            check.Report(at, "playerMovementSettings is null; the player's speed and turn rate come from it");
-        if (!mover.characterMotor) check.Report(at, "characterMotor is null; nothing would move the player");
-    });
+    OnePlayerComponentInTheScene<PlayerMover>(
+        check, "PlayerMover", [&](const PlayerMover& mover, const Placement& at) {
+            if (!mover.playerMovementSettings)
+                check.Report(at,
+                             "playerMovementSettings is null; the player's speed and turn rate come from it");
+            if (!mover.characterMotor)
+                check.Report(at, "characterMotor is null; nothing would move the player");
+        });
     OnePlayerComponentInTheScene<PlayerStackOrderer>(
         check, "PlayerStackOrderer", [&](const PlayerStackOrderer& stack, const Placement& at) {
             if (!stack.playerStackSettings)
@@ -106,13 +114,16 @@ void CheckPlayerStackLimits(CheckContext& check) {
 void CheckCarriedTemplates(CheckContext& check) {
     std::vector<CarriedTemplate> carried;
     check.ForEachRecord<SItemListSettings>([&](const SItemListSettings& list, const Placement& at) {
-        for (const AssetRef<Template>& item : list.Items()) Note(carried, item.Get(), StackType::Item, at.file);
+        for (const AssetRef<Template>& item : list.Items())
+            Note(carried, item.Get(), StackType::Item, at.file);
     });
-    check.ForEachRecord<SPackageMachineSettings>([&](const SPackageMachineSettings& machine, const Placement& at) {
-        Note(carried, machine.BoxTemplate(), StackType::Box, at.file);
-    });
-    check.ForEachRecord<SBoxCollectAreaSettings>([&](const SBoxCollectAreaSettings& area, const Placement& at) {
-        Note(carried, area.BoxTemplate(), StackType::Box, at.file);
-    });
+    check.ForEachRecord<SPackageMachineSettings>(
+        [&](const SPackageMachineSettings& machine, const Placement& at) {
+            Note(carried, machine.BoxTemplate(), StackType::Box, at.file);
+        });
+    check.ForEachRecord<SBoxCollectAreaSettings>(
+        [&](const SBoxCollectAreaSettings& area, const Placement& at) {
+            Note(carried, area.BoxTemplate(), StackType::Box, at.file);
+        });
     for (const CarriedTemplate& c : carried) JudgeCarried(check, c);
 }

@@ -24,9 +24,9 @@ void CheckLevelManager(CheckContext& check) {
         }
         if (manager.levels.size() < kMinLevels)
             check.Report(
-                at, "levels lists " + std::to_string(manager.levels.size()) +
-                        " level(s); it needs at least 2, since the first level leaves the list once every "
-                        "level has been played");
+                at,
+                "levels lists " + std::to_string(manager.levels.size()) +
+                    " level(s); it needs at least 2, since the first level leaves the list once every level has been played");
         for (std::size_t i = 0; i < manager.levels.size(); ++i) {
             const Template* level = manager.levels[i].Get();
             if (!level || !level->Name().starts_with("levels/"))

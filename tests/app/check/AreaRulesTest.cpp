@@ -104,13 +104,12 @@ TEST(BoxDropAreaRules, RoomForTheLargestPayOutAndTheLargestNeed) {
         {"enough", {}, {}},
         {"one money position short",
          {.moneyPositions = 9},
-         {kBay + "moneyPositions holds 9 node(s), but a truck wanting 5 boxes pays 10 notes (MoneyFactor 2); "
-                 "notes beyond the list would share its nodes"}},
+         {kBay +
+          "moneyPositions holds 9 node(s), but a truck wanting 5 boxes pays 10 notes (MoneyFactor 2); notes beyond the list would share its nodes"}},
         {"one box place short",
          {.boxPlaces = 4},
          {kBay +
-          "its truck \"Truck\" has 4 boxPositions, but it may want 5 boxes; every box needs a place of its "
-          "own on the truck"}},
+          "its truck \"Truck\" has 4 boxPositions, but it may want 5 boxes; every box needs a place of its own on the truck"}},
         {"a range of one need", {.moneyPositions = 8, .boxPlaces = 4, .needs = {4, 4}}, {}},
         {"no truck",
          {.truck = false},
@@ -139,22 +138,18 @@ TEST(MachineRules, SaveKeysAreTheSaveIdAndItsBoxCountPerLevel) {
             CollectMachineSaveKeys(check);
         },
         true);
-    EXPECT_EQ(clash,
-              (std::vector<std::string>{
-                  "content/levels/A.json: A/Second (PackageMachine) saveId: save key \"machine\" is used by "
-                  "content/levels/A.json: A/Machine (PackageMachine) saveId as well; all save keys share one "
-                  "namespace",
-                  "content/levels/A.json: A/Second (PackageMachine) saveId + \"BoxCount\": save key "
-                  "\"machineBoxCount\" is used by content/levels/A.json: A/Machine (PackageMachine) saveId + "
-                  "\"BoxCount\" as well; all save keys share one namespace",
-                  "content/levels/A.json: A/Third (PackageMachine) saveId: save key \"MoneyKey\" is used by "
-                  "the game itself, for the wallet as well; all save keys share one namespace"}));
+    EXPECT_EQ(
+        clash,
+        (std::vector<std::string>{
+            "content/levels/A.json: A/Second (PackageMachine) saveId: save key \"machine\" is used by content/levels/A.json: A/Machine (PackageMachine) saveId as well; all save keys share one namespace",
+            "content/levels/A.json: A/Second (PackageMachine) saveId + \"BoxCount\": save key \"machineBoxCount\" is used by content/levels/A.json: A/Machine (PackageMachine) saveId + \"BoxCount\" as well; all save keys share one namespace",
+            "content/levels/A.json: A/Third (PackageMachine) saveId: save key \"MoneyKey\" is used by the game itself, for the wallet as well; all save keys share one namespace"}));
 
     EXPECT_EQ(
         Findings({{"levels/A.json", Level("A", json::array({Machine("Machine", "")}))}},
                  CollectMachineSaveKeys),
-        std::vector<std::string>{"content/levels/A.json: A/Machine (PackageMachine): saveId is empty; the "
-                                 "machine saves its record and its waiting boxes under it"});
+        std::vector<std::string>{
+            "content/levels/A.json: A/Machine (PackageMachine): saveId is empty; the machine saves its record and its waiting boxes under it"});
 }
 
 }  // namespace

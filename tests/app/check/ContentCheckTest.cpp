@@ -36,7 +36,8 @@ json LevelManagerNode(json levels) {
 
 // A carried object of a kind ("Box" = 0 or "Item" = 1), standing half a unit high in a tower.
 json Carried(const char* kind, int stackType) {
-    return {{"name", kind}, {"components", json::array({Record(kind, {{"stackType", stackType}, {"verticalOffset", 0.5}})})}};
+    return {{"name", kind},
+            {"components", json::array({Record(kind, {{"stackType", stackType}, {"verticalOffset", 0.5}})})}};
 }
 
 json PlayerNode() {
@@ -89,19 +90,20 @@ Files SoundFiles() {
                                                           {"LeavingEase", "InQuad"},
                                                           {"TruckColors", {{1, 0, 0, 1}}}})},
         {"settings/Items.json", Record("SItemListSettings", {{"Items", {"templates/Item"}}})},
-        {"settings/PlayerMovement.json", Record("SPlayerMovementSettings", {{"MoveSpeed", 1}, {"RotationSpeed", 10}})},
+        {"settings/PlayerMovement.json",
+         Record("SPlayerMovementSettings", {{"MoveSpeed", 1}, {"RotationSpeed", 10}})},
         {"settings/PlayerStack.json", Record("SPlayerStackSettings", {{"StackMaxTextShowDuration", 1},
-                                                                          {"StackRowLimit", 1},
-                                                                          {"StackBaseOffset", {0, 1, 0}},
-                                                                          {"StackLimit", 5},
-                                                                          {"StackCollectInterval", 0.1},
-                                                                          {"StackCollectDuration", 0.3},
-                                                                          {"StackCollectHeight", 1},
-                                                                          {"StackCollectEase", "OutQuad"},
-                                                                          {"StackDropInterval", 0.1},
-                                                                          {"StackDropDuration", 0.3},
-                                                                          {"StackDropHeight", 1},
-                                                                          {"StackDropEase", "OutQuad"}})},
+                                                                      {"StackRowLimit", 1},
+                                                                      {"StackBaseOffset", {0, 1, 0}},
+                                                                      {"StackLimit", 5},
+                                                                      {"StackCollectInterval", 0.1},
+                                                                      {"StackCollectDuration", 0.3},
+                                                                      {"StackCollectHeight", 1},
+                                                                      {"StackCollectEase", "OutQuad"},
+                                                                      {"StackDropInterval", 0.1},
+                                                                      {"StackDropDuration", 0.3},
+                                                                      {"StackDropHeight", 1},
+                                                                      {"StackDropEase", "OutQuad"}})},
         {"templates/Box.json", Root(Carried("Box", 0))},
         {"templates/Money.json", Root({{"name", "Money"}})},
         {"templates/Item.json", Root(Carried("Item", 1))},
@@ -140,16 +142,12 @@ void SetField(Files& files, const char* file, const char* field, json value) {
 const std::vector<RuleCase>& RuleCases() {
     static const std::vector<RuleCase> cases = {
         {"OneLevel", [](Files& f) { f["scene.json"]["nodes"][0] = LevelManagerNode({"levels/A"}); },
-         "content/scene.json: Managers (LevelManager): levels lists 1 level(s); it needs at least 2, since "
-         "the first "
-         "level leaves the list once every level has been played"},
+         "content/scene.json: Managers (LevelManager): levels lists 1 level(s); it needs at least 2, since the first level leaves the list once every level has been played"},
         {"TemplateListedAsLevel",
          [](Files& f) {
              f["scene.json"]["nodes"][0] = LevelManagerNode({"levels/A", "templates/Box"});
          },
-         "content/scene.json: Managers (LevelManager): levels entry 1 is \"templates/Box\", which is not a "
-         "level "
-         "(levels are the files below levels/)"},
+         "content/scene.json: Managers (LevelManager): levels entry 1 is \"templates/Box\", which is not a level (levels are the files below levels/)"},
         {"NoLevelManager",
          [](Files& f) {
              f["scene.json"]["nodes"][0] = {{"name", "Managers"}};
@@ -159,86 +157,58 @@ const std::vector<RuleCase>& RuleCases() {
          [](Files& f) {
              f["scene.json"]["nodes"].push_back(LevelManagerNode({"levels/A", "levels/B"}));
          },
-         "content/scene.json: Managers (LevelManager): a second LevelManager in the main scene; there must "
-         "be "
-         "exactly one"},
+         "content/scene.json: Managers (LevelManager): a second LevelManager in the main scene; there must be exactly one"},
         {"LevelManagerInALevel",
          [](Files& f) {
              f["levels/B.json"]["nodes"][0]["children"] =
                  json::array({LevelManagerNode({"levels/A", "levels/B"})});
          },
-         "content/levels/B.json: B/Managers (LevelManager): a LevelManager inside a level; the level manager "
-         "lives in "
-         "the main scene for the whole run"},
+         "content/levels/B.json: B/Managers (LevelManager): a LevelManager inside a level; the level manager lives in the main scene for the whole run"},
         {"NoMoneyRecord", [](Files& f) { f.erase("settings/Money.json"); },
-         "content/settings: SMoneySettings: no SMoneySettings record; the game reads exactly one (\"No "
-         "singleton "
-         "found\")"},
+         "content/settings: SMoneySettings: no SMoneySettings record; the game reads exactly one (\"No singleton found\")"},
         {"SecondMoneyRecord", [](Files& f) { f["settings/Money2.json"] = f["settings/Money.json"]; },
-         "content/settings/Money2.json: SMoneySettings: a second SMoneySettings record besides "
-         "\"settings/Money\"; "
-         "the game reads exactly one (\"There is more than one assets\")"},
+         "content/settings/Money2.json: SMoneySettings: a second SMoneySettings record besides \"settings/Money\"; the game reads exactly one (\"There is more than one assets\")"},
         {"NoteWorthNothing", [](Files& f) { SetField(f, "settings/Money.json", "MoneyValue", 0); },
-         "content/settings/Money.json: SMoneySettings: MoneyValue is 0; a note must be worth at least 1, and "
-         "every "
-         "price is a multiple of it"},
+         "content/settings/Money.json: SMoneySettings: MoneyValue is 0; a note must be worth at least 1, and every price is a multiple of it"},
         {"ZeroSpeedUpOfReaimedNotes",
          [](Files& f) { SetField(f, "settings/Money.json", "UISpeedIncreaseFactor", 0); },
-         "content/settings/Money.json: SMoneySettings: UISpeedIncreaseFactor is 0; it divides the flight "
-         "time of a "
-         "re-aimed note, so it must be positive"},
+         "content/settings/Money.json: SMoneySettings: UISpeedIncreaseFactor is 0; it divides the flight time of a re-aimed note, so it must be positive"},
         {"NegativeTransferSpeedUp",
          [](Files& f) { SetField(f, "settings/Money.json", "MoneyTransferSpeedFactor", -1); },
-         "content/settings/Money.json: SMoneySettings: MoneyTransferSpeedFactor is -1; it divides the wait "
-         "between "
-         "two notes paid into a zone, so it must be positive"},
+         "content/settings/Money.json: SMoneySettings: MoneyTransferSpeedFactor is -1; it divides the wait between two notes paid into a zone, so it must be positive"},
         {"NeedOfNoBox",
          [](Files& f) {
              SetField(f, "settings/BoxDrop.json", "NeedsInterval", {0, 4});
          },
-         "content/settings/BoxDrop.json: SBoxDropAreaSettings: NeedsInterval is (0, 4); x, the smallest "
-         "need, must be "
-         "at least 1, or a truck that wants no box never leaves"},
+         "content/settings/BoxDrop.json: SBoxDropAreaSettings: NeedsInterval is (0, 4); x, the smallest need, must be at least 1, or a truck that wants no box never leaves"},
         {"NeedsBackwards",
          [](Files& f) {
              SetField(f, "settings/BoxDrop.json", "NeedsInterval", {5, 3});
          },
-         "content/settings/BoxDrop.json: SBoxDropAreaSettings: NeedsInterval is (5, 3); y, one more than the "
-         "largest "
-         "need, must not be below x (x = y always wants x)"},
+         "content/settings/BoxDrop.json: SBoxDropAreaSettings: NeedsInterval is (5, 3); y, one more than the largest need, must not be below x (x = y always wants x)"},
         {"TruckPaysNothing", [](Files& f) { SetField(f, "settings/BoxDrop.json", "MoneyFactor", 0); },
-         "content/settings/BoxDrop.json: SBoxDropAreaSettings: MoneyFactor is 0; a filled truck must pay at "
-         "least "
-         "one note per box"},
+         "content/settings/BoxDrop.json: SBoxDropAreaSettings: MoneyFactor is 0; a filled truck must pay at least one note per box"},
         {"NoTruckColours", [](Files& f) { SetField(f, "settings/Truck.json", "TruckColors", json::array()); },
-         "content/settings/Truck.json: STruckSettings: TruckColors is empty; a truck is painted with one of "
-         "them on "
-         "every visit"},
+         "content/settings/Truck.json: STruckSettings: TruckColors is empty; a truck is painted with one of them on every visit"},
         {"NoItems", [](Files& f) { SetField(f, "settings/Items.json", "Items", json::array()); },
-         "content/settings/Items.json: SItemListSettings: Items is empty; an item truck unloads one of them "
-         "per item"},
+         "content/settings/Items.json: SItemListSettings: Items is empty; an item truck unloads one of them per item"},
         {"MachineWithoutBox", [](Files& f) { SetField(f, "settings/Machine.json", "BoxTemplate", nullptr); },
-         "content/settings/Machine.json: SPackageMachineSettings: BoxTemplate is null; the package machine "
-         "makes its "
-         "boxes from it"},
+         "content/settings/Machine.json: SPackageMachineSettings: BoxTemplate is null; the package machine makes its boxes from it"},
         {"NotesWithoutTemplate",
          [](Files& f) { SetField(f, "settings/BoxDrop.json", "MoneyTemplate", nullptr); },
-         "content/settings/BoxDrop.json: SBoxDropAreaSettings: MoneyTemplate is null; a filled box truck "
-         "pays out "
-         "notes made from it"},
+         "content/settings/BoxDrop.json: SBoxDropAreaSettings: MoneyTemplate is null; a filled box truck pays out notes made from it"},
         {"PanelWithoutKind",
          [](Files& f) {
              f["scene.json"]["nodes"].push_back(
                  {{"name", "UI"},
-                  {"children", json::array({{{"id", "win"}, {"name", "Win"}}, {{"id", "hud"}, {"name", "Hud"}}})},
-                  {"components", json::array({Record("UIManager", {{"panels", {"win", "hud"}}, {"panelTypes", {3}}})})}});
+                  {"children",
+                   json::array({{{"id", "win"}, {"name", "Win"}}, {{"id", "hud"}, {"name", "Hud"}}})},
+                  {"components",
+                   json::array({Record("UIManager", {{"panels", {"win", "hud"}}, {"panelTypes", {3}}})})}});
          },
-         "content/scene.json: UI (UIManager): panelTypes entry 1 is missing or no panel kind (0 None, 1 All, 2 "
-         "Gameplay, 3 Win, 4 Tutorial, 5 Joystick); panels and panelTypes are read pairwise, so they must be as "
-         "long"},
+         "content/scene.json: UI (UIManager): panelTypes entry 1 is missing or no panel kind (0 None, 1 All, 2 Gameplay, 3 Win, 4 Tutorial, 5 Joystick); panels and panelTypes are read pairwise, so they must be as long"},
         {"BrokenFile", [](Files& f) { SetField(f, "settings/Truck.json", "ItemCount", "eight"); },
-         "content/settings/Truck.json: /fields/ItemCount: expected a whole number from -2147483648 to "
-         "2147483647"},
+         "content/settings/Truck.json: /fields/ItemCount: expected a whole number from -2147483648 to 2147483647"},
     };
     return cases;
 }
@@ -281,12 +251,11 @@ TEST_F(CollectedValues, EverySaveKeyIsUsedOnce) {
     CheckSaveKeysUnique(_check);
     std::vector<std::string> texts;
     for (const CheckFinding& f : _check.Findings()) texts.push_back(f.Text());
-    EXPECT_EQ(texts,
-              (std::vector<std::string>{
-                  "content/levels/A.json: A/Zone2 (UnlockZone): save key \"MoneyKey\" is used by the game "
-                  "itself, for the wallet as well; all save keys share one namespace",
-                  "content/levels/B.json: B/Zone1 (UnlockZone): save key \"zone1\" is used by "
-                  "content/levels/A.json: A/Zone1 (UnlockZone) as well; all save keys share one namespace"}));
+    EXPECT_EQ(
+        texts,
+        (std::vector<std::string>{
+            "content/levels/A.json: A/Zone2 (UnlockZone): save key \"MoneyKey\" is used by the game itself, for the wallet as well; all save keys share one namespace",
+            "content/levels/B.json: B/Zone1 (UnlockZone): save key \"zone1\" is used by content/levels/A.json: A/Zone1 (UnlockZone) as well; all save keys share one namespace"}));
 }
 
 TEST_F(CollectedValues, EveryPriceIsWholeNotes) {
@@ -295,12 +264,11 @@ TEST_F(CollectedValues, EveryPriceIsWholeNotes) {
     CheckPricesAreWholeNotes(_check);
     std::vector<std::string> texts;
     for (const CheckFinding& f : _check.Findings()) texts.push_back(f.Text());
-    EXPECT_EQ(texts,
-              (std::vector<std::string>{
-                  "content/levels/A.json: A/Zone: unlockMoney is 12; a price must be 0 or a positive whole "
-                  "multiple of MoneyValue 5, since money moves one note at a time",
-                  "content/levels/A.json: A/Zone: unlockMoney is -5; a price must be 0 or a positive whole "
-                  "multiple of MoneyValue 5, since money moves one note at a time"}));
+    EXPECT_EQ(
+        texts,
+        (std::vector<std::string>{
+            "content/levels/A.json: A/Zone: unlockMoney is 12; a price must be 0 or a positive whole multiple of MoneyValue 5, since money moves one note at a time",
+            "content/levels/A.json: A/Zone: unlockMoney is -5; a price must be 0 or a positive whole multiple of MoneyValue 5, since money moves one note at a time"}));
 }
 
 TEST(ContentCheck, TheStockContentPasses) {

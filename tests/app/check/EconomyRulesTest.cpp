@@ -114,70 +114,47 @@ const std::vector<RuleCase>& RuleCases() {
     static const std::vector<RuleCase> cases = {
         {"MachineBehindAGatedZone",
          [](Files& f) { ZoneFields(f, "Gate")["unlockMoney"] = 150; },
-         {"content/levels/A.json: A/Hall/Machine (PackageMachine): behind the unlock zone \"Gate\" priced "
-          "150; "
-          "unlock zones priced over 100 take money only once the package machine is unlocked, so the machine "
-          "never comes and the level cannot be won"}},
+         {"content/levels/A.json: A/Hall/Machine (PackageMachine): behind the unlock zone \"Gate\" priced 150; unlock zones priced over 100 take money only once the package machine is unlocked, so the machine never comes and the level cannot be won"}},
         {"LevelZoneBehindAGatedZoneWithoutAMachine",
          [](Files& f) {
              LevelNode(f, "Hall")["children"] = json::array({LevelNode(f, "Win")});
              LevelNode(f, "Win") = Node("Empty", json::array());
              ZoneFields(f, "Gate")["unlockMoney"] = 110;
          },
-         {"content/levels/A.json: A/Hall/Win (LevelZone): behind the unlock zone \"Gate\" priced 110; unlock "
-          "zones "
-          "priced over 100 take money only once the package machine is unlocked, and this level has no "
-          "package "
-          "machine, so it cannot be won"}},
+         {"content/levels/A.json: A/Hall/Win (LevelZone): behind the unlock zone \"Gate\" priced 110; unlock zones priced over 100 take money only once the package machine is unlocked, and this level has no package machine, so it cannot be won"}},
         {"FreeUpgrade",
          [](Files& f) { f["settings/Stack.json"]["fields"]["unlockMoney"] = 0; },
-         {"content/settings/Stack.json: SPlayerStackUpgrade: unlockMoney is 0; a price must be at least one "
-          "note, "
-          "or it is paid without anyone paying it"}},
+         {"content/settings/Stack.json: SPlayerStackUpgrade: unlockMoney is 0; a price must be at least one note, or it is paid without anyone paying it"}},
         {"MachineUpgradeInAPlainZone",
          [](Files& f) { ZoneFields(f, "Upgrades")["upgradeObjects"] = {"settings/Faster"}; },
-         {"content/levels/A.json: A/Upgrades (UpgradeZone): upgradeObjects entry 0 \"settings/Faster\" is a "
-          "package "
-          "machine upgrade, but isPackageMachineUpgrade is off; it would be sold and do nothing"}},
+         {"content/levels/A.json: A/Upgrades (UpgradeZone): upgradeObjects entry 0 \"settings/Faster\" is a package machine upgrade, but isPackageMachineUpgrade is off; it would be sold and do nothing"}},
         {"MachineZoneWithoutItsMachine",
          [](Files& f) {
              ZoneFields(f, "Upgrades")["upgradeObjects"] = {"settings/Faster"};
              ZoneFields(f, "Upgrades")["isPackageMachineUpgrade"] = true;
          },
-         {"content/levels/A.json: A/Upgrades (UpgradeZone): packageMachine is null; the zone's machine "
-          "upgrades are "
-          "applied to it"}},
+         {"content/levels/A.json: A/Upgrades (UpgradeZone): packageMachine is null; the zone's machine upgrades are applied to it"}},
         {"IconMissing",
          [](Files& f) { ZoneFields(f, "Upgrades")["upgradeIconObjects"] = json::array(); },
-         {"content/levels/A.json: A/Upgrades (UpgradeZone): upgradeIconObjects lists 0 icon(s) for 1 "
-          "upgrade(s); "
-          "each upgrade shows its own icon"}},
+         {"content/levels/A.json: A/Upgrades (UpgradeZone): upgradeIconObjects lists 0 icon(s) for 1 upgrade(s); each upgrade shows its own icon"}},
         {"NothingOnSale",
          [](Files& f) {
              ZoneFields(f, "Upgrades")["upgradeObjects"] = json::array();
              ZoneFields(f, "Upgrades")["upgradeIconObjects"] = json::array();
          },
-         {"content/levels/A.json: A/Upgrades (UpgradeZone): upgradeObjects is empty; an upgrade zone sells "
-          "at least "
-          "one upgrade"}},
+         {"content/levels/A.json: A/Upgrades (UpgradeZone): upgradeObjects is empty; an upgrade zone sells at least one upgrade"}},
         {"ZeroDivisor",
          [](Files& f) { f["settings/Faster.json"]["fields"]["moveSpeedIncrease"] = 0; },
-         {"content/settings/Faster.json: SPackageMachineUpgrade: moveSpeedIncrease is 0; it divides the "
-          "machine's move duration, so it must be positive"}},
+         {"content/settings/Faster.json: SPackageMachineUpgrade: moveSpeedIncrease is 0; it divides the machine's move duration, so it must be positive"}},
         {"NoteSharesTheUpgradeCountKey",
          [](Files& f) { LevelNode(f, "Note")["components"][2]["fields"]["saveId"] = "upgradesUpgradeCount"; },
-         {"content/levels/A.json: A/Note (CollectMoney): save key \"upgradesUpgradeCount\" is used by "
-          "content/levels/A.json: A/Upgrades (UpgradeZone) as well; all save keys share one namespace"}},
+         {"content/levels/A.json: A/Note (CollectMoney): save key \"upgradesUpgradeCount\" is used by content/levels/A.json: A/Upgrades (UpgradeZone) as well; all save keys share one namespace"}},
         {"ZoneWithoutSaveId",
          [](Files& f) { ZoneFields(f, "Win")["saveId"] = ""; },
-         {"content/levels/A.json: A/Win (LevelZone): saveId is empty; the level zone keeps its remaining "
-          "price "
-          "under it"}},
+         {"content/levels/A.json: A/Win (LevelZone): saveId is empty; the level zone keeps its remaining price under it"}},
         {"ZonePriceOffTheNotes",
          [](Files& f) { ZoneFields(f, "Win")["unlockMoney"] = 205; },
-         {"content/levels/A.json: A/Win (LevelZone): unlockMoney is 205; a price must be 0 or a positive "
-          "whole "
-          "multiple of MoneyValue 10, since money moves one note at a time"}},
+         {"content/levels/A.json: A/Win (LevelZone): unlockMoney is 205; a price must be 0 or a positive whole multiple of MoneyValue 10, since money moves one note at a time"}},
     };
     return cases;
 }

@@ -49,8 +49,7 @@ const std::vector<BrokenCase>& Cases() {
     static const std::vector<BrokenCase> cases = {
         {"NotJson",
          {{"templates/Box.json", "{\"nodes\": [}"}},
-         "content/templates/Box.json: parse error at line 1, column 12: syntax error while parsing value - "
-         "unexpected '}'; expected '[', '{', or a literal"},
+         "content/templates/Box.json: parse error at line 1, column 12: syntax error while parsing value - unexpected '}'; expected '[', '{', or a literal"},
         {"KeyGivenTwice",
          {{"templates/Box.json", R"({"nodes": [{"name": "a", "components": [], "name": "b"}]})"}},
          "content/templates/Box.json: /nodes/0/name: the key \"name\" is given twice"},
@@ -60,31 +59,21 @@ const std::vector<BrokenCase>& Cases() {
          "content/templates/Box.json: /nodes/0/components/1/fields/offset: expected an array of 3 numbers"},
         {"UnknownComponentType",
          {{"templates/Box.json", R"({"nodes": [{"components": [{"type": "LinkProbee"}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/type: unknown component type \"LinkProbee\" (did "
-         "you "
-         "mean \"LinkProbe\"?)"},
+         "content/templates/Box.json: /nodes/0/components/0/type: unknown component type \"LinkProbee\" (did you mean \"LinkProbe\"?)"},
         {"RecordTypeAsComponent",
          {{"templates/Box.json", R"({"nodes": [{"components": [{"type": "SCameraSettings"}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/type: \"SCameraSettings\" is a settings record "
-         "type; "
-         "records are files of their own in settings/"},
+         "content/templates/Box.json: /nodes/0/components/0/type: \"SCameraSettings\" is a settings record type; records are files of their own in settings/"},
         {"UnknownField",
          {{"templates/Box.json",
            R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"cout": 2}}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/fields/cout: unknown field \"cout\" of LinkProbe "
-         "(did "
-         "you mean \"count\"?); its fields are count, offset, node, peer, nodes, spawn, spawns"},
+         "content/templates/Box.json: /nodes/0/components/0/fields/cout: unknown field \"cout\" of LinkProbe (did you mean \"count\"?); its fields are count, offset, node, peer, nodes, spawn, spawns"},
         {"UnknownNodeKey",
          {{"templates/Box.json", R"({"nodes": [{"chidren": []}]})"}},
-         "content/templates/Box.json: /nodes/0/chidren: unknown key \"chidren\" (did you mean "
-         "\"children\"?); a "
-         "node has id, name, tag, active, position, rotation, scale, components, children"},
+         "content/templates/Box.json: /nodes/0/chidren: unknown key \"chidren\" (did you mean \"children\"?); a node has id, name, tag, active, position, rotation, scale, components, children"},
         {"FractionForAWholeNumber",
          {{"templates/Box.json",
            R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"count": 1.5}}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/fields/count: expected a whole number from "
-         "-2147483648 "
-         "to 2147483647"},
+         "content/templates/Box.json: /nodes/0/components/0/fields/count: expected a whole number from -2147483648 to 2147483647"},
         {"ZeroQuaternion",
          {{"templates/Box.json", R"({"nodes": [{"rotation": [0, 0, 0, 0]}]})"}},
          "content/templates/Box.json: /nodes/0/rotation: expected a quaternion of non-zero length"},
@@ -95,41 +84,30 @@ const std::vector<BrokenCase>& Cases() {
         {"AssetPathWithExtension",
          {{"templates/Box.json",
            R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"spawn": "templates/Box.json"}}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/fields/spawn: no asset \"templates/Box.json\"; "
-         "asset "
-         "paths leave out \".json\""},
+         "content/templates/Box.json: /nodes/0/components/0/fields/spawn: no asset \"templates/Box.json\"; asset paths leave out \".json\""},
         {"AssetOfTheWrongType",
          {{"settings/Camera.json", kCamera},
           {"templates/Box.json",
            R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"spawn": "settings/Camera"}}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/fields/spawn: \"settings/Camera\" is a "
-         "SCameraSettings, "
-         "expected a Template"},
+         "content/templates/Box.json: /nodes/0/components/0/fields/spawn: \"settings/Camera\" is a SCameraSettings, expected a Template"},
         {"NullInAnAssetList",
          {{"templates/Box.json",
            R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"spawns": [null]}}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/fields/spawns/0: expected the content path of a "
-         "Template (\"templates/Box\")"},
+         "content/templates/Box.json: /nodes/0/components/0/fields/spawns/0: expected the content path of a Template (\"templates/Box\")"},
         {"DanglingLocalReference",
          {{"templates/Box.json",
            R"({"nodes": [{"components": [{"type": "LinkProbe", "fields": {"node": "ghost"}}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/fields/node: no node or component has the id "
-         "\"ghost\" "
-         "in this file"},
+         "content/templates/Box.json: /nodes/0/components/0/fields/node: no node or component has the id \"ghost\" in this file"},
         {"ReferenceOfTheWrongType",
          {{"templates/Box.json", R"({"nodes": [{"children": [{"id": "plain"}], "components": [
             {"type": "LinkProbe", "fields": {"peer": "plain"}}]}]})"}},
-         "content/templates/Box.json: /nodes/0/components/0/fields/peer: \"plain\" is a node without a "
-         "LinkProbe "
-         "component, expected a LinkProbe"},
+         "content/templates/Box.json: /nodes/0/components/0/fields/peer: \"plain\" is a node without a LinkProbe component, expected a LinkProbe"},
         {"DuplicateId",
          {{"templates/Box.json", R"({"nodes": [{"children": [{"id": "a"}, {"id": "a"}]}]})"}},
-         "content/templates/Box.json: /nodes/0/children/1/id: the id \"a\" is taken already, at "
-         "/nodes/0/children/0/id"},
+         "content/templates/Box.json: /nodes/0/children/1/id: the id \"a\" is taken already, at /nodes/0/children/0/id"},
         {"IdWithASlash",
          {{"templates/Box.json", R"({"nodes": [{"id": "a/b"}]})"}},
-         "content/templates/Box.json: /nodes/0/id: expected an id: a non-empty string without \"/\" or "
-         "\"#\""},
+         "content/templates/Box.json: /nodes/0/id: expected an id: a non-empty string without \"/\" or \"#\""},
         {"TwoRootNodes",
          {{"templates/Box.json", R"({"nodes": [{}, {}]})"}},
          "content/templates/Box.json: /nodes: expected exactly one node, the template's root"},
@@ -139,14 +117,12 @@ const std::vector<BrokenCase>& Cases() {
         {"InstanceCycle",
          {{"templates/A.json", R"({"nodes": [{"instance": "templates/B"}]})"},
           {"templates/B.json", R"({"nodes": [{"children": [{"instance": "templates/A"}]}]})"}},
-         "content/templates/B.json: /nodes/0/children/0/instance: instancing \"templates/A\" makes a cycle: "
-         "templates/A -> templates/B -> templates/A"},
+         "content/templates/B.json: /nodes/0/children/0/instance: instancing \"templates/A\" makes a cycle: templates/A -> templates/B -> templates/A"},
         {"OverrideTargetMissing",
          {{"templates/Slot.json", R"({"nodes": [{}]})"},
           {"levels/L.json",
            R"({"nodes": [{"instance": "templates/Slot", "overrides": [{"target": "nope", "active": false}]}]})"}},
-         "content/levels/L.json: /nodes/0/overrides/0/target: no node or component has the id \"nope\" in "
-         "\"templates/Slot\""},
+         "content/levels/L.json: /nodes/0/overrides/0/target: no node or component has the id \"nope\" in \"templates/Slot\""},
         {"OverrideOfAMissingComponent",
          {{"templates/Slot.json", R"({"nodes": [{}]})"},
           {"levels/L.json",
@@ -156,51 +132,39 @@ const std::vector<BrokenCase>& Cases() {
          {{"templates/Slot.json", R"({"nodes": [{"components": [{"type": "LinkProbe", "id": "p"}]}]})"},
           {"levels/L.json",
            R"({"nodes": [{"instance": "templates/Slot", "overrides": [{"target": "p", "position": [0, 1, 0]}]}]})"}},
-         "content/levels/L.json: /nodes/0/overrides/0/position: \"position\" belongs to a node, and the "
-         "target is a "
-         "component"},
+         "content/levels/L.json: /nodes/0/overrides/0/position: \"position\" belongs to a node, and the target is a component"},
         {"NestingTooDeep",
          {{"templates/Deep.json", DeepNodes(70)}},
          "content/templates/Deep.json: " + DeepPath(65) + ": nodes nest more than 64 deep"},
         {"ExpandsTooFar",
          {{"templates/A.json", WideNode(200, R"({})")},
           {"templates/B.json", WideNode(200, R"({"instance": "templates/A"})")}},
-         "content/templates/B.json: expands to more than 20000 nodes, counting every node of its nested "
-         "instances"},
+         "content/templates/B.json: expands to more than 20000 nodes, counting every node of its nested instances"},
         {"UnknownRecordType",
          {{"settings/Money.json", R"({"type": "SMoneySetings", "fields": {}})"}},
-         "content/settings/Money.json: /type: unknown settings record type \"SMoneySetings\" (did you mean "
-         "\"SMoneySettings\"?)"},
+         "content/settings/Money.json: /type: unknown settings record type \"SMoneySetings\" (did you mean \"SMoneySettings\"?)"},
         {"ComponentTypeAsRecord",
          {{"settings/Manager.json", R"({"type": "LevelManager", "fields": {}})"}},
-         "content/settings/Manager.json: /type: \"LevelManager\" is a component type; components belong to "
-         "nodes of "
-         "templates, levels or the scene"},
+         "content/settings/Manager.json: /type: \"LevelManager\" is a component type; components belong to nodes of templates, levels or the scene"},
         {"RecordFieldLeftOut",
          {{"settings/Camera.json",
            R"({"type": "SCameraSettings", "fields": {"CameraOffset": [0, 1, 0], "CameraRotation": [0, 0, 0]}})"}},
-         "content/settings/Camera.json: /fields: missing field \"OffsetFactorIncrease\": a settings record "
-         "gives "
-         "every field of SCameraSettings"},
+         "content/settings/Camera.json: /fields: missing field \"OffsetFactorIncrease\": a settings record gives every field of SCameraSettings"},
         {"RecordWithoutFields",
          {{"settings/Camera.json", R"({"type": "SCameraSettings"})"}},
          "content/settings/Camera.json: /fields: expected an object of field values"},
         {"UnknownEase",
          {{"settings/Snap.json", R"({"type": "SCollectObjectSnapSettings", "fields": {
             "ObjectSnapDuration": 0.2, "ObjectSnapJumpPower": 1, "ObjectSnapEase": "OutBackk"}})"}},
-         "content/settings/Snap.json: /fields/ObjectSnapEase: expected the name of an ease, such as "
-         "\"Linear\" or "
-         "\"OutBack\""},
+         "content/settings/Snap.json: /fields/ObjectSnapEase: expected the name of an ease, such as \"Linear\" or \"OutBack\""},
         {"RecordNamedByAFile",
          {{"settings/Box.json",
            R"({"type": "SBoxCollectAreaSettings", "fields": {"BoxTemplate": "templates/Box"}})"},
           {"templates/Box.json", "not json"}},
-         "content/settings/Box.json: /fields/BoxTemplate: \"templates/Box\" did not load (see "
-         "content/templates/Box.json)"},
+         "content/settings/Box.json: /fields/BoxTemplate: \"templates/Box\" did not load (see content/templates/Box.json)"},
         {"NotAContentFile",
          {{"notes/Level1.json", "{}"}},
-         "content/notes/Level1.json: not a content file: content is scene.json and the .json files below "
-         "settings/, templates/ and levels/"},
+         "content/notes/Level1.json: not a content file: content is scene.json and the .json files below settings/, templates/ and levels/"},
     };
     return cases;
 }
@@ -245,15 +209,11 @@ TEST(BrokenContent, OneLoadReportsEveryErrorAndKeepsWhatIsSound) {
     EXPECT_EQ(
         ErrorTexts(report),
         (std::vector<std::string>{
-            "content/levels/PlacesBad.json: /nodes/0/instance: \"templates/UsesBad\" did not load (see "
-            "content/templates/UsesBad.json)",
+            "content/levels/PlacesBad.json: /nodes/0/instance: \"templates/UsesBad\" did not load (see content/templates/UsesBad.json)",
             "content/templates/Bad.json: /nodes/0/components/1/type: unknown component type \"Nothing\"",
-            "content/templates/Bad.json: /nodes/0/components/0/fields/count: expected a whole number from "
-            "-2147483648 to 2147483647",
+            "content/templates/Bad.json: /nodes/0/components/0/fields/count: expected a whole number from -2147483648 to 2147483647",
             "content/templates/Bad.json: /nodes/0/components/0/fields/offset: expected an array of 3 numbers",
-            "content/templates/UsesBad.json: /nodes/0/components/0/fields/spawn: \"templates/Bad\" did not "
-            "load "
-            "(see content/templates/Bad.json)",
+            "content/templates/UsesBad.json: /nodes/0/components/0/fields/spawn: \"templates/Bad\" did not load (see content/templates/Bad.json)",
         }));
     EXPECT_EQ(report.loadedAssets, 2u);
     EXPECT_NE(store.FindSettings("settings/Camera"), nullptr);

@@ -119,29 +119,27 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadContent,
-    testing::Values(BadCase{"NegativeCellSize",
-                            [](NavigationScene&, PathGridSettings& g) { g.cellSize = -1; },
-                            "Navigation: path grid cellSize must be > 0 (got -1); using 0.2"},
-                    BadCase{"SteepSlope", [](NavigationScene&, PathGridSettings& g) { g.maxSlope = 95; },
-                            "Navigation: path grid maxSlope must be between 0 and 89 (got 95); using 45"},
-                    BadCase{"HeightNotANumber",
-                            [](NavigationScene&, PathGridSettings& g) { g.agentHeight = kNaN; },
-                            "Navigation: path grid agentHeight must be > 0 (got nan); using 2"},
-                    BadCase{"ColliderNotANumber",
-                            [](NavigationScene& s, PathGridSettings&) {
-                                s.Block("Broken", {0, 0, 0}, {kNaN, 1, 1});
-                            },
-                            "Navigation: the collider on 'Broken' has a position or size that is not a "
-                            "number; it is left out "
-                            "of the path grid"},
-                    BadCase{"AgentRadiusNotANumber",
-                            [](NavigationScene& s, PathGridSettings&) {
-                                NavigationAgent& other = s.Agent("Other", {0, 0, 5});
-                                NavigationAgentSettings tuning = other.Settings();
-                                tuning.radius = kNaN;
-                                other.SetSettings(tuning);
-                            },
-                            "Navigation: agent 'Other' radius must be > 0 (got nan); using 0.4"}));
+    testing::Values(
+        BadCase{"NegativeCellSize", [](NavigationScene&, PathGridSettings& g) { g.cellSize = -1; },
+                "Navigation: path grid cellSize must be > 0 (got -1); using 0.2"},
+        BadCase{"SteepSlope", [](NavigationScene&, PathGridSettings& g) { g.maxSlope = 95; },
+                "Navigation: path grid maxSlope must be between 0 and 89 (got 95); using 45"},
+        BadCase{"HeightNotANumber", [](NavigationScene&, PathGridSettings& g) { g.agentHeight = kNaN; },
+                "Navigation: path grid agentHeight must be > 0 (got nan); using 2"},
+        BadCase{
+            "ColliderNotANumber",
+            [](NavigationScene& s, PathGridSettings&) {
+                s.Block("Broken", {0, 0, 0}, {kNaN, 1, 1});
+            },
+            "Navigation: the collider on 'Broken' has a position or size that is not a number; it is left out of the path grid"},
+        BadCase{"AgentRadiusNotANumber",
+                [](NavigationScene& s, PathGridSettings&) {
+                    NavigationAgent& other = s.Agent("Other", {0, 0, 5});
+                    NavigationAgentSettings tuning = other.Settings();
+                    tuning.radius = kNaN;
+                    other.SetSettings(tuning);
+                },
+                "Navigation: agent 'Other' radius must be > 0 (got nan); using 0.4"}));
 
 // A floor left far away would make the voxel grid enormous; the grid is coarsened instead.
 TEST(PathGrid, StrayFloorFarAwayCoarsensTheGridAndSaysSo) {
@@ -152,9 +150,8 @@ TEST(PathGrid, StrayFloorFarAwayCoarsensTheGridAndSaysSo) {
     NavigationAgent& agent = s.Agent("Drone", {-6, 0, 0});
     Navigation::Rescan();
 
-    EXPECT_TRUE(
-        log.HasError("Navigation: the level spans 100020 x 100020 m, too much for cellSize 0.2; scanning "
-                     "with cellSize"))
+    EXPECT_TRUE(log.HasError(
+        "Navigation: the level spans 100020 x 100020 m, too much for cellSize 0.2; scanning with cellSize"))
         << (log.Errors().empty() ? "" : log.Errors().front());
     s.Run(0.1f);
     EXPECT_EQ(agent.Node().Position().x, -6.0f);

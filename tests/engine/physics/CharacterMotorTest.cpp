@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -170,7 +171,7 @@ TEST_P(Turning, TurnsTowardsTheLookVectorAtItsRate) {
     const TurnCase& c = GetParam();
     motor.turnSpeed = c.turnSpeed;
     Run({}, c.seconds, c.look);
-    float yaw = std::atan2(motor.Forward().x, motor.Forward().z) * 180.0f / 3.14159265f;
+    float yaw = std::atan2(motor.Forward().x, motor.Forward().z) * 180.0f / std::numbers::pi_v<float>;
     EXPECT_NEAR(yaw, c.expectedYaw, 0.01f);
 }
 

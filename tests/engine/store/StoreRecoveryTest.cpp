@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 
@@ -16,6 +17,7 @@ namespace store_test {
 namespace {
 
 using Stage = engine::AtomicFile::Stage;
+using nlohmann::json;
 constexpr int kKeys = 5;
 
 std::string Key(int i) {
@@ -246,6 +248,51 @@ TEST_F(SaveRecoveryTest, WithTheBackupDamagedTooTheStoreStartsEmpty) {
     SaveStore::SetInt("k", 3);
     Open();
     EXPECT_EQ(SaveStore::GetInt("k", 0), 3);
+}
+
+// A broken file that could not be set aside stays under its name while the game runs on the
+// backup; the next commit replaces it but must not make it the backup in place of the good one.
+TEST_F(SaveRecoveryTest, ABrokenFileThatStaysInPlaceNeverBecomesTheBackup) {
+    const std::string backup = SaveFile().string() + ".bak";
+    {
+        engine::StoreFile disk("save store", Folder(), engine::SaveStoreSystem::kDefaultFileName, {});
+        ASSERT_TRUE(disk.Commit(json{{"k", 1}}));
+        ASSERT_TRUE(disk.Commit(json{{"k", 2}}));
+    }
+    const std::string goodBackup = ReadBytes(backup);
+    WriteBytes(SaveFile(), "{");
+
+    engine::StoreFile disk("save store", Folder(), engine::SaveStoreSystem::kDefaultFileName, {});
+    disk.File().FailNextSetAside();
+    EXPECT_EQ(disk.Load(), (json{{"k", 1}}));
+    EXPECT_TRUE(_log.HasError("using the backup " + backup + " for now"));
+    ASSERT_TRUE(disk.Commit(json{{"k", 3}}));
+    EXPECT_EQ(ReadBytes(backup), goodBackup);
+    ASSERT_TRUE(disk.Commit(json{{"k", 4}}));  // the file is good again: it becomes the backup
+    EXPECT_NE(ReadBytes(backup), goodBackup);
+    EXPECT_EQ(engine::StoreFile("save store", Folder(), engine::SaveStoreSystem::kDefaultFileName, {}).Load(),
+              (json{{"k", 4}}));
+}
+
+TEST_F(SaveRecoveryTest, OnlyTheNewestFewSetAsideCopiesAreKept) {
+    Open();
+    SaveStore::SetInt("k", 1);
+    SaveStore::SetInt("k", 2);
+    Close();
+    for (int breakage = 1; breakage <= 8; ++breakage) {
+        WriteBytes(SaveFile(), "broken " + std::to_string(breakage));
+        Open();
+        Close();
+    }
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder().Path()))
+        if (entry.path().string().find(".corrupt-") != std::string::npos)
+            copies.push_back(entry.path().filename().string());
+    std::sort(copies.begin(), copies.end());
+    const std::string name = SaveFile().filename().string();
+    EXPECT_EQ(copies, (std::vector<std::string>{name + ".corrupt-4", name + ".corrupt-5", name + ".corrupt-6",
+                                                name + ".corrupt-7", name + ".corrupt-8"}));
+    EXPECT_EQ(ReadBytes(SaveFile().string() + ".corrupt-8"), "broken 8");
 }
 
 }  // namespace

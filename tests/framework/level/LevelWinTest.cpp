@@ -116,9 +116,8 @@ TEST(LevelWin, KeepsBothOfThePlayersRecordsOrNeither) {
     engine::LogCapture log;
     EventBus::OnLevelWin.Raise();
     EXPECT_EQ(SaveStore::Keys(), Keys{}) << "the movement record alone is not kept";
-    EXPECT_TRUE(
-        log.HasError("LevelManager: savePlayerProgress is set, but the scene has no player with both its "
-                     "movement and its stack record"));
+    EXPECT_TRUE(log.HasError(
+        "LevelManager: savePlayerProgress is set, but the scene has no player with both its movement and its stack record"));
     EXPECT_EQ(manager.GetCurrentLevelObject()->Name(), "A");
 }
 

@@ -125,18 +125,18 @@ TEST_P(MachineSpeedTest, DividesTheDurationAndAddsTheRollSpeed) {
     EXPECT_EQ(log.Errors(), expectedErrors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MachineSpeedTest,
-                         testing::Values(MachineCase{"Halves", 2.0f, 0.5f, 1.5f, 0.4f, ""},
-                                         MachineCase{"OneKeepsDuration", 1.0f, 0.5f, 1.5f, 0.8f, ""},
-                                         MachineCase{"BelowOneLengthens", 0.5f, 0.0f, 1.0f, 1.6f, ""},
-                                         MachineCase{"ZeroDivisorIsRefused", 0.0f, 0.5f, 1.5f, 0.8f,
-                                                     "SPackageMachineSettings \"settings/PackageMachine\": "
-                                                     "IncreaseMoveSpeed divisor 0 is not positive; "
-                                                     "MoveDuration stays 0.8"},
-                                         MachineCase{"NegativeDivisorIsRefused", -2.0f, 0.5f, 1.5f, 0.8f,
-                                                     "SPackageMachineSettings \"settings/PackageMachine\": "
-                                                     "IncreaseMoveSpeed divisor -2 is not positive; "
-                                                     "MoveDuration stays 0.8"}),
-                         [](const testing::TestParamInfo<MachineCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MachineSpeedTest,
+    testing::Values(
+        MachineCase{"Halves", 2.0f, 0.5f, 1.5f, 0.4f, ""},
+        MachineCase{"OneKeepsDuration", 1.0f, 0.5f, 1.5f, 0.8f, ""},
+        MachineCase{"BelowOneLengthens", 0.5f, 0.0f, 1.0f, 1.6f, ""},
+        MachineCase{
+            "ZeroDivisorIsRefused", 0.0f, 0.5f, 1.5f, 0.8f,
+            "SPackageMachineSettings \"settings/PackageMachine\": IncreaseMoveSpeed divisor 0 is not positive; MoveDuration stays 0.8"},
+        MachineCase{
+            "NegativeDivisorIsRefused", -2.0f, 0.5f, 1.5f, 0.8f,
+            "SPackageMachineSettings \"settings/PackageMachine\": IncreaseMoveSpeed divisor -2 is not positive; MoveDuration stays 0.8"}),
+    [](const testing::TestParamInfo<MachineCase>& param) { return param.param.name; });
 
 }  // namespace

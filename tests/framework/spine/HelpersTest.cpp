@@ -5,8 +5,8 @@
 
 #include "engine/core/LogSink.h"
 #include "engine/core/World.h"
-#include "framework/Helpers.h"
 #include "framework/EventBus.h"
+#include "framework/Helpers.h"
 #include "framework/LevelState.h"
 #include "framework/SaveObject.h"
 #include "framework/SaveSwitch.h"
@@ -82,7 +82,8 @@ TEST_P(SaveSwitchCases, DecideWhetherPauseResumeAndQuitSave) {
     int levelSaves = 0;
     int runSaves = 0;
     engine::World world;
-    if (c.switchAuthored) Scene::CreateNode("editor").AddComponent<SaveSwitch>().isSaveActive = c.isSaveActive;
+    if (c.switchAuthored)
+        Scene::CreateNode("editor").AddComponent<SaveSwitch>().isSaveActive = c.isSaveActive;
     Scene::CreateNode("levels").AddComponent<LevelState>();
     Scene::CreateNode("zone").AddComponent<CountingSaver>(&levelSaves, false);
     Scene::CreateNode("wallet").AddComponent<CountingSaver>(&runSaves, true);

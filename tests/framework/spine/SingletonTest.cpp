@@ -10,8 +10,8 @@
 #include "framework/SceneSingletonPersistent.h"
 #include "framework/SceneSingletonSave.h"
 #include "framework/SettingsAssetSingleton.h"
-#include "platform/NodeSingleton.h"
 #include "platform/Fields.h"
+#include "platform/NodeSingleton.h"
 
 // Global-namespace types: their names appear in the log lines under test.
 class Registry : public SceneSingleton<Registry> {

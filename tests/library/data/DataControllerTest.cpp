@@ -173,7 +173,8 @@ TEST_F(DataControllerTest, UnknownSaveTypeLeavesNoSaverAndIsReported) {
     EXPECT_NE(saved.error.find("unknown save type"), std::string::npos);
 }
 
-TEST_F(DataControllerTest, ShorterBinaryRecordOverALongerOneLeavesTheTailAndLoadsTheNewRecord) {
+// A save replaces the whole file: nothing of a longer record before it is left behind.
+TEST_F(DataControllerTest, ShorterBinaryRecordOverALongerOneReplacesItWhole) {
     controller.Initialize(SaveType::Binary);
     Progress longer = Progress::Sample();
     longer.name = std::string(500, 'x');
@@ -184,7 +185,7 @@ TEST_F(DataControllerTest, ShorterBinaryRecordOverALongerOneLeavesTheTailAndLoad
     shorter.name = "Bo";
     controller.Save(&shorter);
 
-    EXPECT_EQ(std::filesystem::file_size(temp / "data.bin"), longSize);
+    EXPECT_EQ(std::filesystem::file_size(temp / "data.bin"), longSize - 498);
     EXPECT_EQ(controller.Load(), shorter);
 }
 
@@ -227,7 +228,9 @@ TEST_F(DataControllerTest, LoadInAMissingFolderFailsWithTheFileNamed) {
     } catch (const DataFileError& e) {
         EXPECT_NE(std::string(e.what()).find((temp / "gone" / "data.bin").string()), std::string::npos);
     }
-    EXPECT_TRUE(log.Errors().empty());  // failing to open the binary file is not logged
+    // The first run's record could not be written: a failed save, not a failed serialisation.
+    EXPECT_TRUE(log.HasError("File save failed due to: " + (temp / "gone" / "data.bin").string()));
+    EXPECT_FALSE(log.HasError("Serialization failed"));
 }
 
 }  // namespace

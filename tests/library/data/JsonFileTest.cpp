@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <random>
 
@@ -62,6 +63,16 @@ TEST_F(JsonFileTest, InvalidTextFailsWithTheParsersMessage) {
     EXPECT_TRUE(log.HasError("Deserialization failed due to: " + message));
 }
 
+// The file spells floats in their shortest form; the largest ones, a hair above the float range
+// as decimals, still read back.
+TEST_F(JsonFileTest, TheLargestFloatsReadBack) {
+    Progress p;
+    p.speed = FLT_MAX;
+    p.position = {-FLT_MAX, FLT_MIN, 0};
+    saver.Save(&p);
+    EXPECT_EQ(saver.Load(), p);
+}
+
 TEST_F(JsonFileTest, MissingFieldsKeepTheFreshRecordsValues) {
     temp.Write("data.json", R"({"level":4,"retired":true})");
     Progress expected;
@@ -100,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"IntTooLarge", R"({"level":99999999999})", "field \"level\" holds a whole number beyond"},
         BadText{"FloatAsText", R"({"speed":"fast"})", "field \"speed\" expects a number, found string"},
         BadText{"FloatTooLarge", R"({"speed":1e300})", "field \"speed\" holds a number beyond the range"},
+        BadText{"NumberBeyondEveryRange", R"({"speed":42e666})", "number overflow parsing '42e666'"},
         BadText{"BoolAsNumber", R"({"tutorialDone":1})", "field \"tutorialDone\" expects true or false"},
         BadText{"VectorAsArray", R"({"offset":[1,2]})",
                 "field \"offset\" expects an object with the numbers x y"},

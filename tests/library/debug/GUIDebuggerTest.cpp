@@ -71,9 +71,10 @@ TEST(GUIDebuggerDefaultsTest, WithoutASettingsRecordTheDefaultsApply) {
     GUIDebugger& debugger = GUIDebugger::Instance();
     EXPECT_EQ(debugger.LayoutOptions(), (GUILayoutOptions{72, 144}));
     EXPECT_EQ(debugger.Settings().guiStyle.fontSize, 24);
-    EXPECT_EQ(log.Errors(),
-              (std::vector<std::string>{"GUIDebugger: no settings record \"settings/GUIDebugSettings\"; "
-                                        "the watch list uses the default sizes and style"}));
+    EXPECT_EQ(
+        log.Errors(),
+        (std::vector<std::string>{
+            "GUIDebugger: no settings record \"settings/GUIDebugSettings\"; the watch list uses the default sizes and style"}));
 }
 
 TEST_F(GUIDebuggerTest, ClosedItDrawsOnlyTheSquareAndAsksNoGetter) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "engine/core/World.h"
 #include "library/extensions/MathExtensions.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr float kDegrees = 180.0f / 3.14159265f;
+constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
 
 void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-5f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);

@@ -12,9 +12,7 @@
 namespace {
 
 constexpr const char* kNoTryer =
-    "[Activity] - You tried to start an activity which has no tryer (if no one checks if the activity can "
-    "start, "
-    "it won't start).";
+    "[Activity] - You tried to start an activity which has no tryer (if no one checks if the activity can start, it won't start).";
 
 class ActivityTest : public testing::Test {
 protected:
