@@ -18,6 +18,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/EaseCurve.h"
+#include "platform/Math.h"
 
 namespace BinaryFormat {
 
@@ -39,6 +44,37 @@ enum class Tag : std::uint8_t {
     ColorList,
     StringList,
 };
+
+// The tag a kind of value is stored under.
+template <class T>
+constexpr Tag TagOf() {
+    if constexpr (std::is_same_v<T, bool>)
+        return Tag::Bool;
+    else if constexpr (std::is_same_v<T, int>)
+        return Tag::Int;
+    else if constexpr (std::is_same_v<T, float>)
+        return Tag::Float;
+    else if constexpr (std::is_same_v<T, std::string>)
+        return Tag::String;
+    else if constexpr (std::is_same_v<T, Vec2>)
+        return Tag::Vec2;
+    else if constexpr (std::is_same_v<T, Vec2Int>)
+        return Tag::Vec2Int;
+    else if constexpr (std::is_same_v<T, Vec3>)
+        return Tag::Vec3;
+    else if constexpr (std::is_same_v<T, Quat>)
+        return Tag::Quat;
+    else if constexpr (std::is_same_v<T, ColorRGBA>)
+        return Tag::Color;
+    else if constexpr (std::is_same_v<T, EaseCurve>)
+        return Tag::EaseCurve;
+    else if constexpr (std::is_same_v<T, std::vector<ColorRGBA>>)
+        return Tag::ColorList;
+    else {
+        static_assert(std::is_same_v<T, std::vector<std::string>>, "no data-file tag for this kind");
+        return Tag::StringList;
+    }
+}
 
 // The tag's name for messages ("int"); "unknown type 42" for a byte no tag has.
 std::string TagName(std::uint8_t tag);

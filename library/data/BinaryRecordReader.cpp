@@ -1,5 +1,9 @@
 #include "library/data/BinaryRecordReader.h"
 
+#include <tuple>
+#include <type_traits>
+
+#include "library/data/ValueParts.h"
 #include "library/files/DataFileError.h"
 
 using BinaryFormat::Tag;
@@ -9,12 +13,21 @@ std::string Bytes(std::uint64_t n) {
     return std::to_string(n) + (n == 1 ? " byte" : " bytes");
 }
 
-float FloatAt(std::string_view v, std::size_t i) {
-    return BinaryFormat::GetFloat(v.substr(4 * i));
-}
-
-ColorRGBA ColorAt(std::string_view v, std::size_t i) {
-    return {FloatAt(v, i), FloatAt(v, i + 1), FloatAt(v, i + 2), FloatAt(v, i + 3)};
+// Each int or float of `value` in turn, 4 bytes apiece; `bytes` holds them all.
+template <class T>
+void GetNumbers(std::string_view bytes, T& value) {
+    std::apply(
+        [&](auto&... part) {
+            auto get = [&](auto& number) {
+                if constexpr (std::is_same_v<std::remove_reference_t<decltype(number)>, int>)
+                    number = static_cast<int>(BinaryFormat::GetU32(bytes));
+                else
+                    number = BinaryFormat::GetFloat(bytes);
+                bytes.remove_prefix(4);
+            };
+            (get(part), ...);
+        },
+        ValueParts::Of(value));
 }
 }  // namespace
 
@@ -97,97 +110,63 @@ std::optional<std::string_view> BinaryRecordReader::Value(std::string_view name,
     return std::nullopt;
 }
 
-void BinaryRecordReader::Read(std::string_view name, bool& value) {
-    if (auto v = Value(name, Tag::Bool, 1)) {
-        if ((*v)[0] != 0 && (*v)[0] != 1) Fail(name, "holds a bool that is neither 0 nor 1");
-        value = (*v)[0] == 1;
+template <class T>
+void BinaryRecordReader::Read(std::string_view name, T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (auto v = Value(name, Tag::String)) value = std::string(*v);
+    } else if constexpr (std::is_same_v<T, EaseCurve>) {
+        if (auto v = Value(name, Tag::EaseCurve)) {
+            std::optional<EaseCurve> ease = EaseCurveFromName(*v);
+            if (!ease) Fail(name, "holds \"" + std::string(*v) + "\", which is no ease curve");
+            value = *ease;
+        }
+    } else if constexpr (std::is_same_v<T, std::vector<ColorRGBA>>) {
+        auto v = Value(name, Tag::ColorList);
+        if (!v) return;
+        if (v->size() < 4) Fail(name, "ends before its colour count");
+        std::uint64_t count = BinaryFormat::GetU32(*v);
+        if (v->size() != 4 + 16 * count)
+            Fail(name, "holds " + Bytes(v->size()) + ", which does not match its colour count");
+        std::vector<ColorRGBA> colors(static_cast<std::size_t>(count));
+        for (std::size_t i = 0; i < colors.size(); ++i) GetNumbers(v->substr(4 + 16 * i), colors[i]);
+        value = std::move(colors);
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+        auto v = Value(name, Tag::StringList);
+        if (!v) return;
+        if (v->size() < 4) Fail(name, "ends before its string count");
+        std::uint32_t count = BinaryFormat::GetU32(*v);
+        std::string_view rest = v->substr(4);
+        if (count > rest.size() / 4) Fail(name, "counts more strings than its bytes can hold");
+        std::vector<std::string> strings;
+        strings.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (rest.size() < 4) Fail(name, "ends inside string " + std::to_string(i));
+            std::uint32_t length = BinaryFormat::GetU32(rest);
+            rest.remove_prefix(4);
+            if (length > rest.size()) Fail(name, "has string " + std::to_string(i) + " running past its end");
+            strings.emplace_back(rest.substr(0, length));
+            rest.remove_prefix(length);
+        }
+        if (!rest.empty()) Fail(name, "holds " + Bytes(rest.size()) + " after its last string");
+        value = std::move(strings);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (auto v = Value(name, Tag::Bool, 1)) {
+            if ((*v)[0] != 0 && (*v)[0] != 1) Fail(name, "holds a bool that is neither 0 nor 1");
+            value = (*v)[0] == 1;
+        }
+    } else {
+        constexpr std::size_t size = 4 * std::tuple_size_v<decltype(ValueParts::Of(value))>;
+        if (auto v = Value(name, BinaryFormat::TagOf<T>(), size)) GetNumbers(*v, value);
     }
-}
-
-void BinaryRecordReader::Read(std::string_view name, int& value) {
-    if (auto v = Value(name, Tag::Int, 4)) value = static_cast<int>(BinaryFormat::GetU32(*v));
-}
-
-void BinaryRecordReader::Read(std::string_view name, float& value) {
-    if (auto v = Value(name, Tag::Float, 4)) value = BinaryFormat::GetFloat(*v);
-}
-
-void BinaryRecordReader::Read(std::string_view name, std::string& value) {
-    if (auto v = Value(name, Tag::String)) value = std::string(*v);
-}
-
-void BinaryRecordReader::Read(std::string_view name, Vec2& value) {
-    if (auto v = Value(name, Tag::Vec2, 8)) value = {FloatAt(*v, 0), FloatAt(*v, 1)};
-}
-
-void BinaryRecordReader::Read(std::string_view name, Vec2Int& value) {
-    if (auto v = Value(name, Tag::Vec2Int, 8))
-        value = {static_cast<int>(BinaryFormat::GetU32(*v)),
-                 static_cast<int>(BinaryFormat::GetU32(v->substr(4)))};
-}
-
-void BinaryRecordReader::Read(std::string_view name, Vec3& value) {
-    if (auto v = Value(name, Tag::Vec3, 12)) value = {FloatAt(*v, 0), FloatAt(*v, 1), FloatAt(*v, 2)};
-}
-
-void BinaryRecordReader::Read(std::string_view name, Quat& value) {
-    if (auto v = Value(name, Tag::Quat, 16))
-        value = {FloatAt(*v, 0), FloatAt(*v, 1), FloatAt(*v, 2), FloatAt(*v, 3)};
-}
-
-void BinaryRecordReader::Read(std::string_view name, ColorRGBA& value) {
-    if (auto v = Value(name, Tag::Color, 16)) value = ColorAt(*v, 0);
-}
-
-void BinaryRecordReader::Read(std::string_view name, EaseCurve& value) {
-    if (auto v = Value(name, Tag::EaseCurve)) {
-        std::optional<EaseCurve> ease = EaseCurveFromName(*v);
-        if (!ease) Fail(name, "holds \"" + std::string(*v) + "\", which is no ease curve");
-        value = *ease;
-    }
-}
-
-void BinaryRecordReader::Read(std::string_view name, std::vector<ColorRGBA>& value) {
-    auto v = Value(name, Tag::ColorList);
-    if (!v) return;
-    if (v->size() < 4) Fail(name, "ends before its colour count");
-    std::uint64_t count = BinaryFormat::GetU32(*v);
-    if (v->size() != 4 + 16 * count)
-        Fail(name, "holds " + Bytes(v->size()) + ", which does not match its colour count");
-    std::vector<ColorRGBA> colors(static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < colors.size(); ++i) colors[i] = ColorAt(v->substr(4), 4 * i);
-    value = std::move(colors);
-}
-
-void BinaryRecordReader::Read(std::string_view name, std::vector<std::string>& value) {
-    auto v = Value(name, Tag::StringList);
-    if (!v) return;
-    if (v->size() < 4) Fail(name, "ends before its string count");
-    std::uint32_t count = BinaryFormat::GetU32(*v);
-    std::string_view rest = v->substr(4);
-    if (count > rest.size() / 4) Fail(name, "counts more strings than its bytes can hold");
-    std::vector<std::string> strings;
-    strings.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (rest.size() < 4) Fail(name, "ends inside string " + std::to_string(i));
-        std::uint32_t length = BinaryFormat::GetU32(rest);
-        rest.remove_prefix(4);
-        if (length > rest.size()) Fail(name, "has string " + std::to_string(i) + " running past its end");
-        strings.emplace_back(rest.substr(0, length));
-        rest.remove_prefix(length);
-    }
-    if (!rest.empty()) Fail(name, "holds " + Bytes(rest.size()) + " after its last string");
-    value = std::move(strings);
 }
 
 void BinaryRecordReader::Value(std::string_view name, FieldValue value) {
-    std::visit([&](auto* slot) { Read(name, *slot); }, value);
-}
-
-// Data files hold the value kinds of the library's own records; number lists are not among them.
-void BinaryRecordReader::Read(std::string_view name, std::vector<int>&) {
-    Fail(name, "is a list of integers, which a data file cannot hold");
-}
-void BinaryRecordReader::Read(std::string_view name, std::vector<float>&) {
-    Fail(name, "is a list of floats, which a data file cannot hold");
+    std::visit(
+        [&]<class T>(T* slot) {
+            if constexpr (kNumberList<T>)
+                RefuseNumberList<T>(name);
+            else
+                Read(name, *slot);
+        },
+        value);
 }

@@ -25,21 +25,9 @@ public:
     void Value(std::string_view name, FieldValue value) override;
 
 private:
-    // One per kind of value; Value picks the one for the field.
-    void Read(std::string_view name, bool& value);
-    void Read(std::string_view name, int& value);
-    void Read(std::string_view name, float& value);
-    void Read(std::string_view name, std::string& value);
-    void Read(std::string_view name, Vec2& value);
-    void Read(std::string_view name, Vec2Int& value);
-    void Read(std::string_view name, Vec3& value);
-    void Read(std::string_view name, Quat& value);
-    void Read(std::string_view name, ColorRGBA& value);
-    void Read(std::string_view name, EaseCurve& value);
-    void Read(std::string_view name, std::vector<ColorRGBA>& value);
-    void Read(std::string_view name, std::vector<std::string>& value);
-    void Read(std::string_view name, std::vector<int>& value);
-    void Read(std::string_view name, std::vector<float>& value);
+    // Decodes any kind of value a data file holds.
+    template <class T>
+    void Read(std::string_view name, T& value);
     struct StoredField {
         std::string_view name;
         std::uint8_t tag;

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <limits>
+#include <tuple>
+#include <type_traits>
 
+#include "library/data/ValueParts.h"
 #include "library/files/DataFileError.h"
 
 using BinaryFormat::Tag;
@@ -10,88 +13,51 @@ using BinaryFormat::Tag;
 namespace {
 constexpr std::size_t kMaxLength = std::numeric_limits<std::uint32_t>::max();
 
-void PutColor(std::string& out, const ColorRGBA& c) {
-    for (float channel : {c.r, c.g, c.b, c.a}) BinaryFormat::PutFloat(out, channel);
+// A bool, an int or a float, or each number of a vector, rotation or colour in turn.
+template <class T>
+void PutNumbers(std::string& out, const T& value) {
+    std::apply(
+        [&](const auto&... part) {
+            auto put = [&](auto number) {
+                if constexpr (std::is_same_v<decltype(number), bool>)
+                    out.push_back(number ? '\1' : '\0');
+                else if constexpr (std::is_same_v<decltype(number), int>)
+                    BinaryFormat::PutU32(out, static_cast<std::uint32_t>(number));
+                else
+                    BinaryFormat::PutFloat(out, number);
+            };
+            (put(part), ...);
+        },
+        ValueParts::Of(value));
 }
 }  // namespace
 
-void BinaryRecordWriter::Write(std::string_view name, bool& value) {
-    Put(name, Tag::Bool, std::string_view(value ? "\1" : "\0", 1));
-}
-
-void BinaryRecordWriter::Write(std::string_view name, int& value) {
+template <class T>
+void BinaryRecordWriter::Write(std::string_view name, const T& value) {
     std::string bytes;
-    BinaryFormat::PutU32(bytes, static_cast<std::uint32_t>(value));
-    Put(name, Tag::Int, bytes);
-}
-
-void BinaryRecordWriter::Write(std::string_view name, float& value) {
-    std::string bytes;
-    BinaryFormat::PutFloat(bytes, value);
-    Put(name, Tag::Float, bytes);
-}
-
-void BinaryRecordWriter::Write(std::string_view name, std::string& value) {
-    Put(name, Tag::String, value);
-}
-
-void BinaryRecordWriter::Write(std::string_view name, Vec2& value) {
-    std::string bytes;
-    BinaryFormat::PutFloat(bytes, value.x);
-    BinaryFormat::PutFloat(bytes, value.y);
-    Put(name, Tag::Vec2, bytes);
-}
-
-void BinaryRecordWriter::Write(std::string_view name, Vec2Int& value) {
-    std::string bytes;
-    BinaryFormat::PutU32(bytes, static_cast<std::uint32_t>(value.x));
-    BinaryFormat::PutU32(bytes, static_cast<std::uint32_t>(value.y));
-    Put(name, Tag::Vec2Int, bytes);
-}
-
-void BinaryRecordWriter::Write(std::string_view name, Vec3& value) {
-    std::string bytes;
-    for (float c : {value.x, value.y, value.z}) BinaryFormat::PutFloat(bytes, c);
-    Put(name, Tag::Vec3, bytes);
-}
-
-void BinaryRecordWriter::Write(std::string_view name, Quat& value) {
-    std::string bytes;
-    for (float c : {value.x, value.y, value.z, value.w}) BinaryFormat::PutFloat(bytes, c);
-    Put(name, Tag::Quat, bytes);
-}
-
-void BinaryRecordWriter::Write(std::string_view name, ColorRGBA& value) {
-    std::string bytes;
-    PutColor(bytes, value);
-    Put(name, Tag::Color, bytes);
-}
-
-void BinaryRecordWriter::Write(std::string_view name, EaseCurve& value) {
-    auto index = static_cast<int>(value);
-    if (index < 0 || index > static_cast<int>(EaseCurve::InOutBounce))
-        Fail(name, "holds no known ease curve");
-    Put(name, Tag::EaseCurve, EaseCurveName(value));
-}
-
-void BinaryRecordWriter::Write(std::string_view name, std::vector<ColorRGBA>& value) {
-    if (value.size() > (kMaxLength - 4) / 16) Fail(name, "holds too many colours for a data file");
-    std::string bytes;
-    BinaryFormat::PutU32(bytes, static_cast<std::uint32_t>(value.size()));
-    for (const ColorRGBA& c : value) PutColor(bytes, c);
-    Put(name, Tag::ColorList, bytes);
-}
-
-void BinaryRecordWriter::Write(std::string_view name, std::vector<std::string>& value) {
-    std::string bytes;
-    BinaryFormat::PutU32(bytes, static_cast<std::uint32_t>(value.size()));
-    for (const std::string& s : value) {
-        if (s.size() > kMaxLength || bytes.size() + 4 + s.size() > kMaxLength)
-            Fail(name, "is too long for a data file");
-        BinaryFormat::PutU32(bytes, static_cast<std::uint32_t>(s.size()));
-        bytes += s;
+    if constexpr (std::is_same_v<T, std::string>) {
+        bytes = value;
+    } else if constexpr (std::is_same_v<T, EaseCurve>) {
+        auto index = static_cast<int>(value);
+        if (index < 0 || index > static_cast<int>(EaseCurve::InOutBounce))
+            Fail(name, "holds no known ease curve");
+        bytes = EaseCurveName(value);
+    } else if constexpr (std::is_same_v<T, std::vector<ColorRGBA>>) {
+        if (value.size() > (kMaxLength - 4) / 16) Fail(name, "holds too many colours for a data file");
+        BinaryFormat::PutU32(bytes, static_cast<std::uint32_t>(value.size()));
+        for (const ColorRGBA& c : value) PutNumbers(bytes, c);
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+        BinaryFormat::PutU32(bytes, static_cast<std::uint32_t>(value.size()));
+        for (const std::string& s : value) {
+            if (s.size() > kMaxLength || bytes.size() + 4 + s.size() > kMaxLength)
+                Fail(name, "is too long for a data file");
+            BinaryFormat::PutU32(bytes, static_cast<std::uint32_t>(s.size()));
+            bytes += s;
+        }
+    } else {
+        PutNumbers(bytes, value);
     }
-    Put(name, Tag::StringList, bytes);
+    Put(name, BinaryFormat::TagOf<T>(), bytes);
 }
 
 void BinaryRecordWriter::Put(std::string_view name, Tag tag, std::string_view value) {
@@ -116,13 +82,12 @@ std::string BinaryRecordWriter::FileBytes() const {
 }
 
 void BinaryRecordWriter::Value(std::string_view name, FieldValue value) {
-    std::visit([&](auto* slot) { Write(name, *slot); }, value);
-}
-
-// Data files hold the value kinds of the library's own records; number lists are not among them.
-void BinaryRecordWriter::Write(std::string_view name, std::vector<int>&) {
-    Fail(name, "is a list of integers, which a data file cannot hold");
-}
-void BinaryRecordWriter::Write(std::string_view name, std::vector<float>&) {
-    Fail(name, "is a list of floats, which a data file cannot hold");
+    std::visit(
+        [&]<class T>(T* slot) {
+            if constexpr (kNumberList<T>)
+                RefuseNumberList<T>(name);
+            else
+                Write(name, *slot);
+        },
+        value);
 }

@@ -18,21 +18,9 @@ public:
     std::string FileBytes() const;
 
 private:
-    // One per kind of value; Value picks the one for the field.
-    void Write(std::string_view name, bool& value);
-    void Write(std::string_view name, int& value);
-    void Write(std::string_view name, float& value);
-    void Write(std::string_view name, std::string& value);
-    void Write(std::string_view name, Vec2& value);
-    void Write(std::string_view name, Vec2Int& value);
-    void Write(std::string_view name, Vec3& value);
-    void Write(std::string_view name, Quat& value);
-    void Write(std::string_view name, ColorRGBA& value);
-    void Write(std::string_view name, EaseCurve& value);
-    void Write(std::string_view name, std::vector<ColorRGBA>& value);
-    void Write(std::string_view name, std::vector<std::string>& value);
-    void Write(std::string_view name, std::vector<int>& value);
-    void Write(std::string_view name, std::vector<float>& value);
+    // Encodes any kind of value FieldValue can point at.
+    template <class T>
+    void Write(std::string_view name, const T& value);
     void Put(std::string_view name, BinaryFormat::Tag tag, std::string_view value);
     std::string _payload;
 };

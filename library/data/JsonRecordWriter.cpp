@@ -3,66 +3,42 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <tuple>
+#include <type_traits>
+
+#include "library/data/ValueParts.h"
 
 using json = nlohmann::ordered_json;
 
-void JsonRecordWriter::Write(std::string_view name, bool& value) {
-    _object[std::string(name)] = value;
-}
-
-void JsonRecordWriter::Write(std::string_view name, int& value) {
-    _object[std::string(name)] = value;
-}
-
-void JsonRecordWriter::Write(std::string_view name, float& value) {
-    _object[std::string(name)] = Number(name, value);
-}
-
-void JsonRecordWriter::Write(std::string_view name, std::string& value) {
-    _object[std::string(name)] = Utf8(name, value);
-}
-
-void JsonRecordWriter::Write(std::string_view name, Vec2& value) {
-    _object[std::string(name)] = {{"x", Number(name, value.x)}, {"y", Number(name, value.y)}};
-}
-
-void JsonRecordWriter::Write(std::string_view name, Vec2Int& value) {
-    _object[std::string(name)] = {{"x", value.x}, {"y", value.y}};
-}
-
-void JsonRecordWriter::Write(std::string_view name, Vec3& value) {
-    _object[std::string(name)] = {
-        {"x", Number(name, value.x)}, {"y", Number(name, value.y)}, {"z", Number(name, value.z)}};
-}
-
-void JsonRecordWriter::Write(std::string_view name, Quat& value) {
-    _object[std::string(name)] = {{"x", Number(name, value.x)},
-                                  {"y", Number(name, value.y)},
-                                  {"z", Number(name, value.z)},
-                                  {"w", Number(name, value.w)}};
-}
-
-void JsonRecordWriter::Write(std::string_view name, ColorRGBA& value) {
-    _object[std::string(name)] = Color(name, value);
-}
-
-void JsonRecordWriter::Write(std::string_view name, EaseCurve& value) {
-    auto index = static_cast<int>(value);
-    if (index < 0 || index > static_cast<int>(EaseCurve::InOutBounce))
-        Fail(name, "holds no known ease curve");
-    _object[std::string(name)] = std::string(EaseCurveName(value));
-}
-
-void JsonRecordWriter::Write(std::string_view name, std::vector<ColorRGBA>& value) {
-    json list = json::array();
-    for (const ColorRGBA& c : value) list.push_back(Color(name, c));
-    _object[std::string(name)] = std::move(list);
-}
-
-void JsonRecordWriter::Write(std::string_view name, std::vector<std::string>& value) {
-    json list = json::array();
-    for (const std::string& s : value) list.push_back(Utf8(name, s));
-    _object[std::string(name)] = std::move(list);
+template <class T>
+json JsonRecordWriter::Encode(std::string_view name, const T& value) const {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int>) {
+        return value;
+    } else if constexpr (std::is_same_v<T, float>) {
+        return Number(name, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return Utf8(name, value);
+    } else if constexpr (std::is_same_v<T, EaseCurve>) {
+        auto index = static_cast<int>(value);
+        if (index < 0 || index > static_cast<int>(EaseCurve::InOutBounce))
+            Fail(name, "holds no known ease curve");
+        return std::string(EaseCurveName(value));
+    } else if constexpr (ValueParts::kComposite<T>) {
+        json object = json::object();
+        std::apply(
+            [&](const auto&... part) {
+                std::size_t i = 0;
+                ((object[std::string(ValueParts::Names<T>()[i++])] = Encode(name, part)), ...);
+            },
+            ValueParts::Of(value));
+        return object;
+    } else {
+        static_assert(std::is_same_v<T, std::vector<ColorRGBA>> ||
+                      std::is_same_v<T, std::vector<std::string>>);
+        json list = json::array();
+        for (const auto& element : value) list.push_back(Encode(name, element));
+        return list;
+    }
 }
 
 json JsonRecordWriter::Number(std::string_view name, float value) const {
@@ -86,21 +62,13 @@ json JsonRecordWriter::Utf8(std::string_view name, const std::string& value) con
     return text;
 }
 
-json JsonRecordWriter::Color(std::string_view name, const ColorRGBA& value) const {
-    return {{"r", Number(name, value.r)},
-            {"g", Number(name, value.g)},
-            {"b", Number(name, value.b)},
-            {"a", Number(name, value.a)}};
-}
-
 void JsonRecordWriter::Value(std::string_view name, FieldValue value) {
-    std::visit([&](auto* slot) { Write(name, *slot); }, value);
-}
-
-// Data files hold the value kinds of the library's own records; number lists are not among them.
-void JsonRecordWriter::Write(std::string_view name, std::vector<int>&) {
-    Fail(name, "is a list of integers, which a data file cannot hold");
-}
-void JsonRecordWriter::Write(std::string_view name, std::vector<float>&) {
-    Fail(name, "is a list of floats, which a data file cannot hold");
+    std::visit(
+        [&]<class T>(T* slot) {
+            if constexpr (kNumberList<T>)
+                RefuseNumberList<T>(name);
+            else
+                _object[std::string(name)] = Encode(name, *slot);
+        },
+        value);
 }

@@ -22,24 +22,11 @@ public:
     std::string Text() const { return _object.dump(); }
 
 private:
-    // One per kind of value; Value picks the one for the field.
-    void Write(std::string_view name, bool& value);
-    void Write(std::string_view name, int& value);
-    void Write(std::string_view name, float& value);
-    void Write(std::string_view name, std::string& value);
-    void Write(std::string_view name, Vec2& value);
-    void Write(std::string_view name, Vec2Int& value);
-    void Write(std::string_view name, Vec3& value);
-    void Write(std::string_view name, Quat& value);
-    void Write(std::string_view name, ColorRGBA& value);
-    void Write(std::string_view name, EaseCurve& value);
-    void Write(std::string_view name, std::vector<ColorRGBA>& value);
-    void Write(std::string_view name, std::vector<std::string>& value);
-    void Write(std::string_view name, std::vector<int>& value);
-    void Write(std::string_view name, std::vector<float>& value);
+    // The JSON of any kind of value a data file holds.
+    template <class T>
+    nlohmann::ordered_json Encode(std::string_view name, const T& value) const;
     nlohmann::ordered_json Number(std::string_view name, float value) const;
     nlohmann::ordered_json Utf8(std::string_view name, const std::string& value) const;
-    nlohmann::ordered_json Color(std::string_view name, const ColorRGBA& value) const;
 
     nlohmann::ordered_json _object = nlohmann::ordered_json::object();
 };

@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "platform/Fields.h"
 
@@ -21,6 +23,18 @@ protected:
     const std::string& Path() const { return _path; }
     // Throws a DataFileError naming the file and the field.
     [[noreturn]] void Fail(std::string_view field, std::string_view problem) const;
+
+    // Data files hold the value kinds of the library's own records; number lists are not
+    // among them.
+    template <class T>
+    static constexpr bool kNumberList =
+        std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<float>>;
+    template <class List>
+    [[noreturn]] void RefuseNumberList(std::string_view field) const {
+        Fail(field, std::is_same_v<List, std::vector<int>>
+                        ? "is a list of integers, which a data file cannot hold"
+                        : "is a list of floats, which a data file cannot hold");
+    }
 
 private:
     std::string _path;
