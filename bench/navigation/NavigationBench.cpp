@@ -142,5 +142,3 @@ void BM_Rescan(benchmark::State& state) {
 BENCHMARK(BM_Rescan)->ArgName("agents")->Arg(0)->Arg(kAgents)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -145,5 +145,3 @@ void BM_PhysicsStepMotors(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStepMotors)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

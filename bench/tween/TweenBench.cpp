@@ -87,5 +87,3 @@ void BM_TweenLifeSteadyState(benchmark::State& state) {
 BENCHMARK(BM_TweenLifeSteadyState);
 
 }  // namespace
-
-BENCHMARK_MAIN();
