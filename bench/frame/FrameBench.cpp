@@ -25,6 +25,7 @@
 #include "engine/ui/UISystem.h"
 #include "engine/world/GameWorld.h"
 #include "framework/level/LevelManager.h"
+#include "platform/Navigation.h"
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
 
@@ -81,20 +82,29 @@ void BM_LevelFrame(benchmark::State& state) {
         state.SkipWithError("no such stock level (or the stock content does not load)");
         return;
     }
-    for (int i = 0; i < state.range(1); ++i) {
+    const auto drones = static_cast<std::size_t>(state.range(1));
+    for (std::size_t i = 0; i < drones; ++i) {
         if (i % 2 == 0)
             AIManager::Instance().AddItemDrone();
         else
             AIManager::Instance().AddBoxDrone();
     }
     level.Step(kWarmUpFrames);
+    // A level without a drone manager makes none of the drones bought; its frame would be
+    // measured without them under a name that says otherwise.
+    if (Scene::FindAll<NavigationAgent>().size() < drones) {
+        state.SkipWithError("the drones bought were not made (a level without a drone manager?)");
+        return;
+    }
     const std::size_t before = HeapAllocationCount();
     for (auto _ : state) level.world->Step(kFrame);
     ReportAllocations(state, before);
 }
+// The first level has no drones to buy.
 BENCHMARK(BM_LevelFrame)
     ->ArgNames({"level", "drones"})
-    ->ArgsProduct({benchmark::CreateDenseRange(0, kStockLevels - 1, 1), {0, 5, 20, 50}})
+    ->Args({0, 0})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, kStockLevels - 1, 1), {0, 5, 20, 50}})
     ->Unit(benchmark::kMicrosecond);
 
 // What `packyard --headless` does per frame: the autopilot looks and steers, the world steps,
@@ -126,5 +136,3 @@ BENCHMARK(BM_HeadlessRunFrame)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,9 +1,12 @@
 // The physics step of a busy level: 1,000 trigger volumes (areas, zones, notes) scattered
 // over a 100 m yard and 20 solid bodies moving through them, each step entering and leaving
-// some. One iteration is one physics step; heap allocations are reported per step.
+// some. One iteration is one physics step; heap allocations are reported per step. The time
+// is the step's alone: moving the bodies between steps (the tweens' and agents' work) is
+// left out with manual timing, which costs two clock reads against a step of microseconds.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -28,6 +31,15 @@ public:
     void TriggerExited(Collider&) override { ++exits; }
     int entries = 0, exits = 0;
 };
+
+// One step, timed on its own.
+void TimedStep(benchmark::State& state, engine::PhysicsSystem& physics) {
+    const auto begin = std::chrono::steady_clock::now();
+    physics.PhysicsStep(kStep);
+    benchmark::ClobberMemory();
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+}
 
 struct Yard {
     explicit Yard(std::mt19937& random) {
@@ -91,14 +103,19 @@ void BM_PhysicsStepMovedBodies(benchmark::State& state) {
     std::size_t before = HeapAllocationCount();
     for (auto _ : state) {
         move();
-        physics.PhysicsStep(kStep);
+        TimedStep(state, physics);
     }
     ReportAllocations(state, before);
     state.counters["entries/step"] =
         benchmark::Counter(yard.Entries() - entriesBefore, benchmark::Counter::kAvgIterations);
     state.counters["pairs"] = static_cast<double>(physics.OverlapCount());
 }
-BENCHMARK(BM_PhysicsStepMovedBodies)->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepMovedBodies)
+    ->ArgName("movingTriggers")
+    ->Arg(0)
+    ->Arg(50)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The bodies are character motors walking on a floor among 50 walls.
 void BM_PhysicsStepMotors(benchmark::State& state) {
@@ -136,14 +153,12 @@ void BM_PhysicsStepMotors(benchmark::State& state) {
     std::size_t before = HeapAllocationCount();
     for (auto _ : state) {
         steer();
-        physics.PhysicsStep(kStep);
+        TimedStep(state, physics);
     }
     ReportAllocations(state, before);
     state.counters["entries/step"] =
         benchmark::Counter(yard.Entries() - entriesBefore, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PhysicsStepMotors)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepMotors)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

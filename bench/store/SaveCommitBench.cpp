@@ -73,5 +73,3 @@ void BM_SaveCommit30Keys(benchmark::State& state) {
 BENCHMARK(BM_SaveCommit30Keys)->ArgName("fsync")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,12 +1,17 @@
 #pragma once
-// Counts heap allocations of the whole program (a replaced global operator new), so a
-// benchmark can report allocations per iteration next to its time.
+// Counts every heap allocation the program makes, whoever makes it: operator new in all its
+// forms (plain, array, aligned, nothrow) and the C allocator (malloc, calloc, realloc and the
+// aligned ones), which the navigation library and the C++ runtime call directly. A benchmark
+// reads the count before and after its loop and reports the difference per iteration.
 
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 
+// Allocations made so far; a realloc counts as one.
 std::size_t HeapAllocationCount();
+// Whether the count sees a malloc and an aligned new in this build (checked once).
+bool CountsHeapAllocations();
 
 // Reports the allocations made since `before` as "allocs/iter".
 inline void ReportAllocations(benchmark::State& state, std::size_t before) {

@@ -1,13 +1,15 @@
-// Tween hot paths: the tween phase over many running tweens, and the whole life of one tween
-// (start, callback, a waiting routine, a kill) in a warm world, which must not allocate.
-// Heap allocations are counted through a replaced operator new (bench/support).
+// Tween hot paths: the tween phase over many running position tweens, on root nodes and on
+// child nodes (a pose under a moving parent), and the whole life of one tween (start,
+// callback, a waiting routine, a kill) in a warm world, which must not allocate. The flat
+// array loop beside it (FlatTweenBench.cpp) is the floor to compare against.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 
-#include "bench/support/AllocationCounter.h"
-#include "engine/core/FramePool.h"
+#include "bench/support/NoAllocationCheck.h"
+#include "bench/support/PerItem.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenSystem.h"
 #include "platform/Scene.h"
@@ -16,35 +18,68 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
+// Long and far enough never to end while measured, yet every frame moves every node visibly.
+constexpr float kDuration = 1e4f;
+constexpr float kDistance = 1e3f;
+// Boxes per pallet when tweening child nodes, as a stack on a pallet or a tower on a back.
+constexpr int kChildrenPerParent = 16;
 
-// One tween phase with `count` position tweens on root nodes, on the default ease or on a
-// curve that needs a cosine; the figure is per tween.
+// The nodes to tween: roots, or children of turned and placed pallets.
+std::vector<SceneNode*> MakeBoxes(int count, bool children) {
+    std::vector<SceneNode*> boxes;
+    boxes.reserve(static_cast<std::size_t>(count));
+    SceneNode* pallet = nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (children && i % kChildrenPerParent == 0) {
+            pallet = &Scene::CreateNode("pallet");
+            const auto p = static_cast<float>(i / kChildrenPerParent);
+            pallet->SetPositionAndRotation({p, 0, -p}, Quat::AngleAxis(p * 7.0f, Vec3::Up()));
+        }
+        SceneNode& box = Scene::CreateNode("box", children ? pallet : nullptr);
+        box.SetLocalPosition({0, static_cast<float>(i % kChildrenPerParent) * 0.3f, 0});
+        boxes.push_back(&box);
+    }
+    return boxes;
+}
+
+// One tween phase with `count` position tweens on the default ease or on a curve that needs a
+// cosine; the figure is per tween.
 void BM_AdvancePositionTweens(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
-    const auto ease = static_cast<EaseCurve>(state.range(1));
+    const bool children = state.range(1) != 0;
+    const auto ease = static_cast<EaseCurve>(state.range(2));
     engine::World world;
     auto& tweens = world.AddSystem<engine::TweenSystem>();
-    for (int i = 0; i < count; ++i) {
-        SceneNode& node = Scene::CreateNode("box");
-        // Long enough never to end while measured.
-        Tweens::Move(node, {static_cast<float>(i), 1, 2}, 1e9f).SetEase(ease);
-    }
+    const std::vector<SceneNode*> boxes = MakeBoxes(count, children);
+    for (SceneNode* box : boxes)
+        Tweens::Move(*box, box->Position() + Vec3{kDistance, 0, 0}, kDuration).SetEase(ease);
     engine::Clock& clock = world.GetClock();
-    const std::size_t before = HeapAllocationCount();
-    for (auto _ : state) {
+    auto phase = [&] {
         clock.time += kFrame;
         tweens.BeforeLateFrame(kFrame);
-    }
-    ReportAllocations(state, before);
-    state.counters["time/tween"] =
-        benchmark::Counter(static_cast<double>(count),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.SetItemsProcessed(state.iterations() * count);
+        benchmark::ClobberMemory();
+    };
+    phase();  // a tween started in a frame first moves in the next
+    // A quarter of the way, where every ease moves the nodes each frame (some start flat).
+    clock.time += kDuration / 4;
+    phase();
+    std::vector<Vec3> before;
+    for (const SceneNode* box : boxes) before.push_back(box->Position());
+    const NoAllocationCheck noAllocations;
+    for (auto _ : state) phase();
+    noAllocations.Verify(state, "advancing tweens");
+    ReportTimePerItem(state, count);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i]->Position().x <= before[i].x) {
+            state.SkipWithError("a tweened node did not move");
+            break;
+        }
+    if (tweens.ActiveCount() != boxes.size()) state.SkipWithError("a tween ended while measured");
 }
 BENCHMARK(BM_AdvancePositionTweens)
-    ->ArgNames({"tweens", "ease"})
-    ->Args({10000, static_cast<int>(EaseCurve::Unset)})
-    ->Args({10000, static_cast<int>(EaseCurve::InOutSine)});
+    ->ArgNames({"tweens", "children", "ease"})
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}, {static_cast<int>(EaseCurve::Unset)}})
+    ->Args({10000, 0, static_cast<int>(EaseCurve::InOutSine)});
 
 class Host : public Component {};
 
@@ -72,20 +107,11 @@ void BM_TweenLifeSteadyState(benchmark::State& state) {
         tweens.BeforeLateFrame(kFrame);
     };
     for (int i = 0; i < 16; ++i) drop();  // warm: pools and lists reach their size
-    const std::size_t before = HeapAllocationCount();
-    const std::uint64_t framesBefore = engine::FramePool::HeapAllocations();
+    const NoAllocationCheck noAllocations;
     for (auto _ : state) drop();
-    const std::size_t allocated = HeapAllocationCount() - before;
-    // Coroutine frames are the routine pool's business (under AddressSanitizer it gives each
-    // frame its own allocation on purpose); what is left was allocated by the tweens.
-    const std::size_t frames = engine::FramePool::HeapAllocations() - framesBefore;
-    state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
-    if (allocated != frames) state.SkipWithError("starting a tween in a warm world allocated");
-    if (resumed != landed / 2) state.SkipWithError("a waiting routine was not resumed");
+    noAllocations.Verify(state, "starting a tween in a warm world");
+    if (resumed == 0 || resumed != landed / 2) state.SkipWithError("a waiting routine was not resumed");
 }
 BENCHMARK(BM_TweenLifeSteadyState);
 
 }  // namespace
-
-BENCHMARK_MAIN();
