@@ -20,10 +20,10 @@ std::string SummaryLine(const RunSummary& s) {
     char text[512];
     std::snprintf(
         text, sizeof text,
-        "level %s, levels won %d, items unloaded %d, boxes shipped %d, money earned %d, drones %d; frames %llu, game time %.2f s, wall time %.3f s, %.1f us per frame, world hash %s",
+        "level %s, levels won %d, items unloaded %d, boxes shipped %d, money earned %d, drones %d; frames %llu, game time %.2f s, wall time %.3f s, %.1f us per frame, physics time dropped %.3f s, world hash %s",
         s.level.empty() ? "(none)" : s.level.c_str(), s.levelsWon, s.itemsUnloaded, s.boxesShipped,
         s.moneyEarned, s.drones, static_cast<unsigned long long>(s.frames), s.gameSeconds, s.wallSeconds,
-        s.MicrosecondsPerFrame(), HashText(s.worldHash).c_str());
+        s.MicrosecondsPerFrame(), s.droppedPhysicsSeconds, HashText(s.worldHash).c_str());
     return text;
 }
 
@@ -49,6 +49,7 @@ std::string SummaryJson(const RunSummary& s) {
         {"gameSeconds", s.gameSeconds},
         {"wallSeconds", s.wallSeconds},
         {"microsecondsPerFrame", s.MicrosecondsPerFrame()},
+        {"droppedPhysicsSeconds", s.droppedPhysicsSeconds},
         {"worldHash", HashText(s.worldHash)},
         {"seed", s.seed},
         {"level", s.level},
