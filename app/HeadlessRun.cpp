@@ -27,6 +27,11 @@ namespace {
 
 // Headless frames have a fixed length so the same seed and input give the same game.
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// So no headless frame ever owes more physics steps than a frame may take, and a run drops no
+// game time, whatever the time scale.
+static_assert(kFrameSeconds * engine::Clock::kMaxTimeScale / engine::Clock::kFixedDeltaTime <
+                  engine::World::kMaxPhysicsStepsPerFrame,
+              "a headless frame must stay below the physics step cap at the highest time scale");
 constexpr std::uint64_t kFramesPerCheck = 60;
 // The report looks at the world ten times a second of game time.
 constexpr std::uint64_t kFramesPerObservation = 6;
@@ -181,6 +186,7 @@ int RunHeadless(const CommandLine& line) {
     summary.gameSeconds = Time::TimeSinceStart();
     summary.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
     summary.worldHash = HashWorld(*world);
+    summary.droppedPhysicsSeconds = world->DroppedPhysicsSeconds();
     summary.seed = seed;
     summary.stuck = stuck;
     summary.drawCallsPerFrame =

@@ -151,6 +151,7 @@ int RunWindow(const CommandLine& line) {
         if (!signals.paused || fixedFrames) {
             world->Step(fixedFrames ? kFixedFrameSeconds : std::min(elapsed, kLongestFrameSeconds));
             stats.gameMilliseconds = MillisecondsSince(start);
+            stats.droppedPhysicsSeconds = static_cast<float>(world->DroppedPhysicsSeconds());
         }
         backend->PlaySounds(cues.Take());
         if (!camera) camera = Camera::Main();

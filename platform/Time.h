@@ -12,7 +12,8 @@ float UnscaledDeltaTime();
 double TimeSinceStart();
 double UnscaledTimeSinceStart();
 float TimeScale();
-// [Limit: >= 0] 0 stops scaled time, physics and tweens; 1 is real time.
+// [Limit: 0 to 10] 0 stops scaled time, physics and tweens; 1 is real time; values outside
+// the range are clamped to it.
 void SetTimeScale(float scale);
 // The physics step: 0.02 s of scaled time.
 float FixedDeltaTime();

@@ -21,11 +21,11 @@ std::string SummaryLine(const RunSummary& s) {
     std::snprintf(text, sizeof text,
                   "level %s, levels won %d, items unloaded %d, boxes shipped %d, money earned %d, drones %d; "
                   "frames %llu, game time %.2f s, wall time %.3f s, %.1f us per frame, draw calls %.1f per "
-                  "frame (peak %d), world hash %s",
+                  "frame (peak %d), physics time dropped %.3f s, world hash %s",
                   s.level.empty() ? "(none)" : s.level.c_str(), s.levelsWon, s.itemsUnloaded, s.boxesShipped,
                   s.moneyEarned, s.drones, static_cast<unsigned long long>(s.frames), s.gameSeconds,
                   s.wallSeconds, s.MicrosecondsPerFrame(), s.drawCallsPerFrame, s.peakDrawCalls,
-                  HashText(s.worldHash).c_str());
+                  s.droppedPhysicsSeconds, HashText(s.worldHash).c_str());
     return text;
 }
 
@@ -53,6 +53,7 @@ std::string SummaryJson(const RunSummary& s) {
         {"microsecondsPerFrame", s.MicrosecondsPerFrame()},
         {"drawCallsPerFrame", s.drawCallsPerFrame},
         {"peakDrawCalls", s.peakDrawCalls},
+        {"droppedPhysicsSeconds", s.droppedPhysicsSeconds},
         {"worldHash", HashText(s.worldHash)},
         {"seed", s.seed},
         {"level", s.level},

@@ -14,6 +14,8 @@ struct RunSummary {
     double wallSeconds = 0;
     std::uint64_t worldHash = 0;
     std::uint64_t seed = 0;
+    // Game time the physics step cap dropped; a headless run keeps it at 0.
+    double droppedPhysicsSeconds = 0;
     // The level being played at the end, and what the run achieved.
     std::string level;
     int levelsWon = 0;

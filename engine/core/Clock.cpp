@@ -13,7 +13,7 @@ engine::Clock& TheClock() {
 
 float Time::DeltaTime() {
     const engine::Clock& c = TheClock();
-    return c.inPhysicsStep ? c.fixedDeltaTime : c.deltaTime;
+    return c.inPhysicsStep ? engine::Clock::kFixedDeltaTime : c.deltaTime;
 }
 float Time::UnscaledDeltaTime() {
     return TheClock().unscaledDeltaTime;
@@ -28,10 +28,10 @@ float Time::TimeScale() {
     return TheClock().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    TheClock().timeScale = std::max(0.0f, scale);
+    TheClock().timeScale = std::clamp(scale, 0.0f, engine::Clock::kMaxTimeScale);
 }
 float Time::FixedDeltaTime() {
-    return TheClock().fixedDeltaTime;
+    return engine::Clock::kFixedDeltaTime;
 }
 std::uint64_t Time::FrameCount() {
     return TheClock().frame;

@@ -2,22 +2,41 @@
 // Rewrites a copied component's references that pointed inside its template so that they
 // point at the corresponding objects of the copy. It walks the component's declared fields.
 
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 #include "platform/Fields.h"
 
 namespace engine {
 
-struct ObjectIdHash {
-    std::size_t operator()(const ObjectId& id) const noexcept {
-        return (static_cast<std::size_t>(id.generation) << 32) ^ id.index;
+// Template object -> its copy, as one sorted array: a scene reuses one table for every
+// instantiation, so copying a template allocates nothing for the table once it has grown.
+class ObjectIdRemap {
+public:
+    void Clear() { _pairs.clear(); }
+    void Add(ObjectId from, ObjectId to) { _pairs.push_back({from, to}); }
+    // After the last Add and before the first Find.
+    void Sort() {
+        std::sort(_pairs.begin(), _pairs.end(),
+                  [](const Pair& a, const Pair& b) { return a.from.index < b.from.index; });
     }
+    // The copy of `id`, or nullptr when `id` is not part of the template.
+    const ObjectId* Find(ObjectId id) const {
+        auto it = std::lower_bound(_pairs.begin(), _pairs.end(), id.index,
+                                   [](const Pair& p, std::uint32_t index) { return p.from.index < index; });
+        return it != _pairs.end() && it->from == id ? &it->to : nullptr;
+    }
+
+private:
+    struct Pair {
+        ObjectId from, to;
+    };
+    std::vector<Pair> _pairs;
 };
-using ObjectIdMap = std::unordered_map<ObjectId, ObjectId, ObjectIdHash>;
 
 class ReferenceRemapper final : public FieldVisitor {
 public:
-    explicit ReferenceRemapper(const ObjectIdMap& map) : _map(map) {}
+    explicit ReferenceRemapper(const ObjectIdRemap& map) : _map(map) {}
 
     void Value(std::string_view, FieldValue) override {}
     void Asset(std::string_view, const Object*&, FieldType) override {}
@@ -29,9 +48,9 @@ public:
 
 private:
     void Remap(ObjectId& id) const {
-        if (auto it = _map.find(id); it != _map.end()) id = it->second;
+        if (const ObjectId* copy = _map.Find(id)) id = *copy;
     }
-    const ObjectIdMap& _map;
+    const ObjectIdRemap& _map;
 };
 
 }  // namespace engine

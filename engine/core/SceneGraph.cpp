@@ -10,17 +10,15 @@
 
 namespace engine {
 namespace {
-using ComponentRefs = std::vector<Ref<Component>>;
-
 ObjectRecord& RecordOf(const Object& object) {
     return ObjectRecords::Of(object);
 }
-
-void RefsOf(const std::vector<SceneNode*>& nodes, ComponentRefs& out) {
-    for (SceneNode* n : nodes)
-        for (std::size_t i = 0; i < n->ComponentCount(); ++i) out.emplace_back(&n->ComponentAt(i));
-}
 }  // namespace
+
+void SceneGraph::RefsOf(const Nodes& nodes, ComponentRefs& out) {
+    for (std::size_t n = 0; n < nodes.size(); ++n)
+        for (std::size_t i = 0; i < nodes[n]->ComponentCount(); ++i) out.push_back(&nodes[n]->ComponentAt(i));
+}
 
 SceneGraph::SceneGraph(RoutineScheduler& routines, const std::vector<std::unique_ptr<WorldSystem>>& systems)
     : _routines(routines), _systems(systems) {}
@@ -46,10 +44,10 @@ SceneNode& SceneGraph::CreateNode(std::string name, SceneNode* parent) {
     return ref;
 }
 
-std::unique_ptr<SceneNode> SceneGraph::CopyTree(const SceneNode& source, SceneNode* parent, ObjectIdMap& map,
-                                                std::vector<Component*>& copies) {
+std::unique_ptr<SceneNode> SceneGraph::CopyTree(const SceneNode& source, SceneNode* parent,
+                                                ObjectIdRemap& map, Components& copies) {
     auto node = std::unique_ptr<SceneNode>(new SceneNode(source.Name()));
-    map[source.Id()] = node->Id();
+    map.Add(source.Id(), node->Id());
     node->_parent = parent;
     node->_tag = source._tag;
     node->_activeSelf = source._activeSelf;
@@ -57,9 +55,11 @@ std::unique_ptr<SceneNode> SceneGraph::CopyTree(const SceneNode& source, SceneNo
     node->_localPosition = source._localPosition;
     node->_localRotation = source._localRotation;
     node->_localScale = source._localScale;
+    node->_components.reserve(source._components.size());
+    node->_children.reserve(source._children.size());
     for (const auto& c : source._components) {
         Component& copy = node->AttachCopyOf(*c);
-        map[c->Id()] = copy.Id();
+        map.Add(c->Id(), copy.Id());
         copies.push_back(&copy);
     }
     for (const auto& child : source._children)
@@ -71,11 +71,16 @@ SceneNode& SceneGraph::Instantiate(const Template& blueprint, SceneNode* parent,
                                    const Quat* rotation) {
     PY_ASSERT(!parent || !parent->IsInTemplate(),
               "templates are instantiated into the scene, not into templates");
-    ObjectIdMap map;
-    std::vector<Component*> copies;
-    std::unique_ptr<SceneNode> root = CopyTree(blueprint.Root(), parent, map, copies);
-    ReferenceRemapper remapper(map);
-    for (Component* c : copies) c->Fields(remapper);
+    std::unique_ptr<SceneNode> root;
+    {
+        // Nothing below calls the game, so no nested copy can reuse the table meanwhile.
+        _remap.Clear();
+        Components copies(_componentScratch);
+        root = CopyTree(blueprint.Root(), parent, _remap, copies);
+        _remap.Sort();
+        ReferenceRemapper remapper(_remap);
+        for (std::size_t i = 0; i < copies.size(); ++i) copies[i]->Fields(remapper);
+    }
 
     SceneNode& ref = *root;
     if (parent) {
@@ -86,13 +91,15 @@ SceneNode& SceneGraph::Instantiate(const Template& blueprint, SceneNode* parent,
     if (position) ref.SetPositionAndRotation(*position, rotation ? *rotation : Quat{});
 
     // Register in pre-order, the order lifecycle moments visit them.
-    std::vector<SceneNode*> nodes;
-    CollectSubtree(ref, nodes, false);
-    for (SceneNode* n : nodes)
-        for (const auto& c : n->_components) {
-            RecordOf(*c).sceneSlot = static_cast<std::int32_t>(_components.size());
-            _components.push_back(c.get());
-        }
+    {
+        Nodes nodes(_nodeScratch);
+        CollectSubtree(ref, nodes, false);
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+            for (const auto& c : nodes[i]->_components) {
+                RecordOf(*c).sceneSlot = static_cast<std::int32_t>(_components.size());
+                _components.push_back(c.get());
+            }
+    }
     if (ref._activeSelf && (!parent || parent->_activeInHierarchy)) Activate(ref);
     return ref;
 }
@@ -109,7 +116,8 @@ void SceneGraph::ComponentAttached(Component& c) {
 
 // --- activation
 
-void SceneGraph::CollectSubtree(SceneNode& node, std::vector<SceneNode*>& out, bool activeOnly) {
+template <class Out>
+void SceneGraph::CollectSubtree(SceneNode& node, Out& out, bool activeOnly) {
     out.push_back(&node);
     for (const auto& c : node._children)
         if (!activeOnly || c->_activeSelf) CollectSubtree(*c, out, activeOnly);
@@ -126,12 +134,15 @@ void SceneGraph::ActiveChanged(SceneNode& node, bool wasActiveInHierarchy) {
 }
 
 void SceneGraph::Activate(SceneNode& node) {
-    std::vector<SceneNode*> nodes;
-    CollectSubtree(node, nodes, true);
-    for (SceneNode* n : nodes) n->_activeInHierarchy = true;
-    ComponentRefs refs;
-    RefsOf(nodes, refs);
-    for (const Ref<Component>& ref : refs) {
+    ComponentRefs refs(_componentRefScratch);
+    {
+        Nodes nodes(_nodeScratch);
+        CollectSubtree(node, nodes, true);
+        for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i]->_activeInHierarchy = true;
+        RefsOf(nodes, refs);
+    }
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        const Ref<Component> ref = refs[i];
         Component* c = ref.Get();
         if (!c || !c->Node().ActiveInHierarchy()) continue;  // an earlier hook changed the tree
         if (!RecordOf(*c).created) {
@@ -144,12 +155,15 @@ void SceneGraph::Activate(SceneNode& node) {
 }
 
 void SceneGraph::Deactivate(SceneNode& node) {
-    std::vector<SceneNode*> nodes;
-    CollectSubtree(node, nodes, true);
-    for (SceneNode* n : nodes) n->_activeInHierarchy = false;
-    ComponentRefs refs;
-    RefsOf(nodes, refs);
-    for (const Ref<Component>& ref : refs) {
+    ComponentRefs refs(_componentRefScratch);
+    {
+        Nodes nodes(_nodeScratch);
+        CollectSubtree(node, nodes, true);
+        for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i]->_activeInHierarchy = false;
+        RefsOf(nodes, refs);
+    }
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        const Ref<Component> ref = refs[i];
         if (Component* c = ref.Get()) {
             if (RecordOf(*c).live && !c->Node().ActiveInHierarchy()) LeaveLive(*c);
         }
@@ -270,19 +284,19 @@ void SceneGraph::RunLateFrame() {
 }
 
 void SceneGraph::DispatchQuitting() {
-    ComponentRefs refs;
+    ComponentRefs refs(_componentRefScratch);
     for (Component* c : _components)
-        if (c && RecordOf(*c).live) refs.emplace_back(c);
-    for (const Ref<Component>& ref : refs)
-        if (Component* c = ref.Get(); c && RecordOf(*c).live) c->Quitting();
+        if (c && RecordOf(*c).live) refs.push_back(c);
+    for (std::size_t i = 0; i < refs.size(); ++i)
+        if (Component* c = refs[i].Get(); c && RecordOf(*c).live) c->Quitting();
 }
 
 void SceneGraph::DispatchPaused(bool paused) {
-    ComponentRefs refs;
+    ComponentRefs refs(_componentRefScratch);
     for (Component* c : _components)
-        if (c && RecordOf(*c).live) refs.emplace_back(c);
-    for (const Ref<Component>& ref : refs)
-        if (Component* c = ref.Get(); c && RecordOf(*c).live) c->Paused(paused);
+        if (c && RecordOf(*c).live) refs.push_back(c);
+    for (std::size_t i = 0; i < refs.size(); ++i)
+        if (Component* c = refs[i].Get(); c && RecordOf(*c).live) c->Paused(paused);
 }
 
 // --- destruction
@@ -292,18 +306,21 @@ void SceneGraph::Destroy(Object& object) {
         PY_ASSERT(!node->IsInTemplate(), "template nodes die with their template");
         if (RecordOf(*node).destroyQueued) return;
         RecordOf(*node).destroyQueued = true;
-        std::vector<SceneNode*> doomed;
-        CollectSubtree(*node, doomed, false);
+        NodeRefs refs(_nodeRefScratch);
+        ComponentRefs components(_componentRefScratch);
+        {
+            Nodes doomed(_nodeScratch);
+            CollectSubtree(*node, doomed, false);
+            for (std::size_t i = 0; i < doomed.size(); ++i) refs.push_back(doomed[i]);
+            RefsOf(doomed, components);
+        }
         // Routines stop before the services hear of it: a routine waiting for a tween the
         // request kills must not wake on the node that is going.
-        ComponentRefs components;
-        RefsOf(doomed, components);
-        for (const Ref<Component>& c : components)
-            if (c) _routines.StopAllOf(*c);
-        std::vector<Ref<SceneNode>> refs(doomed.begin(), doomed.end());
-        for (const Ref<SceneNode>& n : refs)
+        for (std::size_t i = 0; i < components.size(); ++i)
+            if (const Ref<Component> c = components[i]) _routines.StopAllOf(*c);
+        for (std::size_t i = 0; i < refs.size(); ++i)
             for (const auto& system : _systems)
-                if (n) system->NodeDestroyRequested(*n);
+                if (const Ref<SceneNode> n = refs[i]) system->NodeDestroyRequested(*n);
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
         PY_ASSERT(RecordOf(*component).sceneSlot >= 0, "template components die with their template");
         if (RecordOf(*component).destroyQueued) return;
@@ -336,20 +353,24 @@ void SceneGraph::DestroyImmediate(Component& component) {
 }
 
 void SceneGraph::DestroyNow(SceneNode& node) {
-    std::vector<SceneNode*> nodes;
-    CollectSubtree(node, nodes, false);
-    std::vector<Ref<SceneNode>> nodeRefs(nodes.begin(), nodes.end());
-    ComponentRefs refs;
-    RefsOf(nodes, refs);
-    for (const Ref<Component>& ref : refs) {
+    NodeRefs nodeRefs(_nodeRefScratch);
+    ComponentRefs refs(_componentRefScratch);
+    {
+        Nodes nodes(_nodeScratch);
+        CollectSubtree(node, nodes, false);
+        for (std::size_t i = 0; i < nodes.size(); ++i) nodeRefs.push_back(nodes[i]);
+        RefsOf(nodes, refs);
+    }
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        const Ref<Component> ref = refs[i];
         if (Component* c = ref.Get()) _routines.StopAllOf(*c);
         if (Component* c = ref.Get(); c && RecordOf(*c).live) LeaveLive(*c);
     }
-    for (const Ref<SceneNode>& n : nodeRefs)
+    for (std::size_t i = 0; i < nodeRefs.size(); ++i)
         for (const auto& system : _systems)
-            if (n) system->NodeDestroyed(*n);
-    for (const Ref<Component>& ref : refs)
-        if (Component* c = ref.Get(); c && RecordOf(*c).created) c->Destroyed();
+            if (const Ref<SceneNode> n = nodeRefs[i]) system->NodeDestroyed(*n);
+    for (std::size_t i = 0; i < refs.size(); ++i)
+        if (Component* c = refs[i].Get(); c && RecordOf(*c).created) c->Destroyed();
     Ref<SceneNode> self(&node);
     if (self) ReleaseFromOwner(*self).reset();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/ReferenceRemapper.h"
+#include "engine/core/ScratchStack.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"
@@ -66,9 +67,14 @@ public:
     std::unique_ptr<SceneNode> ReleaseFromOwner(SceneNode& node);
 
 private:
+    using Components = ScratchStack<Component*>::Span;
+    using Nodes = ScratchStack<SceneNode*>::Span;
+    using ComponentRefs = ScratchStack<Ref<Component>>::Span;
+    using NodeRefs = ScratchStack<Ref<SceneNode>>::Span;
+
     // Copies a blueprint node with its components and children, noting each copy's id.
-    static std::unique_ptr<SceneNode> CopyTree(const SceneNode& source, SceneNode* parent, ObjectIdMap& map,
-                                               std::vector<Component*>& copies);
+    static std::unique_ptr<SceneNode> CopyTree(const SceneNode& source, SceneNode* parent, ObjectIdRemap& map,
+                                               Components& copies);
     void Activate(SceneNode& node);
     void Deactivate(SceneNode& node);
     void EnterLive(Component& c);
@@ -76,7 +82,9 @@ private:
     void QueueStart(Component& c);
     void DestroyNow(SceneNode& node);
     void DestroyNow(Component& component);
-    static void CollectSubtree(SceneNode& node, std::vector<SceneNode*>& out, bool activeOnly);
+    template <class Out>
+    static void CollectSubtree(SceneNode& node, Out& out, bool activeOnly);
+    static void RefsOf(const Nodes& nodes, ComponentRefs& out);
     void Compact(std::vector<Component*>& list, std::int32_t ObjectRecord::*slot, std::size_t& holes);
 
     RoutineScheduler& _routines;
@@ -90,6 +98,13 @@ private:
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<ObjectId> _destroyQueue;
     int _pendingSceneLoad = -1;
+    // Reused by every visit, so showing, hiding, copying and destroying trees allocate
+    // nothing of their own once these have grown.
+    ScratchStack<SceneNode*> _nodeScratch;
+    ScratchStack<Component*> _componentScratch;
+    ScratchStack<Ref<Component>> _componentRefScratch;
+    ScratchStack<Ref<SceneNode>> _nodeRefScratch;
+    ObjectIdRemap _remap;
 };
 
 }  // namespace engine

@@ -1,16 +1,16 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Assert.h"
+#include "platform/Log.h"
 #include "platform/TeardownHook.h"
 
 namespace engine {
 namespace {
 // The world that is running: the one way in for the platform calls the engine serves.
 World* current = nullptr;
-// A frame that took longer than this (a debugger pause) does not make physics catch up.
-constexpr int kMaxPhysicsStepsPerFrame = 64;
 }  // namespace
 
 std::size_t service_slot::Next() {
@@ -52,16 +52,31 @@ World* World::TryCurrent() {
 void World::RunPhysics() {
     _clock.physicsAccumulator += _clock.deltaTime;
     int steps = 0;
-    while (_clock.physicsAccumulator + 1e-9 >= _clock.fixedDeltaTime && steps < kMaxPhysicsStepsPerFrame) {
-        _clock.physicsAccumulator -= _clock.fixedDeltaTime;
+    while (_clock.physicsAccumulator + 1e-9 >= Clock::kFixedDeltaTime && steps < kMaxPhysicsStepsPerFrame) {
+        _clock.physicsAccumulator -= Clock::kFixedDeltaTime;
         ++steps;
         _clock.inPhysicsStep = true;
-        for (const auto& s : _systems) s->PhysicsStep(_clock.fixedDeltaTime);
+        for (const auto& s : _systems) s->PhysicsStep(Clock::kFixedDeltaTime);
         _routines->ResumePhysicsWaiters();
         _clock.inPhysicsStep = false;
     }
-    if (steps == kMaxPhysicsStepsPerFrame) _clock.physicsAccumulator = 0;
+    if (_clock.physicsAccumulator + 1e-9 >= Clock::kFixedDeltaTime) DropPhysicsBacklog();
     _scene->RunPendingStarts();  // for anything instantiated by the physics step
+}
+
+void World::DropPhysicsBacklog() {
+    if (_framesDroppingPhysics == 0) {
+        char line[192];
+        std::snprintf(
+            line, sizeof line,
+            "Physics fell behind: %.3f s of game time dropped in frame %llu (more than %d steps were due); later drops are only counted",
+            _clock.physicsAccumulator, static_cast<unsigned long long>(_clock.frame),
+            kMaxPhysicsStepsPerFrame);
+        Log::Info(line);
+    }
+    _droppedPhysicsSeconds += _clock.physicsAccumulator;
+    ++_framesDroppingPhysics;
+    _clock.physicsAccumulator = 0;
 }
 
 void World::Step(float deltaTime) {

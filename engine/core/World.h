@@ -46,6 +46,10 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // A frame steps physics at most this often; a longer frame (a debugger pause, a stall)
+    // drops the rest of its physics time instead of catching up, and the world counts it.
+    static constexpr int kMaxPhysicsStepsPerFrame = 64;
+
     static World& Current();
     static World* TryCurrent();
 
@@ -88,12 +92,18 @@ public:
     void Quit();
     void Pause(bool paused);
 
+    // Scaled seconds of physics time dropped at the step cap since the world began, and in
+    // how many frames.
+    double DroppedPhysicsSeconds() const { return _droppedPhysicsSeconds; }
+    std::uint64_t FramesDroppingPhysics() const { return _framesDroppingPhysics; }
+
     // Builds scene `index` when Scene::LoadScene asks for it.
     void SetSceneBuilder(std::function<void(int index)> builder) { _sceneBuilder = std::move(builder); }
     void BuildScene(int index);
 
 private:
     void RunPhysics();
+    void DropPhysicsBacklog();
 
     Clock _clock;
     RandomSource _random;
@@ -102,6 +112,8 @@ private:
     std::vector<std::unique_ptr<WorldSystem>> _systems;
     std::vector<WorldSystem*> _slots;  // by service_slot::Of<S>()
     std::function<void(int)> _sceneBuilder;
+    double _droppedPhysicsSeconds = 0;
+    std::uint64_t _framesDroppingPhysics = 0;
 };
 
 // The running world's service, for the platform calls the engine serves.

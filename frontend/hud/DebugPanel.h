@@ -29,6 +29,7 @@ struct FrameStats {
     int drawCalls = 0;
     int instances = 0;
     int particles = 0;
+    float droppedPhysicsSeconds = 0;  // game time the world's physics step cap let go
 };
 
 class DebugPanel {

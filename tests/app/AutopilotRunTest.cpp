@@ -53,6 +53,7 @@ TEST_F(AutopilotRunTest, WinsTheFirstLevelAndGoesOnToTheNext) {
     EXPECT_GE(s["levelsWon"], 1);
     EXPECT_GT(s["itemsUnloaded"], 0);
     EXPECT_GT(s["boxesShipped"], 0);
+    EXPECT_EQ(s["droppedPhysicsSeconds"], 0.0) << "headless frames never reach the physics step cap";
 }
 
 TEST_F(AutopilotRunTest, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
