@@ -4,6 +4,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/ObjectRecords.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/ReferenceRemapper.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/WorldSystem.h"
@@ -261,6 +262,7 @@ void SceneGraph::Compact(std::vector<Component*>& list, std::int32_t ObjectRecor
 void SceneGraph::RunEachFrame() {
     const std::size_t n = _eachFrame.size();  // components added meanwhile wait for the next frame
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchDistance < n) PrefetchObject(_eachFrame[i + kPrefetchDistance], sizeof(Component));
         Component* c = _eachFrame[i];
         if (!c) continue;
         c->EachFrame();
@@ -274,6 +276,7 @@ void SceneGraph::RunEachFrame() {
 void SceneGraph::RunLateFrame() {
     const std::size_t n = _lateFrame.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + kPrefetchDistance < n) PrefetchObject(_lateFrame[i + kPrefetchDistance], sizeof(Component));
         Component* c = _lateFrame[i];
         if (!c) continue;
         c->LateFrame();

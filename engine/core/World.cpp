@@ -8,11 +8,6 @@
 #include "platform/TeardownHook.h"
 
 namespace engine {
-namespace {
-// The world that is running: the one way in for the platform calls the engine serves.
-World* current = nullptr;
-}  // namespace
-
 std::size_t service_slot::Next() {
     static std::size_t next = 0;
     return next++;
@@ -22,8 +17,8 @@ World::World(WorldOptions options)
     : _random(options.seed),
       _routines(std::make_unique<RoutineScheduler>(_clock)),
       _scene(std::make_unique<SceneGraph>(*_routines, _systems)) {
-    PY_ASSERT(current == nullptr, "only one world exists at a time");
-    current = this;
+    PY_ASSERT(_current == nullptr, "only one world exists at a time");
+    _current = this;
 }
 
 World::~World() {
@@ -37,16 +32,7 @@ World::~World() {
     _scene.reset();
     _routines.reset();
     TeardownHook::RunAll();
-    current = nullptr;
-}
-
-World& World::Current() {
-    PY_ASSERT(current != nullptr, "the game called the platform with no world running");
-    return *current;
-}
-
-World* World::TryCurrent() {
-    return current;
+    _current = nullptr;
 }
 
 void World::RunPhysics() {

@@ -50,8 +50,12 @@ public:
     // drops the rest of its physics time instead of catching up, and the world counts it.
     static constexpr int kMaxPhysicsStepsPerFrame = 64;
 
-    static World& Current();
-    static World* TryCurrent();
+    // Inline: every wait and resume of a routine goes through here.
+    static World& Current() {
+        PY_ASSERT(_current != nullptr, "the game called the platform with no world running");
+        return *_current;
+    }
+    static World* TryCurrent() { return _current; }
 
     SceneGraph& GetScene() { return *_scene; }
     RoutineScheduler& GetRoutines() { return *_routines; }
@@ -102,6 +106,9 @@ public:
     void BuildScene(int index);
 
 private:
+    // The world that is running: the one way in for the platform calls the engine serves.
+    static constinit inline World* _current = nullptr;
+
     void RunPhysics();
     void DropPhysicsBacklog();
 
