@@ -37,6 +37,7 @@
 #include "platform/Scene.h"
 #include "player/PlayerStackOrderer.h"
 #include "player/PlayerTypes.h"
+#include "tests/support/MoneyRecord.h"
 #include "tests/support/TempFolder.h"
 
 namespace area_fixture {
@@ -209,23 +210,7 @@ public:
                                                                    {"BoxingHeight", 1},
                                                                    {"BoxingDuration", 0.2},
                                                                    {"BoxingEase", "Linear"}}));
-        Add("settings/Money", Record("SMoneySettings", {{"UIMoveDuration", 0.6},
-                                                        {"UISpeedIncreaseFactor", 1.5},
-                                                        {"UIMoveEase", "InQuad"},
-                                                        {"UIMoveDistanceTolerance", 0.5},
-                                                        {"MoneyTransferInterval", 0.2},
-                                                        {"MoneyTransferSpeedFactor", 1.2},
-                                                        {"MoneyInstantiateOffset", {0, 1.5, 0}},
-                                                        {"MoneyTransferDuration", 0.4},
-                                                        {"MoneyTransferJumpPower", 1.5},
-                                                        {"MoneyTransferEase", "OutQuad"},
-                                                        {"MoneyCollectJumpPower", 1},
-                                                        {"MoneyCollectDuration", 0.25},
-                                                        {"MoneyCollectCircleRadius", 1},
-                                                        {"MoneyCollectEase", "OutQuad"},
-                                                        {"MoneyDestroyDuration", 0.2},
-                                                        {"MoneyDestroyEase", "InBack"},
-                                                        {"MoneyValue", 5}}));
+        Add("settings/Money", Record("SMoneySettings", MoneySettingsFields(5)));
         Add("templates/Box",
             {{"nodes",
               {{{"name", "Box"},

@@ -15,6 +15,7 @@
 #include "app/check/ContentCheck.h"
 #include "app/check/rules/ContentRules.h"
 #include "engine/content/ContentLoader.h"
+#include "tests/support/MoneyRecord.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -54,23 +55,7 @@ json PlayerNode() {
 // A small set that keeps every rule.
 Files SoundFiles() {
     return {
-        {"settings/Money.json", Record("SMoneySettings", {{"UIMoveDuration", 0.6},
-                                                          {"UISpeedIncreaseFactor", 1.5},
-                                                          {"UIMoveEase", "InQuad"},
-                                                          {"UIMoveDistanceTolerance", 0.5},
-                                                          {"MoneyTransferInterval", 0.2},
-                                                          {"MoneyTransferSpeedFactor", 1.2},
-                                                          {"MoneyInstantiateOffset", {0, 1.5, 0}},
-                                                          {"MoneyTransferDuration", 0.4},
-                                                          {"MoneyTransferJumpPower", 1.5},
-                                                          {"MoneyTransferEase", "OutQuad"},
-                                                          {"MoneyCollectJumpPower", 1},
-                                                          {"MoneyCollectDuration", 0.25},
-                                                          {"MoneyCollectCircleRadius", 1},
-                                                          {"MoneyCollectEase", "OutQuad"},
-                                                          {"MoneyDestroyDuration", 0.2},
-                                                          {"MoneyDestroyEase", "InBack"},
-                                                          {"MoneyValue", 5}})},
+        {"settings/Money.json", Record("SMoneySettings", MoneySettingsFields(5))},
         {"settings/BoxDrop.json",
          Record("SBoxDropAreaSettings",
                 {{"MoneyTemplate", "templates/Money"}, {"NeedsInterval", {3, 6}}, {"MoneyFactor", 2}})},

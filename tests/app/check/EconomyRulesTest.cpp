@@ -11,6 +11,7 @@
 #include "app/check/CheckContext.h"
 #include "app/check/rules/ContentRules.h"
 #include "engine/content/ContentLoader.h"
+#include "tests/support/MoneyRecord.h"
 
 namespace {
 using nlohmann::json;
@@ -47,23 +48,7 @@ Files SoundLevel() {
                                        Component("CollectMoney", {{"saveId", "note"}})})),
              Zone("LevelZone", "Win", {{"saveId", "win"}, {"unlockMoney", 200}})}));
     return {
-        {"settings/Money.json", Component("SMoneySettings", {{"UIMoveDuration", 0.6},
-                                                             {"UISpeedIncreaseFactor", 1.5},
-                                                             {"UIMoveEase", "InQuad"},
-                                                             {"UIMoveDistanceTolerance", 0.5},
-                                                             {"MoneyTransferInterval", 0.2},
-                                                             {"MoneyTransferSpeedFactor", 1.2},
-                                                             {"MoneyInstantiateOffset", {0, 1.5, 0}},
-                                                             {"MoneyTransferDuration", 0.4},
-                                                             {"MoneyTransferJumpPower", 1.5},
-                                                             {"MoneyTransferEase", "OutQuad"},
-                                                             {"MoneyCollectJumpPower", 1},
-                                                             {"MoneyCollectDuration", 0.25},
-                                                             {"MoneyCollectCircleRadius", 1},
-                                                             {"MoneyCollectEase", "OutQuad"},
-                                                             {"MoneyDestroyDuration", 0.2},
-                                                             {"MoneyDestroyEase", "InBack"},
-                                                             {"MoneyValue", 10}})},
+        {"settings/Money.json", Component("SMoneySettings", MoneySettingsFields(10))},
         {"settings/Stack.json",
          Component("SPlayerStackUpgrade", {{"unlockMoney", 20}, {"playerStackIncrease", 1}})},
         {"settings/Faster.json",
