@@ -1,32 +1,12 @@
-// Replays the fuzzer's saved corpus through the fuzzing entry point, so every input that once
-// found a fault, and the seeds, run in the ordinary build under the sanitizers.
+// The content fuzzer's saved corpus, run through its entry point.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "fuzz/ContentFuzzInput.h"
-
-namespace {
-namespace fs = std::filesystem;
+#include "tests/support/FuzzCorpus.h"
 
 TEST(ContentFuzzCorpus, EveryInputLoadsWithoutAFault) {
-    const fs::path corpus = fs::path(PACKYARD_SOURCE_DIR) / "fuzz/corpus/content";
-    std::vector<fs::path> inputs;
-    for (const fs::directory_entry& entry : fs::directory_iterator(corpus))
-        if (entry.is_regular_file()) inputs.push_back(entry.path());
-    std::sort(inputs.begin(), inputs.end());
-    ASSERT_FALSE(inputs.empty()) << "no corpus at " << corpus;
-    for (const fs::path& input : inputs) {
-        SCOPED_TRACE(input.filename().string());
-        std::ifstream in(input, std::ios::binary);
-        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(LoadContentFuzzInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
-    }
+    ReplayCorpus(std::filesystem::path(PACKYARD_SOURCE_DIR) / "fuzz/corpus/content", LoadContentFuzzInput);
 }
-
-}  // namespace
