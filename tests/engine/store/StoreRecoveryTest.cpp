@@ -12,6 +12,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/SaveStore.h"
 #include "tests/engine/store/StoreFixture.h"
+#include "tests/support/KilledWriter.h"
 
 namespace store_test {
 namespace {
@@ -113,26 +114,14 @@ TEST_F(SaveRecoveryTest, AKilledWriterLeavesAWholeCommit) {
     int lastSeen = 0;
     for (int delay : delaysMicroseconds) {
         SCOPED_TRACE(delay);
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
+        const bool committed = KillWriterAfterFirstWrite(delay, [&](auto wrote) {
             engine::World world;
             auto& save = world.AddSystem<engine::SaveStoreSystem>(Folder());
             for (int value = save.GetInt(Key(0), 0) + 1;; ++value) {
                 CommitAll(save, value, kWideCommit);
-                if (::write(ready[1], "c", 1) != 1) ::_exit(1);
+                wrote();
             }
-        }
-        ::close(ready[1]);
-        char c = 0;
-        const bool committed = ::read(ready[0], &c, 1) == 1;
-        ::usleep(static_cast<useconds_t>(delay));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        ::close(ready[0]);
+        });
         ASSERT_TRUE(committed) << "the writer died before its first commit";
 
         Open();

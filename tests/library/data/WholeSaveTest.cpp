@@ -16,6 +16,7 @@
 #include "library/files/DataFileError.h"
 #include "tests/library/ScratchFolder.h"
 #include "tests/library/data/Progress.h"
+#include "tests/support/KilledWriter.h"
 
 namespace {
 
@@ -66,25 +67,13 @@ TEST_P(WholeSave, AKilledWriterLeavesTheLastOrTheNewRecord) {
     for (int i = 0; i < 30; ++i) {
         const int delay = i * i * 23;  // microseconds after the first save, up to 20 ms
         SCOPED_TRACE(delay);
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
+        const bool saved = KillWriterAfterFirstWrite(delay, [&](auto wrote) {
             for (int n = lastSeen + 1;; ++n) {
                 const Progress record = Numbered(n);
                 saver->Save(&record);
-                if (::write(ready[1], "s", 1) != 1) ::_exit(1);
+                wrote();
             }
-        }
-        ::close(ready[1]);
-        char c = 0;
-        const bool saved = ::read(ready[0], &c, 1) == 1;
-        ::usleep(static_cast<useconds_t>(delay));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        ::close(ready[0]);
+        });
         ASSERT_TRUE(saved) << "the writer died before its first save";
 
         const Progress loaded = saver->Load();
