@@ -15,6 +15,7 @@
 // Deactivating the node stops the component's routines; disabling the component alone
 // leaves them running.
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/Object.h"
@@ -31,6 +32,11 @@ public:
     Component(const Component& other);
     Component& operator=(const Component&) = delete;
     ~Component() override;
+
+    // Components live in the engine's block pool (blocks by size class, reused once freed):
+    // those made together sit together in memory, and making one does not go to the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* component, std::size_t size) noexcept;
 
     SceneNode& Node() const { return *_node; }
     bool IsEnabled() const { return _enabled; }

@@ -3,6 +3,7 @@
 // components. The world pose is computed from the parent chain and cached.
 // Y is up; forward is local +Z, right is local +X.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ public:
     ~SceneNode() override;
     SceneNode(const SceneNode&) = delete;
     SceneNode& operator=(const SceneNode&) = delete;
+
+    // Nodes, like components, live in the engine's block pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node, std::size_t size) noexcept;
 
     // --- hierarchy
     SceneNode* Parent() const { return _parent; }
@@ -71,6 +76,8 @@ public:
     // --- components
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
+        static_assert(alignof(T) <= alignof(std::max_align_t),
+                      "the block pool hands out 16-byte aligned blocks");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         component->_clone = [](const Component& c) -> std::unique_ptr<Component> {
@@ -116,6 +123,27 @@ private:
     friend class Template;
     explicit SceneNode(std::string name);
 
+    // The child and component lists take their memory from the block pool as well, so a
+    // copied tree makes no trip to the heap for them.
+    static void* AllocateList(std::size_t bytes);
+    static void FreeList(void* list, std::size_t bytes) noexcept;
+    template <class T>
+    struct ListAllocator {
+        using value_type = T;
+        ListAllocator() = default;
+        template <class U>
+        ListAllocator(const ListAllocator<U>&) {}
+        T* allocate(std::size_t n) { return static_cast<T*>(AllocateList(n * sizeof(T))); }
+        void deallocate(T* list, std::size_t n) noexcept { FreeList(list, n * sizeof(T)); }
+        template <class U>
+        bool operator==(const ListAllocator<U>&) const {
+            return true;
+        }
+    };
+    template <class T>
+    using List = std::vector<T, ListAllocator<T>>;
+    using Children = List<std::unique_ptr<SceneNode>>;
+
     void Attach(std::unique_ptr<Component> component);
     // A copy of `source` (a template's component) becomes this node's last component, outside
     // any scene until the copied tree is registered.
@@ -130,8 +158,8 @@ private:
     }
 
     SceneNode* _parent = nullptr;
-    std::vector<std::unique_ptr<SceneNode>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    Children _children;
+    List<std::unique_ptr<Component>> _components;
     Template* _template = nullptr;  // the template this node is a blueprint of, if any
     std::string _tag = "Untagged";
     bool _activeSelf = true;

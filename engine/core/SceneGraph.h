@@ -89,7 +89,7 @@ private:
 
     RoutineScheduler& _routines;
     const std::vector<std::unique_ptr<WorldSystem>>& _systems;
-    std::vector<std::unique_ptr<SceneNode>> _roots;
+    SceneNode::Children _roots;
     // Every component of the scene in creation order; removed ones leave a hole until compaction.
     std::vector<Component*> _components;
     std::vector<Component*> _eachFrame;

@@ -1,0 +1,26 @@
+// Where the platform's nodes, components and their lists get their memory: the block pool.
+
+#include "engine/core/BlockPool.h"
+#include "platform/Component.h"
+#include "platform/SceneNode.h"
+
+void* Component::operator new(std::size_t size) {
+    return engine::BlockPool::Allocate(size);
+}
+void Component::operator delete(void* component, std::size_t size) noexcept {
+    engine::BlockPool::Free(component, size);
+}
+
+void* SceneNode::operator new(std::size_t size) {
+    return engine::BlockPool::Allocate(size);
+}
+void SceneNode::operator delete(void* node, std::size_t size) noexcept {
+    engine::BlockPool::Free(node, size);
+}
+
+void* SceneNode::AllocateList(std::size_t bytes) {
+    return engine::BlockPool::Allocate(bytes);
+}
+void SceneNode::FreeList(void* list, std::size_t bytes) noexcept {
+    engine::BlockPool::Free(list, bytes);
+}

@@ -1,0 +1,76 @@
+// Nodes and components come from the block pool: what a level makes and destroys over and
+// over is served from freed blocks, across worlds, and a freed object stays off limits.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/BlockPool.h"
+#include "engine/core/World.h"
+#include "platform/Scene.h"
+#include "platform/Template.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Ticker : public Component {
+public:
+    void EachFrame() override { ++ticks; }
+    std::uint64_t ticks = 0;
+    std::string label = "a label too long to sit inside the string itself";
+};
+
+// A pickup as levels make them: a root with a few parts, each with its own component.
+std::unique_ptr<Template> MakePickup() {
+    auto pickup = std::make_unique<Template>("templates/Pickup");
+    pickup->Root().AddComponent<Ticker>();
+    for (int i = 0; i < 6; ++i) pickup->Root().CreateChild("part").AddComponent<Ticker>();
+    return pickup;
+}
+
+TEST(BlockPool, MakingAndDestroyingInALoopReusesFreedBlocksAcrossWorlds) {
+    // Made before any world and dropped after the last: templates are not tied to one.
+    const std::unique_ptr<Template> pickup = MakePickup();
+    const std::size_t blocksBefore = engine::BlockPool::CurrentUsage().blocksInUse;
+    // Copies live a few frames, a few at a time, as items on a conveyor do.
+    auto playWorld = [&](int copies) {
+        engine::World world;
+        std::vector<Ref<SceneNode>> alive;
+        for (int i = 0; i < copies; ++i) {
+            alive.emplace_back(&Scene::Instantiate(*pickup));
+            if (alive.size() == 4) {
+                for (const Ref<SceneNode>& copy : alive) Scene::Destroy(*copy);
+                alive.clear();
+            }
+            world.Step(kFrame);
+        }
+    };
+    playWorld(600);  // grows the pool to what this play needs (past the sanitizer's quarantine)
+    const engine::BlockPool::Usage grown = engine::BlockPool::CurrentUsage();
+    EXPECT_EQ(grown.blocksInUse, blocksBefore) << "a world's teardown returns every block it took";
+    for (int world = 0; world < 3; ++world) playWorld(2000);
+    const engine::BlockPool::Usage after = engine::BlockPool::CurrentUsage();
+    EXPECT_EQ(after.chunkBytes, grown.chunkBytes);
+    EXPECT_EQ(after.heapAllocations, grown.heapAllocations);
+    EXPECT_EQ(after.blocksInUse, blocksBefore);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST(BlockPoolDeathTest, AComponentUsedAfterItsNodeWasDestroyedIsCaught) {
+    EXPECT_DEATH(
+        {
+            engine::World world;
+            Ticker* stale = &Scene::CreateNode("doomed").AddComponent<Ticker>();
+            Scene::DestroyImmediate(stale->Node());
+            // A new one of the same size must not land on the freed block at once.
+            Scene::CreateNode("next").AddComponent<Ticker>();
+            stale->ticks = 1;
+        },
+        "AddressSanitizer: use-after-poison");
+}
+#endif
+
+}  // namespace
