@@ -1,12 +1,12 @@
 // Showing and hiding trees and copying templates, as levels do with their pickups, notes and
-// panels. Showing and hiding a warm tree must not allocate; a copy allocates its new objects
-// and nothing for the work of copying (the reference table and the visit lists are reused).
+// panels. Neither may allocate once warm: a copy's nodes, components and their lists come
+// from the block pool's freed blocks, and the work of copying reuses the reference table and
+// the visit lists.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
-#include "bench/support/AllocationCounter.h"
 #include "bench/support/NoAllocationCheck.h"
 #include "bench/support/PerItem.h"
 #include "engine/core/World.h"
@@ -53,7 +53,7 @@ public:
 
 // A blueprint of a root and `count` children, each child's component pointing at the next
 // child; each iteration copies it and destroys the copy. "objects/iter" are the nodes and
-// components made, for reading "allocs/iter" against.
+// components made and destroyed per iteration.
 void BM_InstantiateAndDestroy(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     engine::World world;
@@ -70,13 +70,16 @@ void BM_InstantiateAndDestroy(benchmark::State& state) {
         const bool linked = copy.Child(0).GetComponent<Linked>()->target.Get() == &copy.Child(1 % count);
         Scene::Destroy(copy);
         scene.RunDestroyQueue();
+        scene.RunPendingStarts();  // as the next frame would: the copies' queued starts go
         return linked;
     };
-    for (int i = 0; i < 4; ++i) copyOnce();
-    const std::size_t before = HeapAllocationCount();
+    // Enough copies that freed blocks are being reused, also past the quarantine the pool
+    // keeps under AddressSanitizer (a few hundred blocks of each size).
+    for (int i = 0; i < 300; ++i) copyOnce();
+    const NoAllocationCheck noAllocations;
     bool linked = true;
     for (auto _ : state) linked = copyOnce() && linked;
-    ReportAllocations(state, before);
+    noAllocations.Verify(state, "copying and destroying a template");
     state.counters["objects/iter"] = 1 + 2 * count;
     if (!linked) state.SkipWithError("a copy's reference did not point into the copy");
 }
