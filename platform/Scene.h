@@ -34,18 +34,30 @@ void LoadScene(int index);
 
 // Components on nodes that are active in the hierarchy, in creation order.
 std::vector<Component*> AllActiveComponents();
+// The same components handed to `visit` one by one until it returns true, without making a
+// list of them first. `visit` must not change the scene.
+void VisitActiveComponents(bool (*visit)(Component& component, void* context), void* context);
 template <class T>
 std::vector<T*> FindAll() {
     std::vector<T*> out;
-    for (Component* c : AllActiveComponents())
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    VisitActiveComponents(
+        [](Component& c, void* found) {
+            if (auto* t = dynamic_cast<T*>(&c)) static_cast<std::vector<T*>*>(found)->push_back(t);
+            return false;
+        },
+        &out);
     return out;
 }
 template <class T>
 T* FindFirst() {
-    for (Component* c : AllActiveComponents())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
+    T* first = nullptr;
+    VisitActiveComponents(
+        [](Component& c, void* found) {
+            *static_cast<T**>(found) = dynamic_cast<T*>(&c);
+            return *static_cast<T**>(found) != nullptr;
+        },
+        &first);
+    return first;
 }
 // Active nodes with the tag, in scene order (roots in creation order, each tree in pre-order).
 std::vector<SceneNode*> FindNodesWithTag(std::string_view tag);

@@ -47,6 +47,9 @@ void Scene::LoadScene(int index) {
 std::vector<Component*> Scene::AllActiveComponents() {
     return Graph().ActiveComponents();
 }
+void Scene::VisitActiveComponents(bool (*visit)(Component& component, void* context), void* context) {
+    Graph().VisitActiveComponents(visit, context);
+}
 std::vector<SceneNode*> Scene::FindNodesWithTag(std::string_view tag) {
     return Graph().NodesWithTag(tag);
 }

@@ -436,9 +436,19 @@ void SceneGraph::AdoptRoot(std::unique_ptr<SceneNode> node) {
 
 std::vector<Component*> SceneGraph::ActiveComponents() const {
     std::vector<Component*> out;
-    for (Component* c : _components)
-        if (c && c->Node().ActiveInHierarchy()) out.push_back(c);
+    VisitActiveComponents(
+        [](Component& c, void* list) {
+            static_cast<std::vector<Component*>*>(list)->push_back(&c);
+            return false;
+        },
+        &out);
     return out;
+}
+
+void SceneGraph::VisitActiveComponents(bool (*visit)(Component& component, void* context),
+                                       void* context) const {
+    for (Component* c : _components)
+        if (c && c->Node().ActiveInHierarchy() && visit(*c, context)) return;
 }
 
 std::vector<SceneNode*> SceneGraph::NodesWithTag(std::string_view tag) const {

@@ -61,6 +61,7 @@ public:
     int TakePendingSceneLoad();
 
     std::vector<Component*> ActiveComponents() const;
+    void VisitActiveComponents(bool (*visit)(Component& component, void* context), void* context) const;
     std::vector<SceneNode*> NodesWithTag(std::string_view tag) const;
     std::vector<SceneNode*> Roots() const;
     void AdoptRoot(std::unique_ptr<SceneNode> node);
