@@ -42,9 +42,9 @@ void Component::Fields(FieldVisitor& visitor) {
 }
 
 void Component::EachFrame() {
-    engine::ObjectRecords::Of(*this).wantsEachFrame = false;
+    engine::World::Current().GetScene().LeaveEachFrame(*this);
 }
 
 void Component::LateFrame() {
-    engine::ObjectRecords::Of(*this).wantsLateFrame = false;
+    engine::World::Current().GetScene().LeaveLateFrame(*this);
 }

@@ -223,6 +223,16 @@ void SceneGraph::TakeOffFrameLists(Component& c) {
     RemoveFrom(_lateFrame, RecordOf(c).lateFrameSlot, _lateFrameHoles);
 }
 
+void SceneGraph::LeaveEachFrame(Component& c) {
+    RecordOf(c).wantsEachFrame = false;
+    RemoveFrom(_eachFrame, RecordOf(c).eachFrameSlot, _eachFrameHoles);
+}
+
+void SceneGraph::LeaveLateFrame(Component& c) {
+    RecordOf(c).wantsLateFrame = false;
+    RemoveFrom(_lateFrame, RecordOf(c).lateFrameSlot, _lateFrameHoles);
+}
+
 void SceneGraph::QueueStart(Component& c) {
     if (RecordOf(c).startQueued || RecordOf(c).started) return;
     RecordOf(c).startQueued = true;
@@ -263,12 +273,8 @@ void SceneGraph::RunEachFrame() {
     const std::size_t n = _eachFrame.size();  // components added meanwhile wait for the next frame
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kPrefetchDistance < n) PrefetchObject(_eachFrame[i + kPrefetchDistance], sizeof(Component));
-        Component* c = _eachFrame[i];
-        if (!c) continue;
-        c->EachFrame();
-        // The default EachFrame asked to be left out from now on.
-        if (_eachFrame[i] == c && !RecordOf(*c).wantsEachFrame)
-            RemoveFrom(_eachFrame, RecordOf(*c).eachFrameSlot, _eachFrameHoles);
+        // A component taken off meanwhile left a hole; the default EachFrame takes itself off.
+        if (Component* c = _eachFrame[i]) c->EachFrame();
     }
     Compact(_eachFrame, &ObjectRecord::eachFrameSlot, _eachFrameHoles);
 }
@@ -277,11 +283,7 @@ void SceneGraph::RunLateFrame() {
     const std::size_t n = _lateFrame.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i + kPrefetchDistance < n) PrefetchObject(_lateFrame[i + kPrefetchDistance], sizeof(Component));
-        Component* c = _lateFrame[i];
-        if (!c) continue;
-        c->LateFrame();
-        if (_lateFrame[i] == c && !RecordOf(*c).wantsLateFrame)
-            RemoveFrom(_lateFrame, RecordOf(*c).lateFrameSlot, _lateFrameHoles);
+        if (Component* c = _lateFrame[i]) c->LateFrame();
     }
     Compact(_lateFrame, &ObjectRecord::lateFrameSlot, _lateFrameHoles);
 }

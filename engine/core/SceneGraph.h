@@ -46,6 +46,9 @@ public:
     void ComponentRemoved(Component& component);
     void TakeOffFrameLists(Component& component);
     void PutOnFrameLists(Component& component);
+    // For good: what the base EachFrame and LateFrame ask, so the loops never check for it.
+    void LeaveEachFrame(Component& component);
+    void LeaveLateFrame(Component& component);
 
     // Frame phases.
     void RunPendingStarts();
