@@ -1,7 +1,7 @@
 #pragma once
-// Loops over objects that live scattered on the heap (the components of the per-frame lists)
-// ask for the object a few items ahead while they work on the current one, so at
-// 100,000 items they do not wait for each cache miss in turn.
+// Loops over objects that live scattered in memory ask for the object a few items ahead while
+// they work on the current one, so at 100,000 items they do not wait for each cache miss in
+// turn.
 
 #include <cstddef>
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/ObjectRecords.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/ReferenceRemapper.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/WorldSystem.h"
@@ -269,10 +268,12 @@ void SceneGraph::Compact(std::vector<Component*>& list, std::int32_t ObjectRecor
     holes = 0;
 }
 
+// No prefetching here: the components come from the block pool, and even when the list's order
+// is not their order in memory the loop's independent calls already overlap the misses
+// (BM_EachFrameDispatchChurned was no faster with a prefetch a few items ahead).
 void SceneGraph::RunEachFrame() {
     const std::size_t n = _eachFrame.size();  // components added meanwhile wait for the next frame
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchDistance < n) PrefetchObject(_eachFrame[i + kPrefetchDistance], sizeof(Component));
         // A component taken off meanwhile left a hole; the default EachFrame takes itself off.
         if (Component* c = _eachFrame[i]) c->EachFrame();
     }
@@ -282,7 +283,6 @@ void SceneGraph::RunEachFrame() {
 void SceneGraph::RunLateFrame() {
     const std::size_t n = _lateFrame.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + kPrefetchDistance < n) PrefetchObject(_lateFrame[i + kPrefetchDistance], sizeof(Component));
         if (Component* c = _lateFrame[i]) c->LateFrame();
     }
     Compact(_lateFrame, &ObjectRecord::lateFrameSlot, _lateFrameHoles);
