@@ -14,6 +14,7 @@
 
 class dtNavMeshQuery;
 class dtCrowd;
+struct dtCrowdAgent;
 struct dtCrowdAgentParams;
 
 namespace engine {
@@ -83,8 +84,10 @@ private:
     static void Follow(DestinationSetter& setter);
     void MakeCrowd(int capacity);
     void Halt(NavigationAgent& agent);
-    void MoveNode(NavigationAgent& agent, float deltaTime);
-    void CheckArrival(NavigationAgent& agent);
+    // After the crowd advanced: the node of an agent walking on the grid goes where the agent
+    // now stands, and an agent that has come to its destination halts there.
+    void MoveNode(NavigationAgent& agent, AgentState& state, const dtCrowdAgent& crowdAgent, float deltaTime);
+    void CheckArrival(NavigationAgent& agent, AgentState& state, const dtCrowdAgent& crowdAgent);
     Vec3 SearchExtents() const;
 
     PathGridSettings _settings;
