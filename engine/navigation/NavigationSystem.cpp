@@ -43,6 +43,13 @@ Vec3 Load(const float* in) {
     return {in[0], in[1], in[2]};
 }
 
+// Quat::Angle, without its arc cosine of one: most frames an agent walks on the way it faces,
+// and its turn rounds to nothing.
+float TurnAngle(Quat now, Quat facing) {
+    const float d = now.x * facing.x + now.y * facing.y + now.z * facing.z + now.w * facing.w;
+    return std::fabs(d) >= 1.0f ? 0.0f : Quat::Angle(now, facing);
+}
+
 }  // namespace
 
 void NavigationSystem::CrowdFree::operator()(dtCrowd* crowd) const {
@@ -64,12 +71,10 @@ NavigationSystem::NavigationSystem() {
 
 NavigationSystem::~NavigationSystem() = default;
 
-NavigationSystem::AgentState& NavigationSystem::StateOf(const NavigationAgent& agent) {
+NavigationSystem::AgentState& NavigationSystem::NewStateOf(const NavigationAgent& agent) {
     const std::uint32_t index = agent.Id().index;
     if (_states.size() <= index) _states.resize(index + 1);
-    AgentState& state = _states[index];
-    if (state.agent != agent.Id()) state = {.agent = agent.Id()};
-    return state;
+    return _states[index] = {.agent = agent.Id()};
 }
 
 const NavigationSystem::AgentState* NavigationSystem::FindState(const NavigationAgent& agent) const {
@@ -320,7 +325,7 @@ void NavigationSystem::MoveNode(NavigationAgent& agent, AgentState& state, const
     if (turnSpeed <= 0 || vx * vx + vz * vz < kTurnMinSpeed * kTurnMinSpeed) return;
     const Quat now = WorldRotationOf(node);
     const Quat facing = LevelFacing(vx, vz);
-    const float angle = Quat::Angle(now, facing);
+    const float angle = TurnAngle(now, facing);
     const float step = turnSpeed * deltaTime;
     node.SetRotation(angle <= step ? facing : Quat::Slerp(now, facing, step / angle));
 }

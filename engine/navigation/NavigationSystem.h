@@ -5,6 +5,7 @@
 // the setters hand their targets' positions to their agents, the crowd advances, and every
 // agent's node is moved to where its agent now stands.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -75,7 +76,14 @@ private:
         Vec3 goal{};
         Vec3 placedAt{};  // where the system last put the node
     };
-    AgentState& StateOf(const NavigationAgent& agent);
+    // Inline: the crowd step looks up every agent twice a frame.
+    AgentState& StateOf(const NavigationAgent& agent) {
+        const std::uint32_t index = agent.Id().index;
+        if (index < _states.size() && _states[index].agent == agent.Id()) return _states[index];
+        return NewStateOf(agent);
+    }
+    // A fresh state for an agent that has none in its slot yet.
+    AgentState& NewStateOf(const NavigationAgent& agent);
     const AgentState* FindState(const NavigationAgent& agent) const;
     int CrowdIndexOf(const NavigationAgent& agent) const;
 
