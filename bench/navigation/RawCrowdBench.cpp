@@ -1,7 +1,6 @@
 // The library's crowd alone on the same grid as CrowdBench.cpp, with the same agents and the
-// same walks: the update, each agent's position read once to move its scene node there (the
-// least a game must do with a crowd) and to check its arrival, and a new target for who has
-// arrived. What BM_CrowdStep costs beyond this is the navigation system's own.
+// same walks: the update, an arrival check and a new target for who has arrived. What
+// BM_CrowdStep costs beyond this is the navigation system's own.
 
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
@@ -15,8 +14,6 @@
 #include "engine/core/World.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "platform/Navigation.h"
-#include "platform/Scene.h"
-#include "platform/SceneNode.h"
 
 namespace {
 
@@ -62,9 +59,6 @@ public:
             float at[3];
             Nearest(StartOf(i), at);
             _indices.push_back(_crowd->addAgent(at, &params));
-            SceneNode& node = Scene::CreateNode("Drone");
-            node.SetPosition({at[0], at[1], at[2]});
-            _nodes.push_back(&node);
             Head(i, DestinationOf(i, 0));
         }
         _legs.assign(kAgents, 0);
@@ -74,10 +68,8 @@ public:
         _crowd->update(kFrame, nullptr);
         for (int i = 0; i < kAgents; ++i) {
             dtCrowdAgent& agent = *_crowd->getEditableAgent(_indices[static_cast<std::size_t>(i)]);
-            const Vec3 at{agent.npos[0], agent.npos[1], agent.npos[2]};
-            _nodes[static_cast<std::size_t>(i)]->SetPosition(at);
             const Vec3& goal = _goals[static_cast<std::size_t>(i)];
-            const float dx = at.x - goal.x, dz = at.z - goal.z;
+            const float dx = agent.npos[0] - goal.x, dz = agent.npos[2] - goal.z;
             if (dx * dx + dz * dz > kArrival * kArrival) continue;
             // Arrived: stand still, as ours halts an arrived agent, then set off again.
             for (float* v : {agent.vel, agent.nvel, agent.dvel}) v[0] = v[1] = v[2] = 0;
@@ -112,7 +104,6 @@ private:
 
     std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> _crowd;
     std::vector<int> _indices;
-    std::vector<SceneNode*> _nodes;
     std::vector<Vec3> _goals;
     std::vector<int> _legs;
 };
