@@ -9,7 +9,7 @@
 
 #include "engine/navigation/LevelFacing.h"
 #include "engine/navigation/LevelGeometry.h"
-#include "engine/navigation/NodePose.h"
+#include "engine/navigation/AgentPose.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneNode.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/World.h"
 #include "engine/navigation/LevelFacing.h"
-#include "engine/navigation/NodePose.h"
+#include "engine/navigation/AgentPose.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -33,7 +33,7 @@ TEST(LevelFacing, IsTheLookRotationOfALevelDirection) {
     }
 }
 
-TEST(NodePose, IsTheNodesWorldPose) {
+TEST(AgentPose, IsTheNodesWorldPose) {
     engine::World world;
     SceneNode& root = Scene::CreateNode("Root");
     root.SetPosition({3, 1, -2});
