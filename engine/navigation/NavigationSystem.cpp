@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/navigation/AgentPose.h"
 #include "engine/navigation/LevelFacing.h"
 #include "engine/navigation/LevelGeometry.h"
-#include "engine/navigation/AgentPose.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneNode.h"

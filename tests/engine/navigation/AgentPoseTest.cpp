@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "engine/core/World.h"
-#include "engine/navigation/LevelFacing.h"
 #include "engine/navigation/AgentPose.h"
+#include "engine/navigation/LevelFacing.h"
 #include "platform/Scene.h"
 
 namespace {
