@@ -13,7 +13,6 @@
 
 namespace engine {
 class SceneGraph;
-struct NodePose;
 }  // namespace engine
 class Template;
 
@@ -143,7 +142,6 @@ private:
     // activates trees. Its other bookkeeping of nodes and components is kept on its own side.
     friend class engine::SceneGraph;
     friend class Template;
-    friend struct engine::NodePose;
     explicit SceneNode(std::string name);
 
     void Attach(std::unique_ptr<Component> component);

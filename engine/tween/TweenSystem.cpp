@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Assert.h"
-#include "engine/core/NodePose.h"
+#include "engine/core/SceneGraph.h"
 #include "engine/core/World.h"
 #include "engine/tween/Easing.h"
 #include "platform/SceneNode.h"
@@ -306,7 +306,7 @@ void TweenSystem::BeforeLateFrame(float deltaTime) {
         // The nodes lie where the heap put them: asking early hides most of their misses.
         if (i + kPrefetchDistance < count)
             if (const SceneNode* ahead = _running[i + kPrefetchDistance].node)
-                NodePose::PrefetchForWrite(*ahead);
+                SceneGraph::PrefetchPoseForWrite(*ahead);
         Running& r = _running[i];
         if (!r.node) continue;
         if (r.kind == Kind::Property && !Owner(r)) {
