@@ -40,7 +40,6 @@ public:
     };
 
     struct promise_type {
-        std::uint32_t record = 0;              // the scheduler's record of the routine this frame runs for
         std::coroutine_handle<> continuation;  // the awaiting parent, for a child routine
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -70,7 +69,6 @@ public:
     // Awaiting a routine runs it as a child: it belongs to the awaiting routine and is stopped with it.
     bool await_ready() const noexcept { return !_handle || _handle.done(); }
     std::coroutine_handle<> await_suspend(Handle parent) noexcept {
-        _handle.promise().record = parent.promise().record;
         _handle.promise().continuation = parent;
         return _handle;
     }

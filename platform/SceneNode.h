@@ -14,7 +14,7 @@
 
 namespace engine {
 class SceneGraph;
-}
+}  // namespace engine
 class Template;
 
 class SceneNode final : public Object {
@@ -52,24 +52,52 @@ public:
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
 
     // --- pose
+    // The setters and readers are inline: tweens, motors and agents write thousands of poses a
+    // frame, and a call per write (with its vector spilled to the stack) cost more than the work.
     Vec3 LocalPosition() const { return _localPosition; }
     Quat LocalRotation() const { return _localRotation; }
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalPosition(Vec3 p);
+    void SetLocalPosition(Vec3 p) {
+        _localPosition = p;
+        MarkPoseDirty();
+    }
     void SetLocalRotation(Quat r);
-    void SetLocalScale(Vec3 s);
-    Vec3 Position() const;
-    Quat Rotation() const;
-    Vec3 LossyScale() const;
-    void SetPosition(Vec3 worldPosition);
+    void SetLocalScale(Vec3 s) {
+        _localScale = s;
+        MarkPoseDirty();
+    }
+    Vec3 Position() const {
+        const Mat4& m = WorldMatrix();
+        return {m.m[12], m.m[13], m.m[14]};
+    }
+    Quat Rotation() const {
+        WorldMatrix();
+        return _worldRotation;
+    }
+    Vec3 LossyScale() const {
+        WorldMatrix();
+        return _lossyScale;
+    }
+    void SetPosition(Vec3 worldPosition) {
+        SetLocalPosition(_parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition);
+    }
     void SetRotation(Quat worldRotation);
     void SetPositionAndRotation(Vec3 worldPosition, Quat worldRotation);
-    const Mat4& WorldMatrix() const;
+    const Mat4& WorldMatrix() const {
+        if (_poseDirty) UpdateWorldCache();
+        return _world;
+    }
     Vec3 Forward() const { return Rotation() * Vec3::Forward(); }
     Vec3 Right() const { return Rotation() * Vec3::Right(); }
     Vec3 Up() const { return Rotation() * Vec3::Up(); }
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().TransformPoint(local); }
-    Vec3 InverseTransformPoint(Vec3 world) const;
+    // An axis whose scale is (nearly) zero maps every point to 0 on that axis.
+    Vec3 InverseTransformPoint(Vec3 world) const {
+        const Mat4& m = WorldMatrix();
+        if (_worldToLocalStale) UpdateWorldToLocal();
+        const Vec3 d = world - Vec3{m.m[12], m.m[13], m.m[14]};
+        return {Dot(_worldToLocal[0], d), Dot(_worldToLocal[1], d), Dot(_worldToLocal[2], d)};
+    }
     // Turns the node so that its forward points at `target`.
     void LookAt(Vec3 target, Vec3 up = Vec3::Up());
 
@@ -148,7 +176,14 @@ private:
     // A copy of `source` (a template's component) becomes this node's last component, outside
     // any scene until the copied tree is registered.
     Component& AttachCopyOf(const Component& source);
-    void MarkPoseDirty();
+    // A dirty node's descendants are dirty already (a node's cache is only refreshed after its
+    // parent's), so marking stops at the first dirty node and a clean leaf costs one store.
+    void MarkPoseDirty() {
+        if (!_poseDirty) MarkSubtreeDirty();
+    }
+    void MarkSubtreeDirty();
+    void UpdateWorldCache() const;
+    void UpdateWorldToLocal() const;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) return;
@@ -157,8 +192,15 @@ private:
         for (const auto& child : _children) child->CollectInChildren<T>(out, includeInactive);
     }
 
+    // The position and the flags come first, next to the parent and the children that writing
+    // a pose reads: in most placements of a node a write touches one of its cache lines.
+    Vec3 _localPosition{};
+    mutable bool _poseDirty = true;
+    mutable bool _worldToLocalStale = true;
     SceneNode* _parent = nullptr;
     Children _children;
+    Quat _localRotation{};
+    Vec3 _localScale{1, 1, 1};
     List<std::unique_ptr<Component>> _components;
     Template* _template = nullptr;  // the template this node is a blueprint of, if any
     std::string _tag = "Untagged";
@@ -166,10 +208,12 @@ private:
     bool _activeInHierarchy = false;
     bool _hiddenAndUnsaved = false;
     bool _survivesSceneLoad = false;
-    Vec3 _localPosition{};
-    Quat _localRotation{};
-    Vec3 _localScale{1, 1, 1};
-    mutable bool _poseDirty = true;
+    // The world cache, refreshed from the parent's when the node is read dirty.
     mutable Mat4 _world;
     mutable Quat _worldRotation;
+    mutable Vec3 _lossyScale{1, 1, 1};
+    // The rows of the inverse world rotation with the inverse lossy scale (0 for a zero axis)
+    // folded in, for turning world points into this node's space; worked out at the first such
+    // turn after each refresh, as most nodes never need them.
+    mutable Vec3 _worldToLocal[3];
 };

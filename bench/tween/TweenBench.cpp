@@ -1,11 +1,14 @@
-// Tween hot paths: the tween phase over many running position tweens, on root nodes and on
-// child nodes (a pose under a moving parent), and the whole life of one tween (start,
-// callback, a waiting routine, a kill) in a warm world, which must not allocate. The flat
-// array loop beside it (FlatTweenBench.cpp) is the floor to compare against.
+// Tween hot paths: the tween phase over many running position tweens, on root nodes, on
+// child nodes (a pose under a moving parent) and on nodes whose tweens started in a shuffled
+// order, and the whole life of one tween (start, callback, a waiting routine, a kill) in a
+// warm world, which must not allocate. The flat array loop beside it (FlatTweenBench.cpp) is
+// the floor to compare against.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "bench/support/NoAllocationCheck.h"
@@ -42,15 +45,11 @@ std::vector<SceneNode*> MakeBoxes(int count, bool children) {
     return boxes;
 }
 
-// One tween phase with `count` position tweens on the default ease or on a curve that needs a
-// cosine; the figure is per tween.
-void BM_AdvancePositionTweens(benchmark::State& state) {
-    const auto count = static_cast<int>(state.range(0));
-    const bool children = state.range(1) != 0;
-    const auto ease = static_cast<EaseCurve>(state.range(2));
-    engine::World world;
-    auto& tweens = world.AddSystem<engine::TweenSystem>();
-    const std::vector<SceneNode*> boxes = MakeBoxes(count, children);
+// One tween phase with a position tween on each of `boxes`, started in that order, on the
+// default ease or on a curve that needs a cosine; the figure is per tween.
+void AdvancePositionTweens(benchmark::State& state, engine::World& world,
+                           const std::vector<SceneNode*>& boxes, EaseCurve ease) {
+    auto& tweens = world.Service<engine::TweenSystem>();
     for (SceneNode* box : boxes)
         Tweens::Move(*box, box->Position() + Vec3{kDistance, 0, 0}, kDuration).SetEase(ease);
     engine::Clock& clock = world.GetClock();
@@ -68,7 +67,7 @@ void BM_AdvancePositionTweens(benchmark::State& state) {
     const NoAllocationCheck noAllocations;
     for (auto _ : state) phase();
     noAllocations.Verify(state, "advancing tweens");
-    ReportTimePerItem(state, count);
+    ReportTimePerItem(state, static_cast<std::int64_t>(boxes.size()));
     for (std::size_t i = 0; i < boxes.size(); ++i)
         if (boxes[i]->Position().x <= before[i].x) {
             state.SkipWithError("a tweened node did not move");
@@ -76,10 +75,28 @@ void BM_AdvancePositionTweens(benchmark::State& state) {
         }
     if (tweens.ActiveCount() != boxes.size()) state.SkipWithError("a tween ended while measured");
 }
+
+void BM_AdvancePositionTweens(benchmark::State& state) {
+    engine::World world;
+    world.AddSystem<engine::TweenSystem>();
+    const std::vector<SceneNode*> boxes = MakeBoxes(static_cast<int>(state.range(0)), state.range(1) != 0);
+    AdvancePositionTweens(state, world, boxes, static_cast<EaseCurve>(state.range(2)));
+}
 BENCHMARK(BM_AdvancePositionTweens)
     ->ArgNames({"tweens", "children", "ease"})
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}, {static_cast<int>(EaseCurve::Unset)}})
     ->Args({10000, 0, static_cast<int>(EaseCurve::InOutSine)});
+
+// The same phase on root nodes whose tweens were started in a shuffled order, as a game starts
+// them (a box here, a note there): each write lands somewhere else on the heap.
+void BM_AdvanceScatteredMoves(benchmark::State& state) {
+    engine::World world;
+    world.AddSystem<engine::TweenSystem>();
+    std::vector<SceneNode*> boxes = MakeBoxes(static_cast<int>(state.range(0)), false);
+    std::shuffle(boxes.begin(), boxes.end(), std::mt19937(7));
+    AdvancePositionTweens(state, world, boxes, EaseCurve::Unset);
+}
+BENCHMARK(BM_AdvanceScatteredMoves)->ArgName("tweens")->Arg(10000)->Arg(100000);
 
 class Host : public Component {};
 

@@ -19,11 +19,4 @@ inline void Prefetch(const void* address) {
 #endif
 }
 
-// Every cache line of an object of `size` bytes at `address`.
-inline void PrefetchObject(const void* address, std::size_t size) {
-    constexpr std::size_t kLine = 64;
-    const auto* bytes = static_cast<const unsigned char*>(address);
-    for (std::size_t offset = 0; offset < size; offset += kLine) Prefetch(bytes + offset);
-}
-
 }  // namespace engine

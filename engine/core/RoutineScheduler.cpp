@@ -3,9 +3,11 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FramePool.h"
 #include "engine/core/ObjectRecords.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/World.h"
 #include "platform/Component.h"
 #include "platform/Log.h"
@@ -18,11 +20,26 @@ namespace {
 constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
-RoutineScheduler::RoutineScheduler(const Clock& clock) : _clock(clock), _records(1) {}
+// A routine only ever suspends inside one of the scheduler's resumes, so the awaitables find
+// their scheduler, record and generation here in one load.
+RoutineScheduler::Resumption* RoutineScheduler::_innermost = nullptr;
+
+RoutineScheduler::RoutineScheduler(const Clock& clock) : _clock(clock), _states(1), _records(1) {}
 
 RoutineScheduler::~RoutineScheduler() {
-    for (std::uint32_t i = 1; i < _records.size(); ++i)
-        if (_records[i].inUse) Release(i);
+    for (std::uint32_t i = 1; i < _states.size(); ++i)
+        if (_states[i].flags & kInUse) Release(i);
+}
+
+RoutineScheduler::Resumption& RoutineScheduler::Innermost() {
+    PY_ASSERT(_innermost != nullptr, "a routine suspended outside the scheduler's resumes");
+    return *_innermost;
+}
+
+RoutineScheduler::Resumption* RoutineScheduler::ResumptionOf(std::uint32_t index) const {
+    for (Resumption* r = _innermost; r; r = r->outer)
+        if (r->index == index && r->scheduler == this) return r;
+    return nullptr;
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
@@ -36,45 +53,54 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
         index = _free.back();
         _free.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(_records.size());
+        index = static_cast<std::uint32_t>(_states.size());
+        _states.emplace_back();
         _records.emplace_back();
     }
+    _states[index].flags = kInUse;
     Record& r = _records[index];
+    std::uint32_t& firstOfOwner = ObjectRecords::Of(owner).firstRoutine;
     r.root = root;
-    r.leaf = root;
     r.owner = &owner;
-    r.inUse = true;
-    r.stopRequested = false;
-    r.parked = false;
     r.prevOfOwner = 0;
-    r.nextOfOwner = ObjectRecords::Of(owner).firstRoutine;
-    if (ObjectRecords::Of(owner).firstRoutine)
-        _records[ObjectRecords::Of(owner).firstRoutine].prevOfOwner = index;
-    ObjectRecords::Of(owner).firstRoutine = index;
-    root.promise().record = index;
-    RoutineHandle handle{index, r.generation};
-    ResumeCurrent(index);
+    r.nextOfOwner = firstOfOwner;
+    if (firstOfOwner) _records[firstOfOwner].prevOfOwner = index;
+    firstOfOwner = index;
+    const RoutineHandle handle{index, _states[index].generation};
+    Resumption resumption{this, _innermost, index, handle.generation, 0};
+    Run(resumption, root);
     return handle;
 }
 
-void RoutineScheduler::Resume(Waiter w) {
-    if (w.index >= _records.size() || _records[w.index].generation != w.generation) return;
-    ResumeCurrent(w.index);
+// Runs the routine of `r` (its index and generation set, not on the chain yet) up to its next
+// suspension, at the coroutine it waits in.
+inline void RoutineScheduler::Run(Resumption& r, Routine::Handle leaf) {
+    r.flags = 0;
+    _innermost = &r;
+    leaf.resume();
+    _innermost = r.outer;
+    if (r.flags) [[unlikely]]
+        Release(r.index);  // stopped or finished while it ran
 }
 
-// Resumes the record's routine; the caller has checked that its generation is the waited one.
-void RoutineScheduler::ResumeCurrent(std::uint32_t index) {
-    {
-        Record& r = _records[index];
-        if (r.running || r.stopRequested) return;
-        r.running = true;
-        r.parked = false;
-        r.leaf.resume();
+// Resumes the first `count` entries of a snapshot in order; an entry whose record has moved
+// on to another generation (its routine was stopped) is skipped. A phase runs outside every
+// routine, so none of these is on the chain, and one resumption serves them all. At 100,000
+// routines the first touch of each coroutine frame is a miss to memory, so the frame a few
+// entries ahead is asked for while the current one runs.
+void RoutineScheduler::ResumeList(const List<Waiter>& list, std::size_t count) {
+    PY_ASSERT(_innermost == nullptr, "a frame phase of the routines ran inside a routine");
+    Resumption resumption{this, nullptr, 0, 0, 0};
+    const Waiter* waiters = list.Data();
+    for (std::size_t i = 0; i < count; ++i) {
+        Prefetch(waiters[i + kPrefetchDistance].leaf.address());
+        Prefetch(waiters[i + kPrefetchDistance].next.address());
+        const Waiter w = waiters[i];
+        if (_states[w.index].generation != w.generation) continue;
+        resumption.index = w.index;
+        resumption.generation = w.generation;
+        Run(resumption, w.leaf);
     }
-    // The record vector may have grown while the routine ran.
-    Record& r = _records[index];
-    r.running = false;
-    if (r.stopRequested || r.finished) Release(index);
 }
 
 void RoutineScheduler::Release(std::uint32_t index) {
@@ -87,26 +113,32 @@ void RoutineScheduler::Release(std::uint32_t index) {
         }
         if (r.nextOfOwner) _records[r.nextOfOwner].prevOfOwner = r.prevOfOwner;
     }
-    std::coroutine_handle<> root = r.root;
-    std::uint32_t generation = r.generation + 1;
+    const Routine::Handle root = r.root;
     r = Record{};
-    r.generation = generation;
+    State& s = _states[index];
+    ++s.generation;
+    s.flags = 0;
     _free.push_back(index);
     // Last: destroying the frame runs destructors of the routine's locals, which may touch
     // the scheduler again.
     root.destroy();
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle, const Component* owner) {
-    if (handle.index == 0 || handle.index >= _records.size()) return;
-    Record& r = _records[handle.index];
-    if (!r.inUse || r.generation != handle.generation) return;
-    if (owner && r.owner != owner) return;
-    if (r.running) {
-        r.stopRequested = true;  // released when it suspends
+// A running routine is released when it next suspends; any other at once.
+void RoutineScheduler::StopOrDefer(std::uint32_t index) {
+    if (Resumption* running = ResumptionOf(index)) {
+        running->flags |= kStopRequested;
     } else {
-        Release(handle.index);
+        Release(index);
     }
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle, const Component* owner) {
+    if (handle.index == 0 || handle.index >= _states.size()) return;
+    const State& s = _states[handle.index];
+    if (!(s.flags & kInUse) || s.generation != handle.generation) return;
+    if (owner && _records[handle.index].owner != owner) return;
+    StopOrDefer(handle.index);
 }
 
 void RoutineScheduler::StopAllOf(Component& owner) {
@@ -114,114 +146,133 @@ void RoutineScheduler::StopAllOf(Component& owner) {
     ObjectRecords::Of(owner).firstRoutine = 0;
     while (i) {
         Record& r = _records[i];
-        std::uint32_t next = r.nextOfOwner;
+        const std::uint32_t next = r.nextOfOwner;
         r.owner = nullptr;  // already unlinked; the owner may be on its way out
         r.prevOfOwner = r.nextOfOwner = 0;
-        if (r.running) {
-            r.stopRequested = true;
-        } else {
-            Release(i);
-        }
+        StopOrDefer(i);
         i = next;
     }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    if (handle.index == 0 || handle.index >= _records.size()) return false;
-    const Record& r = _records[handle.index];
-    return r.inUse && r.generation == handle.generation && !r.stopRequested;
+    if (handle.index == 0 || handle.index >= _states.size()) return false;
+    const State& s = _states[handle.index];
+    if (!(s.flags & kInUse) || s.generation != handle.generation) return false;
+    const Resumption* running = ResumptionOf(handle.index);
+    return !running || !(running->flags & kStopRequested);
 }
 
-void RoutineScheduler::Register(std::vector<Waiter>& list, std::uint32_t record,
-                                std::coroutine_handle<> leaf) {
-    Record& r = _records[record];
-    r.leaf = leaf;
-    list.push_back({record, r.generation, _clock.frame});
+inline RoutineScheduler::Waiter RoutineScheduler::WaiterOf(const Resumption& r, Routine::Handle leaf) {
+    const std::coroutine_handle<> parent = leaf.promise().continuation;
+    return {leaf, parent ? parent : leaf, r.index, r.generation};
 }
 
-void RoutineScheduler::WaitNextFrame(std::uint32_t record, std::coroutine_handle<> leaf) {
-    Register(_nextFrameWaiters, record, leaf);
+void RoutineScheduler::WaitNextFrame(Routine::Handle leaf) {
+    const Resumption& r = Innermost();
+    r.scheduler->_nextFrameWaiters.Push(WaiterOf(r, leaf));
 }
 
-void RoutineScheduler::WaitSeconds(std::uint32_t record, std::coroutine_handle<> leaf, float seconds) {
-    _records[record].wakeTime = _clock.time + seconds;
-    Register(_timedWaiters, record, leaf);
+void RoutineScheduler::WaitSeconds(Routine::Handle leaf, float seconds) {
+    const Resumption& r = Innermost();
+    RoutineScheduler& s = *r.scheduler;
+    s._timedWaiters.Push({WaiterOf(r, leaf), s._clock.time + seconds, s._clock.frame});
 }
 
-void RoutineScheduler::WaitEndOfFrame(std::uint32_t record, std::coroutine_handle<> leaf) {
-    Register(_endOfFrameWaiters, record, leaf);
+void RoutineScheduler::WaitEndOfFrame(Routine::Handle leaf) {
+    const Resumption& r = Innermost();
+    r.scheduler->_endOfFrameWaiters.Push(WaiterOf(r, leaf));
 }
 
-void RoutineScheduler::WaitPhysicsStep(std::uint32_t record, std::coroutine_handle<> leaf) {
-    Register(_physicsWaiters, record, leaf);
+void RoutineScheduler::WaitPhysicsStep(Routine::Handle leaf) {
+    const Resumption& r = Innermost();
+    r.scheduler->_physicsWaiters.Push(WaiterOf(r, leaf));
 }
 
-ParkedRoutine RoutineScheduler::Park(std::uint32_t record, std::coroutine_handle<> leaf) {
-    Record& r = _records[record];
-    r.leaf = leaf;
-    r.parked = true;
-    return {record, r.generation};
+ParkedRoutine RoutineScheduler::Park(Routine::Handle leaf) {
+    const Resumption& r = Innermost();
+    r.scheduler->_records[r.index].parkedLeaf = leaf;
+    r.scheduler->_states[r.index].flags |= kParked;
+    return {r.index, r.generation};
 }
 
 void RoutineScheduler::Unpark(ParkedRoutine parked) {
-    if (parked.index == 0 || parked.index >= _records.size()) return;
-    const Record& r = _records[parked.index];
-    if (r.parked && r.generation == parked.generation) ResumeCurrent(parked.index);
+    if (parked.index == 0 || parked.index >= _states.size()) return;
+    State& s = _states[parked.index];
+    if (!(s.flags & kParked) || s.generation != parked.generation) return;
+    if (ResumptionOf(parked.index)) return;  // still parked; a later unpark resumes it
+    s.flags &= ~kParked;
+    Resumption resumption{this, _innermost, parked.index, parked.generation, 0};
+    Run(resumption, _records[parked.index].parkedLeaf);
 }
 
-void RoutineScheduler::Fail(std::uint32_t record) {
-    _records[record].stopRequested = true;
+void RoutineScheduler::Fail() {
+    Innermost().flags |= kStopRequested;
 }
 
-void RoutineScheduler::Finish(std::uint32_t record) {
-    _records[record].finished = true;
+void RoutineScheduler::Finish() {
+    Innermost().flags |= kFinished;
 }
 
-bool RoutineScheduler::IsStopping(std::uint32_t record) const {
-    return _records[record].stopRequested;
+bool RoutineScheduler::IsStopping() {
+    return Innermost().flags & kStopRequested;
+}
+
+void RoutineScheduler::BeginFrame() {
+    _begunFrame = _clock.frame;
+    _firstOfBegunFrame = _nextFrameWaiters.Size();
 }
 
 void RoutineScheduler::ResumeFrameWaiters() {
     const std::uint64_t frame = _clock.frame;
     // Waits begun in this frame (and by the routines resumed here) are not due yet. They are
     // never before a due one, so the due ones are a prefix of the snapshot.
-    _nextFrameScratch.swap(_nextFrameWaiters);
-    std::size_t due = 0;
-    for (; due < _nextFrameScratch.size() && _nextFrameScratch[due].frame < frame; ++due) {
-        Waiter w = _nextFrameScratch[due];
-        if (_records[w.index].generation == w.generation) ResumeCurrent(w.index);
+    _nextFrameScratch.Swap(_nextFrameWaiters);
+    const std::size_t due = _begunFrame == frame ? _firstOfBegunFrame : _nextFrameScratch.Size();
+    ResumeList(_nextFrameScratch, due);
+    if (due < _nextFrameScratch.Size()) {
+        _nextFrameScratch.DropFront(due);
+        _nextFrameScratch.Append(_nextFrameWaiters);
+        _nextFrameWaiters.Swap(_nextFrameScratch);
     }
-    if (due < _nextFrameScratch.size()) {
-        _nextFrameScratch.erase(_nextFrameScratch.begin(),
-                                _nextFrameScratch.begin() + static_cast<std::ptrdiff_t>(due));
-        _nextFrameScratch.insert(_nextFrameScratch.end(), _nextFrameWaiters.begin(), _nextFrameWaiters.end());
-        _nextFrameWaiters.swap(_nextFrameScratch);
-    }
-    _nextFrameScratch.clear();
+    _nextFrameScratch.Clear();
+    // Every wait left was begun in this frame.
+    _begunFrame = frame;
+    _firstOfBegunFrame = 0;
 
-    _timedScratch.swap(_timedWaiters);
-    _timedKeep.clear();
+    ResumeTimedWaiters();
+}
+
+void RoutineScheduler::ResumeTimedWaiters() {
+    PY_ASSERT(_innermost == nullptr, "a frame phase of the routines ran inside a routine");
+    const std::uint64_t frame = _clock.frame;
+    _timedScratch.Swap(_timedWaiters);
+    _timedKeep.Clear();
     const double now = _clock.time + kTimeTolerance;
-    for (Waiter w : _timedScratch) {
-        const Record& r = _records[w.index];
-        if (r.generation != w.generation) continue;  // stopped while waiting
-        if (w.frame < frame && now >= r.wakeTime) {
-            ResumeCurrent(w.index);
+    Resumption resumption{this, nullptr, 0, 0, 0};
+    const std::size_t count = _timedScratch.Size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Prefetch(_timedScratch[i + kPrefetchDistance].waiter.leaf.address());
+        const TimedWaiter t = _timedScratch[i];
+        if (_states[t.waiter.index].generation != t.waiter.generation) continue;  // stopped while waiting
+        if (t.frame < frame && now >= t.wakeTime) {
+            resumption.index = t.waiter.index;
+            resumption.generation = t.waiter.generation;
+            Run(resumption, t.waiter.leaf);
         } else {
-            _timedKeep.push_back(w);
+            _timedKeep.Push(t);
         }
     }
     // Waits begun while resuming are queued behind the ones still pending.
-    _timedKeep.insert(_timedKeep.end(), _timedWaiters.begin(), _timedWaiters.end());
-    _timedWaiters.swap(_timedKeep);
-    _timedKeep.clear();
-    _timedScratch.clear();
+    _timedKeep.Append(_timedWaiters);
+    _timedWaiters.Swap(_timedKeep);
+    _timedKeep.Clear();
+    _timedScratch.Clear();
 }
 
-void RoutineScheduler::ResumeSnapshot(std::vector<Waiter>& list, std::vector<Waiter>& scratch) {
-    scratch.swap(list);
-    for (Waiter w : scratch) Resume(w);
-    scratch.clear();
+void RoutineScheduler::ResumeSnapshot(List<Waiter>& list, List<Waiter>& scratch) {
+    scratch.Swap(list);
+    ResumeList(scratch, scratch.Size());
+    scratch.Clear();
 }
 
 void RoutineScheduler::ResumePhysicsWaiters() {
@@ -236,11 +287,7 @@ void RoutineScheduler::ResumeEndOfFrameWaiters() {
 
 // --- the platform side of routines
 
-namespace {
-engine::RoutineScheduler& Scheduler() {
-    return engine::World::Current().GetRoutines();
-}
-}  // namespace
+using engine::RoutineScheduler;
 
 void* Routine::promise_type::operator new(std::size_t size) {
     return engine::FramePool::Allocate(size);
@@ -257,36 +304,36 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
         Log::Error("Routine stopped by an unknown error");
     }
-    Scheduler().Fail(record);
+    RoutineScheduler::Fail();
 }
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
-    promise_type& p = h.promise();
+    const std::coroutine_handle<> continuation = h.promise().continuation;
     // A child hands control back to its parent, unless the whole routine is being stopped.
-    if (!p.continuation) {
-        Scheduler().Finish(p.record);
+    if (!continuation) {
+        RoutineScheduler::Finish();
         return std::noop_coroutine();
     }
-    return Scheduler().IsStopping(p.record) ? std::noop_coroutine() : p.continuation;
+    return RoutineScheduler::IsStopping() ? std::noop_coroutine() : continuation;
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const noexcept {
-    Scheduler().WaitNextFrame(h.promise().record, h);
+    RoutineScheduler::WaitNextFrame(h);
 }
 void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
-    Scheduler().WaitEndOfFrame(h.promise().record, h);
+    RoutineScheduler::WaitEndOfFrame(h);
 }
 void NextPhysicsStep::await_suspend(Routine::Handle h) const noexcept {
-    Scheduler().WaitPhysicsStep(h.promise().record, h);
+    RoutineScheduler::WaitPhysicsStep(h);
 }
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
-    Scheduler().WaitSeconds(h.promise().record, h, _seconds);
+    RoutineScheduler::WaitSeconds(h, _seconds);
 }
 ParkedRoutine ParkedRoutine::Park(Routine::Handle h) {
-    return Scheduler().Park(h.promise().record, h);
+    return RoutineScheduler::Park(h);
 }
 void ParkedRoutine::Unpark() const {
-    Scheduler().Unpark(*this);
+    engine::World::Current().GetRoutines().Unpark(*this);
 }
 bool RoutineHandle::IsRunning() const {
     engine::World* world = engine::World::TryCurrent();

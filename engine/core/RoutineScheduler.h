@@ -1,12 +1,15 @@
 #pragma once
 // Runs the routines of one world: who owns them, what each waits for, and when it resumes.
-// Wait lists hold (record, generation) pairs, so a routine stopped while it waits is simply
-// skipped; lists keep their capacity, so steady-state waiting allocates nothing.
+// A wait list entry carries the coroutine to resume and the (record, generation) it waits
+// for, so a resume reads the entry and one small state word and nothing else; a routine
+// stopped while it waits fails the generation check and is skipped. Lists keep their
+// capacity, so steady-state waiting allocates nothing.
 
-#include <coroutine>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Prefetch.h"
+#include "engine/core/WaitList.h"
 #include "platform/Routine.h"
 
 class Component;
@@ -27,61 +30,103 @@ public:
     void Stop(RoutineHandle handle, const Component* owner = nullptr);
     void StopAllOf(Component& owner);
     bool IsRunning(RoutineHandle handle) const;
-
-    // Called by the awaitables.
-    void WaitNextFrame(std::uint32_t record, std::coroutine_handle<> leaf);
-    void WaitSeconds(std::uint32_t record, std::coroutine_handle<> leaf, float seconds);
-    void WaitEndOfFrame(std::uint32_t record, std::coroutine_handle<> leaf);
-    void WaitPhysicsStep(std::uint32_t record, std::coroutine_handle<> leaf);
-    ParkedRoutine Park(std::uint32_t record, std::coroutine_handle<> leaf);
     void Unpark(ParkedRoutine parked);
-    // A routine whose body threw: it is stopped at its next suspension.
-    void Fail(std::uint32_t record);
-    bool IsStopping(std::uint32_t record) const;
-    // The root routine returned; it is released once control is back in the scheduler.
-    void Finish(std::uint32_t record);
+
+    // Called by the awaitables, from inside the routine that suspends: it is always the one
+    // the innermost resume is running, so they need neither the world nor a record lookup.
+    static void WaitNextFrame(Routine::Handle leaf);
+    static void WaitSeconds(Routine::Handle leaf, float seconds);
+    static void WaitEndOfFrame(Routine::Handle leaf);
+    static void WaitPhysicsStep(Routine::Handle leaf);
+    static ParkedRoutine Park(Routine::Handle leaf);
+    // The running routine's body threw: it is stopped at its next suspension.
+    static void Fail();
+    static bool IsStopping();
+    // The running routine's root returned; it is released once control is back in the scheduler.
+    static void Finish();
 
     // Frame phases.
+    // The frame has just begun (the clock has advanced): the next-frame waits begun so far
+    // are due at this frame's next-frame phase, those begun from now on at the next frame's.
+    // Without it every next-frame wait is due.
+    void BeginFrame();
     // Next-frame waits, then elapsed timed waits, each in the order they began.
     void ResumeFrameWaiters();
     void ResumePhysicsWaiters();
     void ResumeEndOfFrameWaiters();
 
 private:
-    struct Record {
-        std::coroutine_handle<> root;
-        std::coroutine_handle<> leaf;
-        Component* owner = nullptr;
+    // What the resume loops read per routine: 8 bytes in a dense array.
+    struct State {
         std::uint32_t generation = 1;
+        std::uint32_t flags = 0;  // kInUse, kParked
+    };
+    // The rest of a running routine, read when it starts, parks and stops.
+    struct Record {
+        Routine::Handle root;
+        Routine::Handle parkedLeaf;
+        Component* owner = nullptr;
         std::uint32_t prevOfOwner = 0;
         std::uint32_t nextOfOwner = 0;
-        double wakeTime = 0;
-        bool inUse = false;
-        bool running = false;
-        bool stopRequested = false;
-        bool parked = false;
-        bool finished = false;  // the root routine returned
     };
     struct Waiter {
+        Routine::Handle leaf;
+        // The routine the leaf returns to when it ends (its parent), or the leaf itself: the
+        // frames the resume touches, to prefetch.
+        std::coroutine_handle<> next;
         std::uint32_t index;
         std::uint32_t generation;
+    };
+    struct TimedWaiter {
+        Waiter waiter;
+        double wakeTime;
         std::uint64_t frame;  // the frame the wait began in
     };
+    // A routine being resumed, on the stack of the resume. Resumes nest (a routine starts
+    // another, which runs at once), so they form a chain, innermost first; a routine is
+    // "running" while it is on the chain, and a stop asked of it then waits in `flags`.
+    struct Resumption {
+        RoutineScheduler* scheduler;
+        Resumption* outer;
+        std::uint32_t index;
+        std::uint32_t generation;
+        std::uint32_t flags;  // kStopRequested, kFinished
+    };
+    enum Flag : std::uint32_t {
+        kInUse = 1,
+        kParked = 2,
+        kStopRequested = 4,
+        kFinished = 8,
+    };
 
-    void Resume(Waiter w);
-    void ResumeCurrent(std::uint32_t index);
+    // Room for the resume loops to read the entry they prefetch for without a bounds check.
+    template <class T>
+    using List = WaitList<T, kPrefetchDistance>;
+
+    static Resumption& Innermost();
+    static Waiter WaiterOf(const Resumption& r, Routine::Handle leaf);
+    Resumption* ResumptionOf(std::uint32_t index) const;
+    void Run(Resumption& r, Routine::Handle leaf);
+    void ResumeList(const List<Waiter>& list, std::size_t count);
+    void ResumeTimedWaiters();
+    void ResumeSnapshot(List<Waiter>& list, List<Waiter>& scratch);
+    void StopOrDefer(std::uint32_t index);
     void Release(std::uint32_t index);
-    void Register(std::vector<Waiter>& list, std::uint32_t record, std::coroutine_handle<> leaf);
-    void ResumeSnapshot(std::vector<Waiter>& list, std::vector<Waiter>& scratch);
+
+    static Resumption* _innermost;
 
     const Clock& _clock;
+    std::vector<State> _states;
     std::vector<Record> _records;
     std::vector<std::uint32_t> _free;
-    // Next-frame waits are in the order they began, so the due ones are always a prefix.
-    std::vector<Waiter> _nextFrameWaiters, _nextFrameScratch;
-    std::vector<Waiter> _timedWaiters, _timedScratch, _timedKeep;
-    std::vector<Waiter> _endOfFrameWaiters, _endOfFrameScratch;
-    std::vector<Waiter> _physicsWaiters, _physicsScratch;
+    // Next-frame waits are in the order they began, so the due ones are always a prefix: the
+    // waits begun since `_begunFrame` began start at `_firstOfBegunFrame`.
+    List<Waiter> _nextFrameWaiters, _nextFrameScratch;
+    std::uint64_t _begunFrame = 0;
+    std::size_t _firstOfBegunFrame = 0;
+    List<TimedWaiter> _timedWaiters, _timedScratch, _timedKeep;
+    List<Waiter> _endOfFrameWaiters, _endOfFrameScratch;
+    List<Waiter> _physicsWaiters, _physicsScratch;
 };
 
 }  // namespace engine

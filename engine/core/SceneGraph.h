@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/ReferenceRemapper.h"
 #include "engine/core/ScratchStack.h"
 #include "platform/Component.h"
@@ -38,6 +39,15 @@ public:
     void DestroyAll();
     // Destroys every root node not marked to survive a scene load.
     void DestroyForSceneLoad();
+
+    // For the engine's pose loops over nodes scattered on the heap: asks for the cache lines a
+    // pose write touches (the local position, the dirty flags, the parent and the children) a
+    // few items ahead.
+    static void PrefetchPoseForWrite(const SceneNode& node) {
+        Prefetch(&node._localPosition);
+        // The block's last byte: the next line when the block spans two.
+        Prefetch(reinterpret_cast<const char*>(&node._children + 1) - 1);
+    }
 
     // Lifecycle entry points used by SceneNode and Component.
     void ActiveChanged(SceneNode& node, bool wasActiveInHierarchy);

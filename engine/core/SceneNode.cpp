@@ -100,66 +100,38 @@ Component& SceneNode::AttachCopyOf(const Component& source) {
 
 // --- pose
 
-void SceneNode::MarkPoseDirty() {
-    if (_poseDirty) return;  // a dirty node's descendants are dirty already
+void SceneNode::MarkSubtreeDirty() {
     _poseDirty = true;
     for (const auto& c : _children) c->MarkPoseDirty();
 }
 
-const Mat4& SceneNode::WorldMatrix() const {
-    if (_poseDirty) {
-        Mat4 local = Mat4::TRS(_localPosition, _localRotation, _localScale);
-        if (_parent) {
-            _world = _parent->WorldMatrix() * local;
-            _worldRotation = (_parent->Rotation() * _localRotation).Normalized();
-        } else {
-            _world = local;
-            _worldRotation = _localRotation;
-        }
-        _poseDirty = false;
+void SceneNode::UpdateWorldCache() const {
+    Mat4 local = Mat4::TRS(_localPosition, _localRotation, _localScale);
+    if (_parent) {
+        _world = _parent->WorldMatrix() * local;
+        _worldRotation = (_parent->_worldRotation * _localRotation).Normalized();
+        _lossyScale = Scale(_parent->_lossyScale, _localScale);
+    } else {
+        _world = local;
+        _worldRotation = _localRotation;
+        _lossyScale = _localScale;
     }
-    return _world;
+    _poseDirty = false;
+    _worldToLocalStale = true;
 }
 
-void SceneNode::SetLocalPosition(Vec3 p) {
-    _localPosition = p;
-    _poseDirty = false;  // force the propagation below
-    MarkPoseDirty();
+void SceneNode::UpdateWorldToLocal() const {
+    auto inverse = [](float s) { return std::fabs(s) > 1e-9f ? 1 / s : 0.0f; };
+    // Row i of the inverse rotation is the world rotation's axis i.
+    _worldToLocal[0] = (_worldRotation * Vec3::Right()) * inverse(_lossyScale.x);
+    _worldToLocal[1] = (_worldRotation * Vec3::Up()) * inverse(_lossyScale.y);
+    _worldToLocal[2] = (_worldRotation * Vec3::Forward()) * inverse(_lossyScale.z);
+    _worldToLocalStale = false;
 }
+
 void SceneNode::SetLocalRotation(Quat r) {
     _localRotation = r.Normalized();
-    _poseDirty = false;
     MarkPoseDirty();
-}
-void SceneNode::SetLocalScale(Vec3 s) {
-    _localScale = s;
-    _poseDirty = false;
-    MarkPoseDirty();
-}
-
-Vec3 SceneNode::Position() const {
-    const Mat4& m = WorldMatrix();
-    return {m.m[12], m.m[13], m.m[14]};
-}
-
-Quat SceneNode::Rotation() const {
-    WorldMatrix();
-    return _worldRotation;
-}
-
-Vec3 SceneNode::LossyScale() const {
-    return _parent ? Scale(_parent->LossyScale(), _localScale) : _localScale;
-}
-
-Vec3 SceneNode::InverseTransformPoint(Vec3 world) const {
-    Vec3 local = Rotation().Inverse() * (world - Position());
-    Vec3 s = LossyScale();
-    auto div = [](float v, float d) { return std::fabs(d) > 1e-9f ? v / d : 0.0f; };
-    return {div(local.x, s.x), div(local.y, s.y), div(local.z, s.z)};
-}
-
-void SceneNode::SetPosition(Vec3 worldPosition) {
-    SetLocalPosition(_parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 void SceneNode::SetRotation(Quat worldRotation) {

@@ -67,6 +67,7 @@ void World::DropPhysicsBacklog() {
 
 void World::Step(float deltaTime) {
     _clock.Advance(std::max(0.0f, deltaTime));  // 1
+    _routines->BeginFrame();
     _scene->RunPendingStarts();                 // 2
     RunPhysics();                               // 3
     for (const auto& s : _systems) s->Input();  // 4

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/navigation/AgentPose.h"
+#include "engine/navigation/LevelFacing.h"
 #include "engine/navigation/LevelGeometry.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -41,6 +43,13 @@ Vec3 Load(const float* in) {
     return {in[0], in[1], in[2]};
 }
 
+// Quat::Angle, without its arc cosine of one: most frames an agent walks on the way it faces,
+// and its turn rounds to nothing.
+float TurnAngle(Quat now, Quat facing) {
+    const float d = now.x * facing.x + now.y * facing.y + now.z * facing.z + now.w * facing.w;
+    return std::fabs(d) >= 1.0f ? 0.0f : Quat::Angle(now, facing);
+}
+
 }  // namespace
 
 void NavigationSystem::CrowdFree::operator()(dtCrowd* crowd) const {
@@ -62,12 +71,10 @@ NavigationSystem::NavigationSystem() {
 
 NavigationSystem::~NavigationSystem() = default;
 
-NavigationSystem::AgentState& NavigationSystem::StateOf(const NavigationAgent& agent) {
+NavigationSystem::AgentState& NavigationSystem::NewStateOf(const NavigationAgent& agent) {
     const std::uint32_t index = agent.Id().index;
     if (_states.size() <= index) _states.resize(index + 1);
-    AgentState& state = _states[index];
-    if (state.agent != agent.Id()) state = {.agent = agent.Id()};
-    return state;
+    return _states[index] = {.agent = agent.Id()};
 }
 
 const NavigationSystem::AgentState* NavigationSystem::FindState(const NavigationAgent& agent) const {
@@ -286,7 +293,7 @@ void NavigationSystem::AfterEachFrame(float deltaTime) {
     if (!_crowd) return;
     for (NavigationAgent* agent : _agents) {
         AgentState& state = StateOf(*agent);
-        if ((agent->Node().Position() - state.placedAt).SqrMagnitude() <=
+        if ((WorldPositionOf(agent->Node()) - state.placedAt).SqrMagnitude() <=
             kMovedFromOutside * kMovedFromOutside)
             continue;
         state.reached = false;
@@ -294,16 +301,19 @@ void NavigationSystem::AfterEachFrame(float deltaTime) {
     }
     if (deltaTime <= 0) return;
     _crowd->update(deltaTime, nullptr);
+    // One pass, one lookup of each agent's state and crowd entry for moving and arriving.
     for (NavigationAgent* agent : _agents) {
-        MoveNode(*agent, deltaTime);
-        CheckArrival(*agent);
+        AgentState& state = StateOf(*agent);
+        if (state.crowdIndex < 0) continue;
+        const dtCrowdAgent& crowdAgent = *_crowd->getAgent(state.crowdIndex);
+        if (crowdAgent.state != DT_CROWDAGENT_STATE_WALKING) continue;
+        MoveNode(*agent, state, crowdAgent, deltaTime);
+        CheckArrival(*agent, state, crowdAgent);
     }
 }
 
-void NavigationSystem::MoveNode(NavigationAgent& agent, float deltaTime) {
-    if (!IsOnGrid(agent)) return;
-    AgentState& state = StateOf(agent);
-    const dtCrowdAgent& crowdAgent = *_crowd->getAgent(state.crowdIndex);
+void NavigationSystem::MoveNode(NavigationAgent& agent, AgentState& state, const dtCrowdAgent& crowdAgent,
+                                float deltaTime) {
     SceneNode& node = agent.Node();
     const Vec3 at = Load(crowdAgent.npos);
     if (at != state.placedAt) {
@@ -311,19 +321,19 @@ void NavigationSystem::MoveNode(NavigationAgent& agent, float deltaTime) {
         state.placedAt = at;
     }
     const float turnSpeed = agent.Settings().turnSpeed;
-    const Vec3 flat{crowdAgent.vel[0], 0, crowdAgent.vel[2]};
-    if (turnSpeed <= 0 || flat.SqrMagnitude() < kTurnMinSpeed * kTurnMinSpeed) return;
-    const Quat now = node.Rotation();
-    const Quat facing = Quat::LookRotation(flat);
-    const float angle = Quat::Angle(now, facing);
+    const float vx = crowdAgent.vel[0], vz = crowdAgent.vel[2];
+    if (turnSpeed <= 0 || vx * vx + vz * vz < kTurnMinSpeed * kTurnMinSpeed) return;
+    const Quat now = WorldRotationOf(node);
+    const Quat facing = LevelFacing(vx, vz);
+    const float angle = TurnAngle(now, facing);
     const float step = turnSpeed * deltaTime;
     node.SetRotation(angle <= step ? facing : Quat::Slerp(now, facing, step / angle));
 }
 
-void NavigationSystem::CheckArrival(NavigationAgent& agent) {
-    AgentState& state = StateOf(agent);
-    if (!agent.HasDestination() || state.reached || !state.hasGoal || !IsOnGrid(agent)) return;
-    const Vec3 offset = Load(_crowd->getAgent(state.crowdIndex)->npos) - state.goal;
+void NavigationSystem::CheckArrival(NavigationAgent& agent, AgentState& state,
+                                    const dtCrowdAgent& crowdAgent) {
+    if (!agent.HasDestination() || state.reached || !state.hasGoal) return;
+    const Vec3 offset = Load(crowdAgent.npos) - state.goal;
     const NavigationAgentSettings& settings = agent.Settings();
     const float reach = std::max(settings.stoppingDistance, kMinArrival);
     if (offset.x * offset.x + offset.z * offset.z > reach * reach || std::fabs(offset.y) > settings.height)

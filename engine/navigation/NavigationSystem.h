@@ -5,6 +5,7 @@
 // the setters hand their targets' positions to their agents, the crowd advances, and every
 // agent's node is moved to where its agent now stands.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 class dtNavMeshQuery;
 class dtCrowd;
+struct dtCrowdAgent;
 struct dtCrowdAgentParams;
 
 namespace engine {
@@ -74,7 +76,14 @@ private:
         Vec3 goal{};
         Vec3 placedAt{};  // where the system last put the node
     };
-    AgentState& StateOf(const NavigationAgent& agent);
+    // Inline: the crowd step looks up every agent twice a frame.
+    AgentState& StateOf(const NavigationAgent& agent) {
+        const std::uint32_t index = agent.Id().index;
+        if (index < _states.size() && _states[index].agent == agent.Id()) return _states[index];
+        return NewStateOf(agent);
+    }
+    // A fresh state for an agent that has none in its slot yet.
+    AgentState& NewStateOf(const NavigationAgent& agent);
     const AgentState* FindState(const NavigationAgent& agent) const;
     int CrowdIndexOf(const NavigationAgent& agent) const;
 
@@ -83,8 +92,10 @@ private:
     static void Follow(DestinationSetter& setter);
     void MakeCrowd(int capacity);
     void Halt(NavigationAgent& agent);
-    void MoveNode(NavigationAgent& agent, float deltaTime);
-    void CheckArrival(NavigationAgent& agent);
+    // After the crowd advanced: the node of an agent walking on the grid goes where the agent
+    // now stands, and an agent that has come to its destination halts there.
+    void MoveNode(NavigationAgent& agent, AgentState& state, const dtCrowdAgent& crowdAgent, float deltaTime);
+    void CheckArrival(NavigationAgent& agent, AgentState& state, const dtCrowdAgent& crowdAgent);
     Vec3 SearchExtents() const;
 
     PathGridSettings _settings;

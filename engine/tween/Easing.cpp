@@ -80,7 +80,7 @@ float InBounce(float t) {
 constexpr auto kCurves = std::to_array<EaseFunction>({
     Linear,
     InSine, Out<InSine>, InOut<InSine>,
-    InQuad, Out<InQuad>, InOut<InQuad>,
+    InQuad, EaseOutQuad, InOut<InQuad>,
     InCubic, Out<InCubic>, InOut<InCubic>,
     InQuart, Out<InQuart>, InOut<InQuart>,
     InQuint, Out<InQuint>, InOut<InQuint>,

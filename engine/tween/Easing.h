@@ -12,6 +12,13 @@ namespace engine {
 inline constexpr EaseCurve kDefaultEase = EaseCurve::OutQuad;
 
 using EaseFunction = float (*)(float t);
+
+// The default curve, inline so that the tween phase's common case makes no call; the table
+// holds this same function, so both ways give the same bits.
+inline float EaseOutQuad(float t) {
+    const float u = 1 - t;
+    return 1 - u * u;
+}
 inline constexpr std::size_t kEaseCurveCount = static_cast<std::size_t>(EaseCurve::InOutBounce) + 1;
 
 // Indexed by EaseCurve, so that the tween phase pays one indirect call per tween.

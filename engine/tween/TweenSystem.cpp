@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Assert.h"
+#include "engine/core/SceneGraph.h"
 #include "engine/core/World.h"
 #include "engine/tween/Easing.h"
 #include "platform/SceneNode.h"
@@ -15,6 +16,7 @@ namespace {
 // the same frame end in the same frame despite the rounding of summed frame times.
 constexpr double kTimeTolerance = 1e-5;
 constexpr std::size_t kInitialCapacity = 256;
+constexpr auto kDefaultEaseIndex = static_cast<std::uint8_t>(kDefaultEase);
 
 // Negative, NaN and infinite seconds (a division by a zero in the content) count as none:
 // a tween that ends at once does less harm than one that never ends.
@@ -95,7 +97,7 @@ Tween TweenSystem::Start(Kind kind, SceneNode& node, Value to, float duration, C
     r.jumpPower = 0;
     r.jumpCount = 1;
     r.kind = kind;
-    r.ease = static_cast<std::uint8_t>(kDefaultEase);
+    r.ease = kDefaultEaseIndex;
     r.slot = slot;
     r.from = Read(r);
     r.begun = true;
@@ -119,9 +121,10 @@ const TweenSystem::Running* TweenSystem::Find(Tween tween) const {
 void TweenSystem::SetEase(Tween tween, EaseCurve ease) {
     Running* r = Find(tween);
     if (!r) return;
-    // A value outside the enumeration (a cast from a bad number) eases like Unset.
+    // Unset and a value outside the enumeration (a cast from a bad number) ease like the default.
     const auto index = static_cast<std::size_t>(ease);
-    r->ease = static_cast<std::uint8_t>(index < kEaseCurveCount ? index : 0);
+    r->ease = static_cast<std::uint8_t>(
+        index < kEaseCurveCount && ease != EaseCurve::Unset ? index : kDefaultEaseIndex);
 }
 
 void TweenSystem::SetDelay(Tween tween, float seconds) {
@@ -227,12 +230,20 @@ TweenSystem::Value TweenSystem::Read(const Running& r) const {
     return {};
 }
 
+float TweenSystem::Eased(const Running& r, float progress) {
+    return r.ease == kDefaultEaseIndex ? EaseOutQuad(progress) : kEaseFunctions[r.ease](progress);
+}
+
+inline void TweenSystem::MoveNode(const Running& r, float eased) {
+    r.node->SetPosition(Lerp(Vec3{r.from.x, r.from.y, r.from.z}, Vec3{r.to.x, r.to.y, r.to.z}, eased));
+}
+
 void TweenSystem::Apply(const Running& r, float progress) const {
-    const float e = kEaseFunctions[r.ease](progress);
+    const float e = Eased(r, progress);
     const Vec3 from{r.from.x, r.from.y, r.from.z}, to{r.to.x, r.to.y, r.to.z};
     switch (r.kind) {
         case Kind::Move:
-            r.node->SetPosition(Lerp(from, to, e));
+            MoveNode(r, e);
             break;
         case Kind::Jump:
         case Kind::LocalJump: {
@@ -292,6 +303,10 @@ void TweenSystem::BeforeLateFrame(float deltaTime) {
     // Tweens started by callbacks are appended behind `count` and first move next frame.
     const std::size_t count = _running.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // The nodes lie where the heap put them: asking early hides most of their misses.
+        if (i + kPrefetchDistance < count)
+            if (const SceneNode* ahead = _running[i + kPrefetchDistance].node)
+                SceneGraph::PrefetchPoseForWrite(*ahead);
         Running& r = _running[i];
         if (!r.node) continue;
         if (r.kind == Kind::Property && !Owner(r)) {
@@ -308,7 +323,13 @@ void TweenSystem::BeforeLateFrame(float deltaTime) {
             Complete(i);
             continue;
         }
-        Apply(r, std::max(0.0f, static_cast<float>(elapsed)) / r.duration);
+        const float progress = std::max(0.0f, static_cast<float>(elapsed)) / r.duration;
+        // Moves are most of what runs: the walk writes them without a call.
+        if (r.kind == Kind::Move) {
+            MoveNode(r, Eased(r, progress));
+        } else {
+            Apply(r, progress);
+        }
     }
     WakeWaiters();
     Compact();

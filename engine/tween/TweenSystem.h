@@ -92,6 +92,8 @@ private:
     Running* Find(Tween tween);
     const Running* Find(Tween tween) const;
     Value Read(const Running& r) const;
+    static float Eased(const Running& r, float progress);
+    static void MoveNode(const Running& r, float eased);
     void Apply(const Running& r, float progress) const;
     void ApplyEnd(const Running& r) const;
     Component* Owner(const Running& r) const;

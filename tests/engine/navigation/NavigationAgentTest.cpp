@@ -133,7 +133,7 @@ TEST(NavigationAgent, StoppedAgentHaltsAtOnceAndWalksOnWhenUnstopped) {
     EXPECT_TRUE(s.RunUntil(10, [&] { return agent.ReachedDestination(); }));
 }
 
-// Two ways of putting an agent somewhere else in the middle of a walk.
+// Ways of putting an agent somewhere else in the middle of a walk.
 struct MoveCase {
     const char* name;
     std::function<void(NavigationAgent&, Vec3)> move;
@@ -163,7 +163,14 @@ TEST_P(MovedAgent, WalksOnFromWhereItWasPut) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, MovedAgent,
     testing::Values(MoveCase{"Teleport", [](NavigationAgent& a, Vec3 p) { a.Teleport(p); }},
-                    MoveCase{"NodeMoved", [](NavigationAgent& a, Vec3 p) { a.Node().SetPosition(p); }}));
+                    MoveCase{"NodeMoved", [](NavigationAgent& a, Vec3 p) { a.Node().SetPosition(p); }},
+                    // The node is put under a turned holder, which is then moved.
+                    MoveCase{"ParentMoved", [](NavigationAgent& a, Vec3 p) {
+                                 SceneNode& holder = Scene::CreateNode("Holder");
+                                 holder.SetRotation(Quat::Euler({0, 90, 0}));
+                                 a.Node().SetParent(&holder, true);
+                                 holder.SetPosition(holder.Position() + (p - a.Node().Position()));
+                             }}));
 
 TEST(NavigationAgent, NodeTurnsToFaceItsMovement) {
     NavigationScene s;

@@ -50,11 +50,11 @@ TEST_F(SaveStoreTest, EveryKindOfValueSurvivesAReload) {
 TEST_F(SaveStoreTest, MissingKeysGiveTheDefaultAndWriteNothing) {
     Open();
     SEverything untouched;
-    untouched.count = 5;
+    untouched.level = 5;
     EXPECT_EQ(SaveStore::GetInt("MoneyKey", 7), 7);
     EXPECT_TRUE(SaveStore::GetBool("note", true));
     EXPECT_FALSE(SaveStore::LoadRecord("PlayerMove", untouched));
-    EXPECT_EQ(untouched.count, 5);
+    EXPECT_EQ(untouched.level, 5);
     EXPECT_FALSE(SaveStore::HasKey("MoneyKey"));
     EXPECT_TRUE(SaveStore::Keys().empty());
     EXPECT_EQ(PrefsStore::GetInt("Level"), 0);
@@ -110,8 +110,8 @@ TEST_F(SaveStoreTest, ABadStoredRecordLeavesTheTargetUntouched) {
         const char* logged;
     };
     const Case cases[] = {
-        {"count", "seven", "field \"count\": expected a 32-bit integer, found \"seven\""},
-        {"count", 3000000000u, "field \"count\": expected a 32-bit integer"},
+        {"level", "seven", "field \"level\": expected a 32-bit integer, found \"seven\""},
+        {"level", 3000000000u, "field \"level\": expected a 32-bit integer"},
         {"speed", 1e300, "field \"speed\": expected a float"},
         {"position", json::array({1, 2}), "field \"position\": expected [x, y, z]"},
         {"ease", "Wobble", "field \"ease\": expected an ease name"},
@@ -131,7 +131,7 @@ TEST_F(SaveStoreTest, ABadStoredRecordLeavesTheTargetUntouched) {
         Open();
         _log.Clear();
         SEverything target;
-        target.count = 99;
+        target.level = 99;
         const auto before = target.Values();
         EXPECT_FALSE(SaveStore::LoadRecord("record", target));
         EXPECT_EQ(target.Values(), before);
@@ -158,7 +158,7 @@ TEST_F(SaveStoreTest, FieldsTheStoreLacksKeepTheTargetsValues) {
     ASSERT_TRUE(SaveStore::LoadRecord("record", target));
     EXPECT_EQ(target.speed, 42.0f);
     EXPECT_EQ(target.crate.Get(), &s.crate);
-    EXPECT_EQ(target.count, written.count);
+    EXPECT_EQ(target.level, written.level);
     EXPECT_EQ(target.box.Get(), &s.box);
     EXPECT_TRUE(_log.Errors().empty());
 }

@@ -23,6 +23,7 @@
 #include "platform/Fields.h"
 #include "platform/SettingsAsset.h"
 #include "platform/Template.h"
+#include "tests/support/EveryValueKind.h"
 #include "tests/support/TempFolder.h"
 
 namespace store_test {
@@ -38,62 +39,33 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-enum class Shade { Plain, Striped, Dotted };
-
 class SCrate : public SettingsAsset {
 public:
     int size = 1;
     void Fields(FieldVisitor& v) override { v.Field("size", size); }
 };
 
-// One field of every kind a record can declare; the asset references come last so that a
-// bad one proves the fields before it were not applied either.
-class SEverything : public SettingsAsset {
+// Every kind of field a record can declare: the plain values the data files share, the
+// number lists, and asset references last, so that a bad one proves the fields before it
+// were not applied either.
+class SEverything : public SettingsAsset, public EveryValueKind {
 public:
-    bool flag = false;
-    int count = 0;
-    float speed = 0;
-    std::string label;
-    Vec2 offset;
-    Vec2Int cell;
-    Vec3 position;
-    Quat turn;
-    ColorRGBA tint;
-    EaseCurve ease = EaseCurve::Unset;
-    std::vector<ColorRGBA> palette;
-    std::vector<std::string> names;
     std::vector<int> indices;
     std::vector<float> lengths;
-    Shade shade = Shade::Plain;
     AssetRef<Template> box;
     AssetRef<SCrate> crate;
     std::vector<AssetRef<Template>> boxes;
 
     void Fields(FieldVisitor& v) override {
-        v.Field("flag", flag);
-        v.Field("count", count);
-        v.Field("speed", speed);
-        v.Field("label", label);
-        v.Field("offset", offset);
-        v.Field("cell", cell);
-        v.Field("position", position);
-        v.Field("turn", turn);
-        v.Field("tint", tint);
-        v.Field("ease", ease);
-        v.Field("palette", palette);
-        v.Field("names", names);
+        ValueFields(v);
         v.Field("indices", indices);
         v.Field("lengths", lengths);
-        v.Field("shade", shade);
         v.Field("box", box);
         v.Field("crate", crate);
         v.Field("boxes", boxes);
     }
     // The values; assets point into one session's resources and are compared by path.
-    auto Values() const {
-        return std::tie(flag, count, speed, label, offset, cell, position, turn, tint, ease, palette, names,
-                        indices, lengths, shade);
-    }
+    auto Values() const { return std::tuple_cat(Tie(), std::tie(indices, lengths)); }
     std::vector<std::string> AssetPaths() const {
         std::vector<std::string> paths{PathOf(box.Get()), PathOf(crate.Get())};
         for (const AssetRef<Template>& b : boxes) paths.push_back(PathOf(b.Get()));
@@ -121,25 +93,12 @@ struct Session {
     SCrate& crate;
 };
 
-// Every field away from its default, with the awkward values: the float nearest 0.1, a
-// negative zero, the largest float, quotes and non-ASCII text, an empty string, a null asset.
+// Every field away from its default, and a null asset among the listed ones.
 inline SEverything Filled(Session& s) {
     SEverything r;
-    r.flag = true;
-    r.count = -123456;
-    r.speed = 0.1f;
-    r.label = "Crate \"A\" \xc3\xbc";
-    r.offset = {-0.0f, 3.40282347e38f};
-    r.cell = {-4, 7};
-    r.position = {1.5f, -2.25f, 1e-30f};
-    r.turn = {0.5f, 0.5f, 0.5f, 0.5f};
-    r.tint = {0.2f, 0.4f, 0.6f, 0.8f};
-    r.ease = EaseCurve::OutBack;
-    r.palette = {{1, 0, 0, 1}, {0, 0.5f, 1, 0.25f}};
-    r.names = {"first", ""};
+    static_cast<EveryValueKind&>(r) = EveryValueKind::Sample();
     r.indices = {0, -2, 2147483647};
     r.lengths = {0.25f, 1e-7f};
-    r.shade = Shade::Dotted;
     r.box = &s.box;
     r.crate = &s.crate;
     r.boxes = {&s.box, nullptr, &s.box};

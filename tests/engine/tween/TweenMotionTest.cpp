@@ -71,6 +71,33 @@ TEST_F(TweenTest, LocalJumpFollowsAMovingParentAndWorldJumpDoesNot) {
     ExpectNear(dropped.Position(), {0, 1, 0});
 }
 
+// A box flown in world space off a pallet that turns and grows on a truck that drives on: the
+// tweens of the pallet and the truck run first in the same phase, and the truck is also moved
+// between frames, so every frame the box's world-to-pallet conversion must use the frame its
+// ancestors have now, never one cached from before.
+TEST_F(TweenTest, AWorldMoveStaysOnItsPathWhileItsAncestorsTurnGrowAndMove) {
+    SceneNode& truck = Scene::CreateNode("truck");
+    truck.SetPositionAndRotation({3, 0, -2}, Quat::AngleAxis(20, Vec3::Up()));
+    truck.SetLocalScale({1.5f, 1.5f, 1.5f});
+    SceneNode& pallet = Scene::CreateNode("pallet", &truck);
+    pallet.SetLocalPosition({0, 1, 2});
+    pallet.SetLocalScale({2, 1, 0.5f});
+    SceneNode& box = Scene::CreateNode("box", &pallet);
+    box.SetLocalPosition({0.5f, 0.3f, 0});
+    Tweens::LocalRotate(truck, {0, 110, 0}, 1).SetEase(EaseCurve::Linear);
+    Tweens::Scale(pallet, {0.5f, 3, 2}, 1).SetEase(EaseCurve::Linear);
+    Tweens::LocalRotate(pallet, {30, -40, 0}, 1).SetEase(EaseCurve::Linear);
+    const Vec3 start = box.Position(), end{-4, 2, 6};
+    Tweens::Move(box, end, 1).SetEase(EaseCurve::Linear);
+    for (int frame = 1; frame <= 59; ++frame) {
+        Frames(1);
+        ExpectNear(box.Position(), Lerp(start, end, static_cast<float>(frame) / 60), 1e-3f);
+        truck.SetPosition(truck.Position() + Vec3{0.1f, 0, 0.05f});
+    }
+    Frames(1);
+    ExpectNear(box.Position(), end);
+}
+
 struct TurnCase {
     float fromYaw, toYaw, halfwayYaw;
 };
