@@ -5,22 +5,22 @@
 #include "platform/SceneNode.h"
 
 void* Component::operator new(std::size_t size) {
-    return engine::BlockPool::Allocate(size);
+    return engine::BlockPool::Shared().Allocate(size);
 }
 void Component::operator delete(void* component, std::size_t size) noexcept {
-    engine::BlockPool::Free(component, size);
+    engine::BlockPool::Shared().Free(component, size);
 }
 
 void* SceneNode::operator new(std::size_t size) {
-    return engine::BlockPool::Allocate(size);
+    return engine::BlockPool::Shared().Allocate(size);
 }
 void SceneNode::operator delete(void* node, std::size_t size) noexcept {
-    engine::BlockPool::Free(node, size);
+    engine::BlockPool::Shared().Free(node, size);
 }
 
 void* SceneNode::AllocateList(std::size_t bytes) {
-    return engine::BlockPool::Allocate(bytes);
+    return engine::BlockPool::Shared().Allocate(bytes);
 }
 void SceneNode::FreeList(void* list, std::size_t bytes) noexcept {
-    engine::BlockPool::Free(list, bytes);
+    engine::BlockPool::Shared().Free(list, bytes);
 }

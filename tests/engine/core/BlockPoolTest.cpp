@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,7 @@ std::unique_ptr<Template> MakePickup() {
 TEST(BlockPool, MakingAndDestroyingInALoopReusesFreedBlocksAcrossWorlds) {
     // Made before any world and dropped after the last: templates are not tied to one.
     const std::unique_ptr<Template> pickup = MakePickup();
-    const std::size_t blocksBefore = engine::BlockPool::CurrentUsage().blocksInUse;
+    const std::size_t blocksBefore = engine::BlockPool::Shared().CurrentUsage().blocksInUse;
     // Copies live a few frames, a few at a time, as items on a conveyor do.
     auto playWorld = [&](int copies) {
         engine::World world;
@@ -49,13 +51,32 @@ TEST(BlockPool, MakingAndDestroyingInALoopReusesFreedBlocksAcrossWorlds) {
         }
     };
     playWorld(600);  // grows the pool to what this play needs (past the sanitizer's quarantine)
-    const engine::BlockPool::Usage grown = engine::BlockPool::CurrentUsage();
+    const engine::BlockPool::Usage grown = engine::BlockPool::Shared().CurrentUsage();
     EXPECT_EQ(grown.blocksInUse, blocksBefore) << "a world's teardown returns every block it took";
     for (int world = 0; world < 3; ++world) playWorld(2000);
-    const engine::BlockPool::Usage after = engine::BlockPool::CurrentUsage();
+    const engine::BlockPool::Usage after = engine::BlockPool::Shared().CurrentUsage();
     EXPECT_EQ(after.chunkBytes, grown.chunkBytes);
     EXPECT_EQ(after.heapAllocations, grown.heapAllocations);
     EXPECT_EQ(after.blocksInUse, blocksBefore);
+}
+
+TEST(BlockPool, AClassFreedWholeIsCarvedInAddressOrderAgain) {
+    engine::BlockPool pool(0);
+    std::vector<void*> made;
+    for (int i = 0; i < 2000; ++i) made.push_back(pool.Allocate(48));  // a few chunks' worth
+    std::vector<void*> dying = made;
+    std::shuffle(dying.begin(), dying.end(), std::mt19937(3));
+    // While some are alive, the block freed last is handed out first.
+    for (std::size_t i = 0; i + 1 < dying.size(); ++i) pool.Free(dying[i], 48);
+    void* warmest = pool.Allocate(48);
+    EXPECT_EQ(warmest, dying[dying.size() - 2]);
+    pool.Free(warmest, 48);
+    pool.Free(dying.back(), 48);
+    std::vector<void*> next;
+    for (int i = 0; i < 2000; ++i) next.push_back(pool.Allocate(48));
+    EXPECT_EQ(next, made) << "objects made after a teardown must not inherit the order the last ones died in";
+    for (void* block : next) pool.Free(block, 48);
+    EXPECT_EQ(pool.CurrentUsage().blocksInUse, 0u);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
