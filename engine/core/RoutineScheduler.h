@@ -34,10 +34,6 @@ public:
 
     // Called by the awaitables, from inside the routine that suspends: it is always the one
     // the innermost resume is running, so they need neither the world nor a record lookup.
-    static void WaitNextFrame(Routine::Handle leaf);
-    static void WaitSeconds(Routine::Handle leaf, float seconds);
-    static void WaitEndOfFrame(Routine::Handle leaf);
-    static void WaitPhysicsStep(Routine::Handle leaf);
     static ParkedRoutine Park(Routine::Handle leaf);
     // The running routine's body threw: it is stopped at its next suspension.
     static void Fail();
@@ -99,14 +95,23 @@ private:
         kFinished = 8,
     };
 
+    using Suspension = RoutineSuspension;
+    using SuspensionKind = RoutineSuspension::Kind;
+
     // Room for the resume loops to read the entry they prefetch for without a bounds check.
     template <class T>
     using List = WaitList<T, kPrefetchDistance>;
 
     static Resumption& Innermost();
+    static void AssertNoStraySuspension();
     static Waiter WaiterOf(const Resumption& r, Routine::Handle leaf);
     Resumption* ResumptionOf(std::uint32_t index) const;
+    // Runs a routine up to its next suspension with `r` (already the innermost) and takes
+    // what it suspended for: a next-frame wait inline, everything else in Settle.
     void Run(Resumption& r, Routine::Handle leaf);
+    void Settle(Resumption& r);
+    // Start and Unpark run a routine with a resumption of its own pushed onto the chain.
+    void RunNested(Resumption& r, Routine::Handle leaf);
     void ResumeList(const List<Waiter>& list, std::size_t count);
     void ResumeTimedWaiters();
     void ResumeSnapshot(List<Waiter>& list, List<Waiter>& scratch);
