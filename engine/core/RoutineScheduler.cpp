@@ -81,17 +81,36 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
     return handle;
 }
 
+// Puts the routine of `r`, which has just suspended in `leaf`, on the list of `kind`.
+inline void RoutineScheduler::Enqueue(SuspensionKind kind, const Resumption& r,
+                                      const Suspension::Pending& pending) {
+    switch (kind) {
+        case SuspensionKind::kNone:  // parked, or on an awaitable that resumes it itself
+            return;
+        case SuspensionKind::kNextFrame:
+            return _nextFrameWaiters.Push(WaiterOf(r, pending.leaf));
+        case SuspensionKind::kEndOfFrame:
+            return _endOfFrameWaiters.Push(WaiterOf(r, pending.leaf));
+        case SuspensionKind::kPhysicsStep:
+            return _physicsWaiters.Push(WaiterOf(r, pending.leaf));
+        case SuspensionKind::kSeconds:
+            return _timedWaiters.Push(
+                {WaiterOf(r, pending.leaf), _clock.time + pending.seconds, _clock.frame});
+    }
+}
+
 // `r` is the innermost resumption, its index and generation those of the routine, its flags
-// clear. Most resumes end in another next-frame wait with nothing asked of the scheduler, so
-// that one is taken here; kinds are small numbers and the flags other bits, so one compare
-// tells both.
+// clear. Most resumes end in the same kind of wait they came from, with nothing asked of the
+// scheduler, so that one is taken here; kinds are small numbers and the flags other bits, so
+// one compare tells both.
+template <RoutineScheduler::SuspensionKind kUsual>
 inline void RoutineScheduler::Run(Resumption& r, Routine::Handle leaf) {
     leaf.resume();
-    Suspension::Pending& pending = Suspension::pending;
-    if ((static_cast<std::uint32_t>(pending.kind) | r.flags) ==
-        static_cast<std::uint32_t>(SuspensionKind::kNextFrame)) [[likely]] {
-        pending.kind = SuspensionKind::kNone;
-        _nextFrameWaiters.Push(WaiterOf(r, pending.leaf));
+    const Suspension::Pending& pending = Suspension::pending;
+    if ((static_cast<std::uint32_t>(pending.kind) | r.flags) == static_cast<std::uint32_t>(kUsual))
+        [[likely]] {
+        Suspension::pending.kind = SuspensionKind::kNone;
+        Enqueue(kUsual, r, pending);
     } else {
         Settle(r);
     }
@@ -108,24 +127,12 @@ void RoutineScheduler::Settle(Resumption& r) {
         Release(index);
         return;
     }
-    switch (pending.kind) {
-        case SuspensionKind::kNone:  // parked, or on an awaitable that resumes it itself
-            return;
-        case SuspensionKind::kNextFrame:
-            return _nextFrameWaiters.Push(WaiterOf(r, pending.leaf));
-        case SuspensionKind::kEndOfFrame:
-            return _endOfFrameWaiters.Push(WaiterOf(r, pending.leaf));
-        case SuspensionKind::kPhysicsStep:
-            return _physicsWaiters.Push(WaiterOf(r, pending.leaf));
-        case SuspensionKind::kSeconds:
-            return _timedWaiters.Push(
-                {WaiterOf(r, pending.leaf), _clock.time + pending.seconds, _clock.frame});
-    }
+    Enqueue(pending.kind, r, pending);
 }
 
 inline void RoutineScheduler::RunNested(Resumption& r, Routine::Handle leaf) {
     _innermost = &r;
-    Run(r, leaf);
+    Run<SuspensionKind::kNextFrame>(r, leaf);
     _innermost = r.outer;
 }
 
@@ -143,12 +150,11 @@ void RoutineScheduler::ResumeList(const List<Waiter>& list, std::size_t count) {
     const Waiter* waiters = list.Data();
     for (std::size_t i = 0; i < count; ++i) {
         Prefetch(waiters[i + kPrefetchDistance].leaf.address());
-        Prefetch(waiters[i + kPrefetchDistance].next.address());
         const Waiter w = waiters[i];
         if (_states[w.index].generation != w.generation) continue;
         resumption.index = w.index;
         resumption.generation = w.generation;
-        Run(resumption, w.leaf);
+        Run<SuspensionKind::kNextFrame>(resumption, w.leaf);
     }
     _innermost = nullptr;
 }
@@ -213,8 +219,7 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 inline RoutineScheduler::Waiter RoutineScheduler::WaiterOf(const Resumption& r, Routine::Handle leaf) {
-    const std::coroutine_handle<> parent = leaf.promise().continuation;
-    return {leaf, parent ? parent : leaf, r.index, r.generation};
+    return {leaf, r.index, r.generation};
 }
 
 ParkedRoutine RoutineScheduler::Park(Routine::Handle leaf) {
@@ -288,7 +293,7 @@ void RoutineScheduler::ResumeTimedWaiters() {
         if (t.frame < frame && now >= t.wakeTime) {
             resumption.index = t.waiter.index;
             resumption.generation = t.waiter.generation;
-            Run(resumption, t.waiter.leaf);
+            Run<SuspensionKind::kSeconds>(resumption, t.waiter.leaf);
         } else {
             _timedKeep.Push(t);
         }
