@@ -117,7 +117,7 @@ inline void RoutineScheduler::Run(Resumption& r, Routine::Handle leaf) {
 }
 
 void RoutineScheduler::Settle(Resumption& r) {
-    const Suspension::Pending pending = Suspension::pending;
+    const SuspensionKind kind = Suspension::pending.kind;
     Suspension::pending.kind = SuspensionKind::kNone;
     if (r.flags) {  // stopped or finished while it ran
         const std::uint32_t index = r.index;
@@ -127,7 +127,7 @@ void RoutineScheduler::Settle(Resumption& r) {
         Release(index);
         return;
     }
-    Enqueue(pending.kind, r, pending);
+    Enqueue(kind, r, Suspension::pending);
 }
 
 inline void RoutineScheduler::RunNested(Resumption& r, Routine::Handle leaf) {
