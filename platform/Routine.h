@@ -82,24 +82,59 @@ private:
     Handle _handle;
 };
 
+namespace engine {
+class RoutineScheduler;
+}
+
+// How a suspending routine tells the engine what it waits for: the awaitables below note it
+// here and the engine takes it the moment the resume returns, so a wait costs the routine a
+// few stores and no call. At most one suspension is ever pending: every suspension ends the
+// innermost resume, which takes it before anything else runs. Not for game code.
+class RoutineSuspension {
+    enum class Kind : std::uint8_t { kNone, kNextFrame, kEndOfFrame, kPhysicsStep, kSeconds };
+    struct Pending {
+        Routine::Handle leaf;  // the coroutine that suspended (a child, or the root itself)
+        float seconds;         // for kSeconds
+        Kind kind;
+    };
+    static inline Pending pending{};  // zero: kNone
+
+    static void Note(Kind kind, Routine::Handle leaf) noexcept {
+        pending.leaf = leaf;
+        pending.kind = kind;
+    }
+
+    friend struct NextFrame;
+    friend struct EndOfFrame;
+    friend struct NextPhysicsStep;
+    friend class WaitForSeconds;
+    friend class engine::RoutineScheduler;
+};
+
 // Resumes in the next frame, after EachFrame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(Routine::Handle h) const noexcept {
+        RoutineSuspension::Note(RoutineSuspension::Kind::kNextFrame, h);
+    }
     void await_resume() const noexcept {}
 };
 
 // Resumes at the end of this frame, after the destroy queue: what was destroyed is gone.
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(Routine::Handle h) const noexcept {
+        RoutineSuspension::Note(RoutineSuspension::Kind::kEndOfFrame, h);
+    }
     void await_resume() const noexcept {}
 };
 
 // Resumes right after the next physics step.
 struct NextPhysicsStep {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(Routine::Handle h) const noexcept {
+        RoutineSuspension::Note(RoutineSuspension::Kind::kPhysicsStep, h);
+    }
     void await_resume() const noexcept {}
 };
 
@@ -111,7 +146,10 @@ public:
     float Seconds() const { return _seconds; }
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept;
+    void await_suspend(Routine::Handle h) const noexcept {
+        RoutineSuspension::pending.seconds = _seconds;
+        RoutineSuspension::Note(RoutineSuspension::Kind::kSeconds, h);
+    }
     void await_resume() const noexcept {}
 
 private:

@@ -20,9 +20,17 @@ namespace {
 constexpr double kTimeTolerance = 1e-5;
 }  // namespace
 
-// A routine only ever suspends inside one of the scheduler's resumes, so the awaitables find
-// their scheduler, record and generation here in one load.
+// A routine only ever runs inside one of the scheduler's resumes, so what it asks of the
+// scheduler while it runs (park, finish, fail) finds its scheduler, record and generation here
+// in one load.
 RoutineScheduler::Resumption* RoutineScheduler::_innermost = nullptr;
+
+// Every suspension is taken by the resume it ends; one left over was made by a routine that
+// other code resumed, and its wait would be lost.
+void RoutineScheduler::AssertNoStraySuspension() {
+    PY_ASSERT(Suspension::pending.kind == SuspensionKind::kNone,
+              "a routine suspended outside the scheduler's resumes");
+}
 
 RoutineScheduler::RoutineScheduler(const Clock& clock) : _clock(clock), _states(1), _records(1) {}
 
@@ -32,7 +40,7 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineScheduler::Resumption& RoutineScheduler::Innermost() {
-    PY_ASSERT(_innermost != nullptr, "a routine suspended outside the scheduler's resumes");
+    PY_ASSERT(_innermost != nullptr, "a routine ran outside the scheduler's resumes");
     return *_innermost;
 }
 
@@ -43,6 +51,7 @@ RoutineScheduler::Resumption* RoutineScheduler::ResumptionOf(std::uint32_t index
 }
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
+    AssertNoStraySuspension();
     if (!owner.Node().ActiveInHierarchy()) {
         Log::Error("Routine not started: node \"" + owner.Node().Name() + "\" is inactive");
         root.destroy();
@@ -68,39 +77,86 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
     firstOfOwner = index;
     const RoutineHandle handle{index, _states[index].generation};
     Resumption resumption{this, _innermost, index, handle.generation, 0};
-    Run(resumption, root);
+    RunNested(resumption, root);
     return handle;
 }
 
-// Runs the routine of `r` (its index and generation set, not on the chain yet) up to its next
-// suspension, at the coroutine it waits in.
+// Puts the routine of `r`, which has just suspended in `leaf`, on the list of `kind`.
+inline void RoutineScheduler::Enqueue(SuspensionKind kind, const Resumption& r,
+                                      const Suspension::Pending& pending) {
+    switch (kind) {
+        case SuspensionKind::kNone:  // parked, or on an awaitable that resumes it itself
+            return;
+        case SuspensionKind::kNextFrame:
+            return _nextFrameWaiters.Push(WaiterOf(r, pending.leaf));
+        case SuspensionKind::kEndOfFrame:
+            return _endOfFrameWaiters.Push(WaiterOf(r, pending.leaf));
+        case SuspensionKind::kPhysicsStep:
+            return _physicsWaiters.Push(WaiterOf(r, pending.leaf));
+        case SuspensionKind::kSeconds:
+            return _timedWaiters.Push(
+                {WaiterOf(r, pending.leaf), _clock.time + pending.seconds, _clock.frame});
+    }
+}
+
+// `r` is the innermost resumption, its index and generation those of the routine, its flags
+// clear. Most resumes end in the same kind of wait they came from, with nothing asked of the
+// scheduler, so that one is taken here; kinds are small numbers and the flags other bits, so
+// one compare tells both.
+template <RoutineScheduler::SuspensionKind kUsual>
 inline void RoutineScheduler::Run(Resumption& r, Routine::Handle leaf) {
-    r.flags = 0;
-    _innermost = &r;
     leaf.resume();
+    const Suspension::Pending& pending = Suspension::pending;
+    if ((static_cast<std::uint32_t>(pending.kind) | r.flags) == static_cast<std::uint32_t>(kUsual))
+        [[likely]] {
+        Suspension::pending.kind = SuspensionKind::kNone;
+        Enqueue(kUsual, r, pending);
+    } else {
+        Settle(r);
+    }
+}
+
+void RoutineScheduler::Settle(Resumption& r) {
+    const SuspensionKind kind = Suspension::pending.kind;
+    Suspension::pending.kind = SuspensionKind::kNone;
+    if (r.flags) {  // stopped or finished while it ran
+        const std::uint32_t index = r.index;
+        // Off the chain in effect before its destructors run, which may start or stop routines.
+        r.index = 0;
+        r.flags = 0;
+        Release(index);
+        return;
+    }
+    Enqueue(kind, r, Suspension::pending);
+}
+
+inline void RoutineScheduler::RunNested(Resumption& r, Routine::Handle leaf) {
+    _innermost = &r;
+    Run<SuspensionKind::kNextFrame>(r, leaf);
     _innermost = r.outer;
-    if (r.flags) [[unlikely]]
-        Release(r.index);  // stopped or finished while it ran
 }
 
 // Resumes the first `count` entries of a snapshot in order; an entry whose record has moved
 // on to another generation (its routine was stopped) is skipped. A phase runs outside every
-// routine, so none of these is on the chain, and one resumption serves them all. At 100,000
+// routine, so none of these is on the chain, and one resumption serves them all, linked once
+// for the whole list. At 100,000
 // routines the first touch of each coroutine frame is a miss to memory, so the frame a few
 // entries ahead is asked for while the current one runs.
 void RoutineScheduler::ResumeList(const List<Waiter>& list, std::size_t count) {
     PY_ASSERT(_innermost == nullptr, "a frame phase of the routines ran inside a routine");
+    AssertNoStraySuspension();
     Resumption resumption{this, nullptr, 0, 0, 0};
+    _innermost = &resumption;
     const Waiter* waiters = list.Data();
     for (std::size_t i = 0; i < count; ++i) {
         Prefetch(waiters[i + kPrefetchDistance].leaf.address());
-        Prefetch(waiters[i + kPrefetchDistance].next.address());
         const Waiter w = waiters[i];
         if (_states[w.index].generation != w.generation) continue;
         resumption.index = w.index;
         resumption.generation = w.generation;
-        Run(resumption, w.leaf);
+        Run<SuspensionKind::kNextFrame>(resumption, w.leaf);
     }
+    _innermost = nullptr;
 }
 
 void RoutineScheduler::Release(std::uint32_t index) {
@@ -163,29 +219,7 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 inline RoutineScheduler::Waiter RoutineScheduler::WaiterOf(const Resumption& r, Routine::Handle leaf) {
-    const std::coroutine_handle<> parent = leaf.promise().continuation;
-    return {leaf, parent ? parent : leaf, r.index, r.generation};
-}
-
-void RoutineScheduler::WaitNextFrame(Routine::Handle leaf) {
-    const Resumption& r = Innermost();
-    r.scheduler->_nextFrameWaiters.Push(WaiterOf(r, leaf));
-}
-
-void RoutineScheduler::WaitSeconds(Routine::Handle leaf, float seconds) {
-    const Resumption& r = Innermost();
-    RoutineScheduler& s = *r.scheduler;
-    s._timedWaiters.Push({WaiterOf(r, leaf), s._clock.time + seconds, s._clock.frame});
-}
-
-void RoutineScheduler::WaitEndOfFrame(Routine::Handle leaf) {
-    const Resumption& r = Innermost();
-    r.scheduler->_endOfFrameWaiters.Push(WaiterOf(r, leaf));
-}
-
-void RoutineScheduler::WaitPhysicsStep(Routine::Handle leaf) {
-    const Resumption& r = Innermost();
-    r.scheduler->_physicsWaiters.Push(WaiterOf(r, leaf));
+    return {leaf, r.index, r.generation};
 }
 
 ParkedRoutine RoutineScheduler::Park(Routine::Handle leaf) {
@@ -202,7 +236,7 @@ void RoutineScheduler::Unpark(ParkedRoutine parked) {
     if (ResumptionOf(parked.index)) return;  // still parked; a later unpark resumes it
     s.flags &= ~kParked;
     Resumption resumption{this, _innermost, parked.index, parked.generation, 0};
-    Run(resumption, _records[parked.index].parkedLeaf);
+    RunNested(resumption, _records[parked.index].parkedLeaf);
 }
 
 void RoutineScheduler::Fail() {
@@ -244,11 +278,13 @@ void RoutineScheduler::ResumeFrameWaiters() {
 
 void RoutineScheduler::ResumeTimedWaiters() {
     PY_ASSERT(_innermost == nullptr, "a frame phase of the routines ran inside a routine");
+    AssertNoStraySuspension();
     const std::uint64_t frame = _clock.frame;
     _timedScratch.Swap(_timedWaiters);
     _timedKeep.Clear();
     const double now = _clock.time + kTimeTolerance;
     Resumption resumption{this, nullptr, 0, 0, 0};
+    _innermost = &resumption;
     const std::size_t count = _timedScratch.Size();
     for (std::size_t i = 0; i < count; ++i) {
         Prefetch(_timedScratch[i + kPrefetchDistance].waiter.leaf.address());
@@ -257,11 +293,12 @@ void RoutineScheduler::ResumeTimedWaiters() {
         if (t.frame < frame && now >= t.wakeTime) {
             resumption.index = t.waiter.index;
             resumption.generation = t.waiter.generation;
-            Run(resumption, t.waiter.leaf);
+            Run<SuspensionKind::kSeconds>(resumption, t.waiter.leaf);
         } else {
             _timedKeep.Push(t);
         }
     }
+    _innermost = nullptr;
     // Waits begun while resuming are queued behind the ones still pending.
     _timedKeep.Append(_timedWaiters);
     _timedWaiters.Swap(_timedKeep);
@@ -317,18 +354,6 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
     return RoutineScheduler::IsStopping() ? std::noop_coroutine() : continuation;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const noexcept {
-    RoutineScheduler::WaitNextFrame(h);
-}
-void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
-    RoutineScheduler::WaitEndOfFrame(h);
-}
-void NextPhysicsStep::await_suspend(Routine::Handle h) const noexcept {
-    RoutineScheduler::WaitPhysicsStep(h);
-}
-void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
-    RoutineScheduler::WaitSeconds(h, _seconds);
-}
 ParkedRoutine ParkedRoutine::Park(Routine::Handle h) {
     return RoutineScheduler::Park(h);
 }

@@ -32,12 +32,10 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     void Unpark(ParkedRoutine parked);
 
-    // Called by the awaitables, from inside the routine that suspends: it is always the one
-    // the innermost resume is running, so they need neither the world nor a record lookup.
-    static void WaitNextFrame(Routine::Handle leaf);
-    static void WaitSeconds(Routine::Handle leaf, float seconds);
-    static void WaitEndOfFrame(Routine::Handle leaf);
-    static void WaitPhysicsStep(Routine::Handle leaf);
+    // Called from inside the running routine (a service's awaitable parking it, its end, an
+    // error): it is always the one the innermost resume is running, so they need neither the
+    // world nor a record lookup. The plain waits do not call in at all: they note themselves
+    // in RoutineSuspension, which the resume takes when it returns.
     static ParkedRoutine Park(Routine::Handle leaf);
     // The running routine's body threw: it is stopped at its next suspension.
     static void Fail();
@@ -56,6 +54,9 @@ public:
     void ResumeEndOfFrameWaiters();
 
 private:
+    using Suspension = RoutineSuspension;
+    using SuspensionKind = RoutineSuspension::Kind;
+
     // What the resume loops read per routine: 8 bytes in a dense array.
     struct State {
         std::uint32_t generation = 1;
@@ -71,9 +72,6 @@ private:
     };
     struct Waiter {
         Routine::Handle leaf;
-        // The routine the leaf returns to when it ends (its parent), or the leaf itself: the
-        // frames the resume touches, to prefetch.
-        std::coroutine_handle<> next;
         std::uint32_t index;
         std::uint32_t generation;
     };
@@ -104,9 +102,17 @@ private:
     using List = WaitList<T, kPrefetchDistance>;
 
     static Resumption& Innermost();
+    static void AssertNoStraySuspension();
     static Waiter WaiterOf(const Resumption& r, Routine::Handle leaf);
     Resumption* ResumptionOf(std::uint32_t index) const;
+    // Runs a routine up to its next suspension with `r` (already the innermost) and takes
+    // what it suspended for: a wait of the usual kind inline, everything else in Settle.
+    template <SuspensionKind kUsual>
     void Run(Resumption& r, Routine::Handle leaf);
+    void Settle(Resumption& r);
+    void Enqueue(SuspensionKind kind, const Resumption& r, const Suspension::Pending& pending);
+    // Start and Unpark run a routine with a resumption of its own pushed onto the chain.
+    void RunNested(Resumption& r, Routine::Handle leaf);
     void ResumeList(const List<Waiter>& list, std::size_t count);
     void ResumeTimedWaiters();
     void ResumeSnapshot(List<Waiter>& list, List<Waiter>& scratch);

@@ -224,6 +224,38 @@ Routine Parent(Journal* j) {
     j->push_back(Stamp("parent-end"));
 }
 
+// A routine that stops itself is released at its wait, in the middle of a frame phase, and its
+// locals are destroyed then; what they start and stop concerns only the routines they name,
+// even one that takes over the released record.
+TEST(RoutineTest, RoutineStartedAndStoppedAsAnotherIsReleasedLeavesTheRestRunning) {
+    struct StartsAndStopsOnExit {
+        Host* host;
+        int* resumes;
+        RoutineHandle* started;
+        ~StartsAndStopsOnExit() {
+            *started = host->StartRoutine(Forever(resumes));
+            host->StopRoutine(*started);
+        }
+    };
+    Fixture f;
+    Host& other = Scene::CreateNode("other").AddComponent<Host>();
+    int startedResumes = 0, otherResumes = 0;
+    RoutineHandle started;
+    auto stopsItself = [](Host* self, Host* o, int* resumes, RoutineHandle* handle) -> Routine {
+        StartsAndStopsOnExit onExit{o, resumes, handle};
+        co_await NextFrame{};
+        self->StopAllRoutines();
+        co_await NextFrame{};
+    };
+    f.host->StartRoutine(stopsItself(f.host, &other, &startedResumes, &started));
+    other.StartRoutine(Forever(&otherResumes));
+    f.Frames(3);
+    EXPECT_NE(started, RoutineHandle{});
+    EXPECT_FALSE(started.IsRunning());
+    EXPECT_EQ(startedResumes, 0);
+    EXPECT_EQ(otherResumes, 3);
+}
+
 TEST(RoutineTest, ChildRunsToItsEndInsideTheParent) {
     Fixture f;
     f.host->StartRoutine(Parent(&f.journal));
