@@ -1,6 +1,8 @@
 // The process-wide table behind Ref: one slot per live object, reused with a new generation.
 // Generations never repeat for a slot, so a handle kept from a torn-down world reads as missing.
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Assert.h"
@@ -37,6 +39,9 @@ struct Table {
         slot.object = nullptr;
         ++slot.generation;
         free.push_back(id.index);
+        // Every object is gone (a world was torn down whole): the next ones take the lowest
+        // slots first, so the engine's records of what is made together sit together again.
+        if (free.size() + 1 == slots.size()) std::sort(free.begin(), free.end(), std::greater<>());
     }
 };
 
