@@ -47,6 +47,27 @@ Routine EveryFrameWithChild(std::uint64_t* resumes, int phase) {
     }
 }
 
+// Runs frames of the next-frame phase (which also ends due timed waits): eight to warm the
+// wait lists and child frames up to their size, then the measured ones; returns the resumes
+// counted while measuring.
+std::uint64_t MeasureFrames(benchmark::State& state, engine::World& world, const std::uint64_t& resumes,
+                            int routines, const char* what) {
+    engine::Clock& clock = world.GetClock();
+    engine::RoutineScheduler& scheduler = world.GetRoutines();
+    auto frame = [&] {
+        clock.Advance(kFrame);
+        scheduler.ResumeFrameWaiters();
+        benchmark::ClobberMemory();
+    };
+    for (int i = 0; i < 8; ++i) frame();
+    const std::uint64_t resumesBefore = resumes;
+    const NoAllocationCheck noAllocations;
+    for (auto _ : state) frame();
+    noAllocations.Verify(state, what);
+    ReportTimePerItem(state, routines);
+    return resumes - resumesBefore;
+}
+
 // One frame's next-frame phase resumes every routine once; the figure is per resume.
 void BM_RoutineResume(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
@@ -56,20 +77,8 @@ void BM_RoutineResume(benchmark::State& state) {
     std::uint64_t resumes = 0;
     for (int i = 0; i < count; ++i)
         host.StartRoutine(children ? EveryFrameWithChild(&resumes, i % 4) : EveryFrame(&resumes));
-    engine::Clock& clock = world.GetClock();
-    engine::RoutineScheduler& routines = world.GetRoutines();
-    auto frame = [&] {
-        clock.Advance(kFrame);
-        routines.ResumeFrameWaiters();
-        benchmark::ClobberMemory();
-    };
-    for (int i = 0; i < 8; ++i) frame();  // warm: wait lists and child frames reach their size
-    const std::uint64_t resumesBefore = resumes;
-    const NoAllocationCheck noAllocations;
-    for (auto _ : state) frame();
-    noAllocations.Verify(state, "resuming routines");
-    ReportTimePerItem(state, count);
-    if (resumes - resumesBefore != state.iterations() * static_cast<std::uint64_t>(count))
+    if (MeasureFrames(state, world, resumes, count, "resuming routines") !=
+        state.iterations() * static_cast<std::uint64_t>(count))
         state.SkipWithError("not every routine was resumed once per frame");
 }
 BENCHMARK(BM_RoutineResume)->ArgNames({"routines", "children"})->ArgsProduct({{1000, 10000, 100000}, {0, 1}});
@@ -89,20 +98,8 @@ void BM_RoutineResumeTimedWait(benchmark::State& state) {
     Host& host = Scene::CreateNode("host").AddComponent<Host>();
     std::uint64_t resumes = 0;
     for (int i = 0; i < count; ++i) host.StartRoutine(EveryTick(&resumes));
-    engine::Clock& clock = world.GetClock();
-    engine::RoutineScheduler& routines = world.GetRoutines();
-    auto frame = [&] {
-        clock.Advance(kFrame);
-        routines.ResumeFrameWaiters();
-        benchmark::ClobberMemory();
-    };
-    for (int i = 0; i < 8; ++i) frame();
-    const std::uint64_t resumesBefore = resumes;
-    const NoAllocationCheck noAllocations;
-    for (auto _ : state) frame();
-    noAllocations.Verify(state, "timed waits");
-    ReportTimePerItem(state, count);
-    if (resumes == resumesBefore) state.SkipWithError("no timed wait ended");
+    if (MeasureFrames(state, world, resumes, count, "timed waits") == 0)
+        state.SkipWithError("no timed wait ended");
 }
 BENCHMARK(BM_RoutineResumeTimedWait)->ArgName("routines")->Arg(10000);
 
