@@ -17,9 +17,10 @@
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "tests/support/FieldLister.h"
+#include "tests/support/FrameSteps.h"
 #include "tests/support/TempFolder.h"
 
-constexpr float kFrame = 1.0f / 60.0f;
+using frame_steps::kFrame;
 
 struct StackTuning {
     int limit = 3;
@@ -104,17 +105,10 @@ public:
         Navigation::Rescan();
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) _world->Step(kFrame);
-    }
-    void Run(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
-    // Steps until `done` holds or the time is up; returns whether it held.
+    void Step(int frames = 1) { frame_steps::Step(*_world, frames); }
+    void Run(float seconds) { frame_steps::Run(*_world, seconds); }
     bool RunUntil(float seconds, const std::function<bool()>& done) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            _world->Step(kFrame);
-            if (done()) return true;
-        }
-        return false;
+        return frame_steps::RunUntil(*_world, seconds, done);
     }
 
 private:

@@ -39,11 +39,12 @@
 #include "platform/TextLabel.h"
 #include "player/PlayerMoney.h"
 #include "tests/support/FieldLister.h"
+#include "tests/support/FrameSteps.h"
 #include "tests/support/TempFolder.h"
 
 namespace economy_fixture {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using frame_steps::kFrame;
 
 struct MoneyTuning {
     int value = 10;
@@ -178,16 +179,10 @@ public:
     void WalkTo(const SceneNode& node) { _player->SetPosition(node.Position()); }
     void WalkAway() { _player->SetPosition(kAway); }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) _world->Step(kFrame);
-    }
-    void Run(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+    void Step(int frames = 1) { frame_steps::Step(*_world, frames); }
+    void Run(float seconds) { frame_steps::Run(*_world, seconds); }
     bool RunUntil(float seconds, const std::function<bool()>& done) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            _world->Step(kFrame);
-            if (done()) return true;
-        }
-        return false;
+        return frame_steps::RunUntil(*_world, seconds, done);
     }
 
     static constexpr Vec3 kAway{0, 0, -40};
