@@ -13,7 +13,9 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 inline void Step(engine::World& world, int frames) {
     for (int i = 0; i < frames; ++i) world.Step(kFrame);
 }
-inline void Run(engine::World& world, float seconds) { Step(world, static_cast<int>(seconds / kFrame + 0.5f)); }
+inline void Run(engine::World& world, float seconds) {
+    Step(world, static_cast<int>(seconds / kFrame + 0.5f));
+}
 // Steps until `done` holds or the time is up; returns whether it held.
 inline bool RunUntil(engine::World& world, float seconds, const std::function<bool()>& done) {
     for (float t = 0; t < seconds; t += kFrame) {
