@@ -5,8 +5,9 @@
 // The node's origin is the character's feet; the body is an upright capsule of `radius` and
 // `height` standing on them. Moving, the body slides along solid colliders that are not
 // walkable (walls) and is pushed out of any it overlaps; it keeps its feet on the top of the
-// walkable colliders (floors) and never steps off the last one: a move over the edge is
-// clipped to it, keeping the part along the edge. A body that stands on no floor at all
+// walkable colliders (floors) and its whole footprint of `radius` on them: a move that would
+// hang the body over the edge is clipped to it, keeping the part along the edge, so a body
+// drawn within its radius is never drawn over the edge. A body that stands on no floor at all
 // (a scene without floors) moves freely at its height. Colliders on nodes that carry a motor
 // are characters, not walls, and never block one another.
 

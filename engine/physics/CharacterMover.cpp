@@ -1,6 +1,7 @@
 #include "engine/physics/CharacterMover.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -16,17 +17,33 @@ constexpr float kSubstepOfRadius = 0.5f;
 // Past this many substeps a frame's move is cut short: a frame that long is a stall, and
 // a body dragged that far should not sweep the level.
 constexpr int kMaxSubsteps = 32;
-// Push-outs per substep; a corner between walls settles in two or three.
-constexpr int kWallPasses = 4;
+// Push-outs per substep, out of walls or back onto floors; a corner settles in two or three.
+constexpr int kPushPasses = 4;
 // A motor authored with no radius still keeps out of walls.
 constexpr float kMinRadius = 0.01f;
 // Solids this far beyond the body's reach are gathered too, so a wall the body touches at the
 // end of its move is already among those it is pushed out of.
 constexpr float kGatherMargin = 0.1f;
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
+// The body stands on the floors when its centre and these points of its rim do. Sixteen let
+// the rim pass an edge at a slant by at most 2% of the radius, and an edge along x or z not
+// at all.
+constexpr int kRimPoints = 16;
 
 Vec2 Flat(Vec3 v) {
     return {v.x, v.z};
+}
+
+const std::array<Vec2, kRimPoints>& RimDirections() {
+    static const std::array<Vec2, kRimPoints> directions = [] {
+        std::array<Vec2, kRimPoints> d{};
+        for (int i = 0; i < kRimPoints; ++i) {
+            float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kRimPoints;
+            d[static_cast<std::size_t>(i)] = {std::cos(angle), std::sin(angle)};
+        }
+        return d;
+    }();
+    return directions;
 }
 
 }  // namespace
@@ -70,13 +87,42 @@ void CharacterMover::Gather(const CharacterMotor& motor, Vec3 from, Vec3 to,
 Vec2 CharacterMover::LeaveWalls(Vec2 p, float feet, const CharacterMotor& motor) const {
     float radius = std::max(motor.radius, kMinRadius);
     float low = feet + kStepHeight, high = feet + std::max(motor.height, kStepHeight);
-    for (int pass = 0; pass < kWallPasses; ++pass) {
+    for (int pass = 0; pass < kPushPasses; ++pass) {
         bool pushed = false;
         for (const Wall& wall : _walls) {
             if (wall.top < low || wall.bottom > high) continue;
             Vec2 push = wall.footprint.PushOut(p, radius);
             if (push.SqrMagnitude() == 0) continue;
             p = p + push;
+            pushed = true;
+        }
+        if (!pushed) break;
+    }
+    return p;
+}
+
+Vec2 CharacterMover::NearestOnFloor(Vec2 p) const {
+    Vec2 nearest = p;
+    float best = INFINITY;
+    for (const Floor& floor : _floors) {
+        if (floor.footprint.Contains(p)) return p;
+        Vec2 onFloor = floor.footprint.ClosestPoint(p);
+        float d = (onFloor - p).SqrMagnitude();
+        if (d >= best) continue;
+        best = d;
+        nearest = onFloor;
+    }
+    return nearest;
+}
+
+Vec2 CharacterMover::KeepOnFloors(Vec2 p, float radius) const {
+    for (int pass = 0; pass < kPushPasses; ++pass) {
+        bool pushed = false;
+        for (int i = -1; i < kRimPoints; ++i) {
+            Vec2 point = i < 0 ? p : p + RimDirections()[static_cast<std::size_t>(i)] * radius;
+            Vec2 back = NearestOnFloor(point) - point;
+            if (back.SqrMagnitude() == 0) continue;
+            p = p + back;
             pushed = true;
         }
         if (!pushed) break;
@@ -103,7 +149,8 @@ void CharacterMover::Step(CharacterMotor& motor, float deltaTime, std::span<cons
     Vec2 travel{move.x, move.z};
     Gather(motor, start, start + Vec3{travel.x, 0, travel.y}, bodies, solids, characters);
 
-    float substepLength = std::max(motor.radius, kMinRadius) * kSubstepOfRadius;
+    float radius = std::max(motor.radius, kMinRadius);
+    float substepLength = radius * kSubstepOfRadius;
     int substeps =
         std::clamp(static_cast<int>(std::ceil(travel.Magnitude() / substepLength)), 1, kMaxSubsteps);
     Vec2 p = Flat(start);
@@ -111,23 +158,15 @@ void CharacterMover::Step(CharacterMotor& motor, float deltaTime, std::span<cons
     for (int i = 0; i < substeps; ++i) {
         Vec2 q = LeaveWalls(p + travel / static_cast<float>(substeps), feet, motor);
         float top = 0;
-        if (FloorAt(q, top)) {
-            p = q;
-            feet = top;
-        } else if (!FloorAt(p, top)) {
+        if (!FloorAt(q, top) && !FloorAt(p, top)) {
             p = q;  // standing on no floor: nothing to stay on
-        } else {
-            // Over the edge: the nearest point still on a floor keeps the move along the edge.
-            float best = INFINITY;
-            for (const Floor& floor : _floors) {
-                Vec2 onFloor = floor.footprint.ClosestPoint(q);
-                float d = (onFloor - q).SqrMagnitude();
-                if (d >= best) continue;
-                best = d;
-                p = onFloor;
-                feet = floor.top;
-            }
+            continue;
         }
+        // Over an edge, the body is moved back across it, which keeps the move along it.
+        q = KeepOnFloors(q, radius);
+        if (!FloorAt(q, top)) continue;
+        p = q;
+        feet = top;
     }
     Vec3 end{p.x, feet, p.y};
     if (!(end == start)) node.SetPosition(end);

@@ -1,7 +1,8 @@
 #pragma once
 // Moves and turns one character motor through one physics step against the solid colliders
 // of the world: walls push the body out along their surface, so a move into a wall keeps its
-// part along the wall, and floors hold the feet at their top and clip a move over their edge.
+// part along the wall, and floors hold the feet at their top and keep the whole body on them:
+// a move that would hang the body over an edge is clipped to it, keeping the part along it.
 
 #include <cstdint>
 #include <span>
@@ -34,6 +35,10 @@ private:
                 std::span<const std::uint32_t> solids, std::span<SceneNode* const> characters);
     // Pushes the body at `p` (feet height `feet`) out of the walls it overlaps.
     Vec2 LeaveWalls(Vec2 p, float feet, const CharacterMotor& motor) const;
+    // Moves the body at `p` back until its whole footprint lies on the floors.
+    Vec2 KeepOnFloors(Vec2 p, float radius) const;
+    // The point on a floor nearest to `p`: `p` itself when a floor holds it.
+    Vec2 NearestOnFloor(Vec2 p) const;
     // The highest floor top under `p`, or false when there is none.
     bool FloorAt(Vec2 p, float& top) const;
 

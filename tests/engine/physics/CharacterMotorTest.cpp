@@ -126,13 +126,14 @@ TEST_F(Yard, AnOverlappingPostPushesTheBodyOut) {
     ExpectNear(Where(), {0.3f - 0.75f, kFloorTop, 0});
 }
 
+// The whole body stays on the floor: its rim, 0.5 from the feet, stops on the edge.
 TEST_F(Yard, AtTheFloorEdgeTheMoveIsClippedAndSlidesAlongIt) {
-    Run({1, 0, 0}, 3);  // 15 m towards +x: the feet stop at the edge
-    ExpectNear(Where(), {5, kFloorTop, 0});
+    Run({1, 0, 0}, 3);  // 15 m towards +x
+    ExpectNear(Where(), {4.5f, kFloorTop, 0});
     Run({kHalfSqrt2, 0, kHalfSqrt2}, 0.4f);
-    ExpectNear(Where(), {5, kFloorTop, 5 * 0.4f * kHalfSqrt2});
+    ExpectNear(Where(), {4.5f, kFloorTop, 5 * 0.4f * kHalfSqrt2});
     Run({1, 0, 1}, 3);  // into the corner
-    ExpectNear(Where(), {5, kFloorTop, 5});
+    ExpectNear(Where(), {4.5f, kFloorTop, 4.5f});
 }
 
 TEST_F(Yard, WalksAcrossNeighbouringFloorsAndStepsUpALowLedge) {
@@ -140,7 +141,18 @@ TEST_F(Yard, WalksAcrossNeighbouringFloorsAndStepsUpALowLedge) {
     Box({20, 0.2f, 0}, {10, 1, 10}).walkable = true;  // 0.2 higher, on to x = 25
     Box({30, 2, 0}, {10, 1, 10}).walkable = true;     // far too high to step onto
     Run({1, 0, 0}, 10);
-    ExpectNear(Where(), {25, kFloorTop + 0.2f, 0});
+    ExpectNear(Where(), {24.5f, kFloorTop + 0.2f, 0});
+}
+
+// A narrower floor beyond the yard's edge is entered only where the body fits on it, and
+// the body follows its edges from the yard's corner on.
+TEST_F(Yard, EntersANarrowerNeighbourOnlyWhereTheWholeBodyFits) {
+    Box({10, 0, 0}, {10, 1, 4}).walkable = true;  // x in [5, 15], z in [-2, 2]
+    character.SetPosition({0, kFloorTop, 4});
+    Run({1, 0, 0}, 3);
+    ExpectNear(Where(), {4.5f, kFloorTop, 4});
+    Run({1, 0, -1}, 10);
+    ExpectNear(Where(), {14.5f, kFloorTop, -1.5f});
 }
 
 TEST(CharacterMotor, WithNoFloorAtAllMovesFreelyAtItsHeight) {
