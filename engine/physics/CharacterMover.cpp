@@ -25,13 +25,31 @@ constexpr float kMinRadius = 0.01f;
 // end of its move is already among those it is pushed out of.
 constexpr float kGatherMargin = 0.1f;
 constexpr float kDegrees = 180.0f / std::numbers::pi_v<float>;
-// The body stands on the floors when its centre and these points of its rim do. Sixteen let
-// the rim pass an edge at a slant by at most 2% of the radius, and an edge along x or z not
-// at all.
+// The body stands on the floors when its centre and these points of its rim do, and no inner
+// corner of the floors' outline is nearer than its radius. Between the points the rim may pass
+// an edge at a slant by at most 2% of the radius (1 - cos of half their spacing), and an edge
+// along x or z not at all.
 constexpr int kRimPoints = 16;
+// A floor corner is open when ground this far from it diagonally is on no floor.
+constexpr float kCornerProbe = 1e-3f;
 
 Vec2 Flat(Vec3 v) {
     return {v.x, v.z};
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+// Where segments ab and cd cross; false when they do not or run parallel.
+bool SegmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2& crossing) {
+    Vec2 ab = b - a, cd = d - c, ac = c - a;
+    float denominator = Cross(ab, cd);
+    if (std::fabs(denominator) < 1e-9f) return false;
+    float t = Cross(ac, cd) / denominator, u = Cross(ac, ab) / denominator;
+    if (t < 0 || t > 1 || u < 0 || u > 1) return false;
+    crossing = a + ab * t;
+    return true;
 }
 
 const std::array<Vec2, kRimPoints>& RimDirections() {
@@ -115,6 +133,35 @@ Vec2 CharacterMover::NearestOnFloor(Vec2 p) const {
     return nearest;
 }
 
+void CharacterMover::AddCornerIfOpen(Vec2 point) {
+    for (Vec2 probe : {Vec2{kCornerProbe, kCornerProbe}, Vec2{kCornerProbe, -kCornerProbe},
+                       Vec2{-kCornerProbe, kCornerProbe}, Vec2{-kCornerProbe, -kCornerProbe}}) {
+        float top = 0;
+        if (FloorAt(point + probe, top)) continue;
+        _floorCorners.push_back(point);
+        return;
+    }
+}
+
+void CharacterMover::FindFloorCorners() {
+    _floorCorners.clear();
+    std::array<Vec2, 4> a{}, b{};
+    for (std::size_t i = 0; i < _floors.size(); ++i) {
+        if (!_floors[i].footprint.Corners(a)) continue;
+        for (Vec2 corner : a) AddCornerIfOpen(corner);
+        // Where the edges of two floors cross, their outline turns inwards.
+        for (std::size_t j = i + 1; j < _floors.size(); ++j) {
+            if (!_floors[j].footprint.Corners(b)) continue;
+            for (std::size_t ea = 0; ea < 4; ++ea)
+                for (std::size_t eb = 0; eb < 4; ++eb) {
+                    Vec2 crossing;
+                    if (SegmentsCross(a[ea], a[(ea + 1) % 4], b[eb], b[(eb + 1) % 4], crossing))
+                        AddCornerIfOpen(crossing);
+                }
+        }
+    }
+}
+
 Vec2 CharacterMover::KeepOnFloors(Vec2 p, float radius) const {
     for (int pass = 0; pass < kPushPasses; ++pass) {
         bool pushed = false;
@@ -123,6 +170,16 @@ Vec2 CharacterMover::KeepOnFloors(Vec2 p, float radius) const {
             Vec2 back = NearestOnFloor(point) - point;
             if (back.SqrMagnitude() == 0) continue;
             p = p + back;
+            pushed = true;
+        }
+        // An inner corner of the outline can reach into the body between two rim points; it
+        // pushes the body away like a post. Once the rim points are on the floors, outer
+        // corners and straight edges are about a radius away or more and push next to nothing.
+        for (Vec2 corner : _floorCorners) {
+            Vec2 away = p - corner;
+            float distance = away.Magnitude();
+            if (distance >= radius || distance < 1e-6f) continue;
+            p = corner + away * (radius / distance);
             pushed = true;
         }
         if (!pushed) break;
@@ -148,6 +205,7 @@ void CharacterMover::Step(CharacterMotor& motor, float deltaTime, std::span<cons
     Vec3 move = motor.MoveInput() * (motor.maxSpeed * deltaTime);
     Vec2 travel{move.x, move.z};
     Gather(motor, start, start + Vec3{travel.x, 0, travel.y}, bodies, solids, characters);
+    FindFloorCorners();
 
     float radius = std::max(motor.radius, kMinRadius);
     float substepLength = radius * kSubstepOfRadius;

@@ -35,6 +35,10 @@ private:
                 std::span<const std::uint32_t> solids, std::span<SceneNode* const> characters);
     // Pushes the body at `p` (feet height `feet`) out of the walls it overlaps.
     Vec2 LeaveWalls(Vec2 p, float feet, const CharacterMotor& motor) const;
+    // The points where the edges of the gathered floors meet with open ground beside them:
+    // inner corners of the floors' outline that the rim points alone could let into the body.
+    void FindFloorCorners();
+    void AddCornerIfOpen(Vec2 point);
     // Moves the body at `p` back until its whole footprint lies on the floors.
     Vec2 KeepOnFloors(Vec2 p, float radius) const;
     // The point on a floor nearest to `p`: `p` itself when a floor holds it.
@@ -44,6 +48,7 @@ private:
 
     std::vector<Wall> _walls;
     std::vector<Floor> _floors;
+    std::vector<Vec2> _floorCorners;
 };
 
 }  // namespace engine

@@ -83,4 +83,11 @@ Vec2 Footprint::PushOut(Vec2 point, float radius) const {
     return _axisV * ((l.y < 0 ? -1.0f : 1.0f) * (outV + radius));
 }
 
+bool Footprint::Corners(std::array<Vec2, 4>& corners) const {
+    if (_round) return false;
+    corners = {World({-_halfU, -_halfV}), World({_halfU, -_halfV}), World({_halfU, _halfV}),
+               World({-_halfU, _halfV})};
+    return true;
+}
+
 }  // namespace engine

@@ -3,6 +3,8 @@
 // or an upright capsule. The character motor stands on the footprints of floors and is kept
 // out of the footprints of walls. Points are (x, z) of the world, held as Vec2 {x, y = z}.
 
+#include <array>
+
 #include "engine/physics/WorldShape.h"
 #include "platform/Math.h"
 
@@ -18,6 +20,8 @@ public:
     Vec2 ClosestPoint(Vec2 point) const;
     // The shortest move that takes a circle at `point` out of the footprint; zero when apart.
     Vec2 PushOut(Vec2 point, float radius) const;
+    // A rectangle's corners in order round it; false for a circle.
+    bool Corners(std::array<Vec2, 4>& corners) const;
 
 private:
     // Rectangle coordinates of a point: along each unit axis from the centre.

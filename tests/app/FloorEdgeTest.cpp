@@ -1,7 +1,8 @@
 // The character is never drawn standing past the floor: its drawn parts lie within its motor's
-// radius, and on each stock level, from an empty save, the stick walks it from its start into
-// every side and corner of the floor while at every frame the whole circle of that radius
-// round its feet lies on the floors that are out.
+// radius, and on each stock level, from an empty save, the stick walks it into every side and
+// corner of the floor, from its start and again from the middle of every floor once each
+// unlock zone has opened its part, while at every frame the whole circle of that radius round
+// its feet lies on the floors that are out.
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,11 @@
 #include <vector>
 
 #include "app/WorldSetup.h"
+#include "economy/zones/UnlockZone.h"
 #include "engine/store/PrefsStoreSystem.h"
 #include "engine/ui/UISystem.h"
 #include "framework/LevelState.h"
+#include "framework/level/RuntimeEditor.h"
 #include "platform/CharacterMotor.h"
 #include "platform/Physics.h"
 #include "platform/RendererPart.h"
@@ -130,6 +133,56 @@ void PrintTo(const LevelCase& level, std::ostream* out) {
 }
 const LevelCase kLevels[] = {{"Level1", 0}, {"Level2", 1}, {"Level3", 2}, {"Level4", 3}};
 
+// Walks the character from `from` with the stick held in each of eight headings in turn, and
+// gives how many of the walks ended with the body against a floor edge.
+int WalkEveryHeading(engine::World& world, SceneNode& player, Vec3 from, const std::vector<Bounds>& floors) {
+    auto& ui = world.Service<engine::UISystem>();
+    const float radius = MotorRadius(player);
+    int edgesReached = 0;
+    for (int heading = 0; heading < 8; ++heading) {
+        float angle = std::numbers::pi_v<float> / 4 * static_cast<float>(heading);
+        const Vec2 stick{std::cos(angle), std::sin(angle)};
+        player.SetPosition(from);
+        ui.SetStickAxes(stick);
+        bool stayedOn = true;
+        for (float t = 0; t < kWalkSeconds && stayedOn; t += kFrame) {
+            world.Step(kFrame);
+            stayedOn = WhollyOnFloors(floors, player.Position(), radius);
+        }
+        const Vec3 end = player.Position();
+        EXPECT_TRUE(stayedOn) << "from (" << from.x << ", " << from.z << ") the stick (" << stick.x << ", "
+                              << stick.y << ") left the body at (" << end.x << ", " << end.z
+                              << ") hanging over the edge";
+        if (!WhollyOnFloors(floors, end, radius + 0.05f)) ++edgesReached;
+        ui.SetStickAxes({});
+        world.Step(kFrame);
+    }
+    return edgesReached;
+}
+
+bool UnlockZoneNamed(const std::string& name) {
+    for (const UnlockZone* zone : Scene::FindAll<UnlockZone>())
+        if (zone->Node().Name() == name) return true;
+    return false;
+}
+
+// Stands the character in each unlock zone until it is paid, new ones included.
+void OpenEveryUnlockZone(engine::World& world, SceneNode& player) {
+    RuntimeEditor::Instance().AddMoney(100000);
+    for (int opened = 0; opened < 16 && !Scene::FindAll<UnlockZone>().empty(); ++opened) {
+        const UnlockZone& zone = *Scene::FindAll<UnlockZone>().front();
+        const std::string name = zone.Node().Name();
+        player.SetPosition(zone.Node().Position());
+        for (float t = 0; t < 20 && UnlockZoneNamed(name); t += kFrame) world.Step(kFrame);
+        for (int i = 0; i < 60; ++i) world.Step(kFrame);
+    }
+    EXPECT_TRUE(Scene::FindAll<UnlockZone>().empty());
+}
+
+Vec3 Middle(const Bounds& floor) {
+    return {floor.Center().x, floor.max.y, floor.Center().z};
+}
+
 class FloorEdgeLevelTest : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(FloorEdgeLevelTest, TheStickNeverWalksTheBodyPastTheFloorEdge) {
@@ -139,32 +192,15 @@ TEST_P(FloorEdgeLevelTest, TheStickNeverWalksTheBodyPastTheFloorEdge) {
     ASSERT_NE(LevelState::Instance().GetCurrentLevelObject(), nullptr);
     ASSERT_EQ(LevelState::Instance().GetCurrentLevelObject()->Name(), level.name);
     SceneNode& player = Player();
-    const float radius = MotorRadius(player);
     const Vec3 start = player.Position();
-    const std::vector<Bounds> floors = ActiveFloors();
-    ASSERT_FALSE(floors.empty());
-    auto& ui = game.World().Service<engine::UISystem>();
+    // Stations and trucks stand in some ways; most headings still end at a floor's edge.
+    EXPECT_GE(WalkEveryHeading(game.World(), player, start, ActiveFloors()), 4) << "from the start";
 
-    int edgesReached = 0;
-    for (int heading = 0; heading < 8; ++heading) {
-        float angle = std::numbers::pi_v<float> / 4 * static_cast<float>(heading);
-        const Vec2 stick{std::cos(angle), std::sin(angle)};
-        player.SetPosition(start);
-        ui.SetStickAxes(stick);
-        bool stayedOn = true;
-        for (float t = 0; t < kWalkSeconds && stayedOn; t += kFrame) {
-            game.World().Step(kFrame);
-            stayedOn = WhollyOnFloors(floors, player.Position(), radius);
-        }
-        const Vec3 end = player.Position();
-        EXPECT_TRUE(stayedOn) << "stick (" << stick.x << ", " << stick.y << ") left the body at (" << end.x
-                              << ", " << end.z << ") hanging over the edge";
-        if (!WhollyOnFloors(floors, end, radius + 0.05f)) ++edgesReached;
-        ui.SetStickAxes({});
-        game.World().Step(kFrame);
-    }
-    // Stations and trucks stand in some ways; most headings still end at the floor's edge.
-    EXPECT_GE(edgesReached, 4);
+    OpenEveryUnlockZone(game.World(), player);
+    const std::vector<Bounds> floors = ActiveFloors();
+    for (const Bounds& floor : floors)
+        EXPECT_GE(WalkEveryHeading(game.World(), player, Middle(floor), floors), 4)
+            << "from the middle of the floor at (" << Middle(floor).x << ", " << Middle(floor).z << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(StockLevels, FloorEdgeLevelTest, testing::ValuesIn(kLevels),

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -153,6 +154,22 @@ TEST_F(Yard, EntersANarrowerNeighbourOnlyWhereTheWholeBodyFits) {
     ExpectNear(Where(), {4.5f, kFloorTop, 4});
     Run({1, 0, -1}, 10);
     ExpectNear(Where(), {14.5f, kFloorTop, -1.5f});
+}
+
+// Where the neighbour's edge meets the yard's, the outline turns inwards; the body comes
+// round that corner without it ever reaching into the body.
+TEST_F(Yard, KeepsItsRadiusFromTheInnerCornerWhereTwoFloorsMeet) {
+    Box({10, 0, 0}, {10.4f, 1, 4}).walkable = true;  // x in [4.8, 15.2], z in [-2, 2]
+    const Vec2 corner{5, 2};
+    character.SetPosition({10, kFloorTop, 0});
+    motor.SetInputs({-1, 0, 1}, {});
+    float nearest = INFINITY;
+    for (int i = 0; i < 250; ++i) {
+        world.Step(kPhysicsStep);
+        nearest = std::min(nearest, std::hypot(Where().x - corner.x, Where().z - corner.y));
+    }
+    ExpectNear(Where(), {-4.5f, kFloorTop, 4.5f});
+    EXPECT_GE(nearest, motor.radius - kTolerance);
 }
 
 TEST(CharacterMotor, WithNoFloorAtAllMovesFreelyAtItsHeight) {
