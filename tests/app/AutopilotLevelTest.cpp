@@ -158,9 +158,11 @@ TEST_P(AutopilotLevelTest, WinsFromAnEmptySaveAndGoesOnToTheNextLevel) {
     // The joystick and the panel's controls are all it touched: pointer presses, drags, releases.
     EXPECT_TRUE(std::all_of(game.Input().begin(), game.Input().end(), IsPointerEvent));
 
+    // By identity, not address: the next level's node may take the freed node's memory.
+    const ObjectId playedId = played->Id();
     ASSERT_TRUE(game.PlayUntil(kLevelChangeSeconds, [&] {
         const SceneNode* now = CurrentLevel();
-        return now && now != played;
+        return now && now->Id() != playedId;
     })) << "\"next level\" was not pressed or started no level";
     EXPECT_EQ(PrefsStore::GetInt(LevelState::PrefsLevelKey, -1), level.completed + 1);
     EXPECT_FALSE(WinPanelShown());

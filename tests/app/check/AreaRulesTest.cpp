@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ json Nodes(const json& ids) {
 struct Bay {
     int moneyPositions = 10;
     int boxPlaces = 5;
-    json needs = {3, 6};
+    std::array<int, 2> needs = {3, 6};  // lowest and highest
     bool truck = true;
 };
 
@@ -84,12 +85,14 @@ std::vector<std::string> Findings(const std::map<std::string, json>& files, void
 }
 
 std::vector<std::string> BayFindings(const Bay& bay) {
-    return Findings(
-        {{"settings/BoxDrop.json",
-          {{"type", "SBoxDropAreaSettings"},
-           {"fields", {{"MoneyTemplate", nullptr}, {"NeedsInterval", bay.needs}, {"MoneyFactor", 2}}}}},
-         {"levels/A.json", Level("A", BayNodes(bay))}},
-        CheckBoxDropAreas);
+    return Findings({{"settings/BoxDrop.json",
+                      {{"type", "SBoxDropAreaSettings"},
+                       {"fields",
+                        {{"MoneyTemplate", nullptr},
+                         {"NeedsInterval", {bay.needs[0], bay.needs[1]}},
+                         {"MoneyFactor", 2}}}}},
+                     {"levels/A.json", Level("A", BayNodes(bay))}},
+                    CheckBoxDropAreas);
 }
 
 const std::string kBay = "content/levels/A.json: A/Bay (BoxDropArea): ";
