@@ -81,7 +81,11 @@ PACKYARD_GL_FUNCTIONS(PACKYARD_GL_DECLARE)
 #undef PACKYARD_GL_DECLARE
 
 using Loader = void* (*)(const char* name);
-// False when an entry point is missing; `missing` then names it.
+// False when an entry point is missing; `missing` then names it. The context must be current.
 bool Load(Loader loader, std::string& missing);
+
+// The depth range has no entry point common to both: desktop 3.3 takes doubles, ES floats.
+// This one calls whichever the current context's kind has.
+void DepthRange(float nearValue, float farValue);
 
 }  // namespace gl

@@ -17,6 +17,7 @@
 #include "frontend/hud/HudFonts.h"
 #include "frontend/hud/HudPainter.h"
 #include "frontend/hud/HudText.h"
+#include "frontend/hud/SceneLabelDepth.h"
 #include "frontend/render/SceneRenderer.h"
 #include "frontend/sdl/DriverPinning.h"
 #include "frontend/sdl/SdlAudio.h"
@@ -65,6 +66,22 @@ SDL_Event InDrawablePixels(const SDL_Event& event, float sx, float sy) {
         e.button.y = static_cast<Sint32>(static_cast<float>(e.button.y) * sy);
     }
     return e;
+}
+
+// The scene's depth buffer is still whole when the overlay draws, so a scene label tests
+// against it at its own pinned depth and writes none of its own.
+void PinSceneDepth(const ImDrawList*, const ImDrawCmd* command) {
+    const float depth = UnpackDepth(command->UserCallbackData);
+    gl::Enable(GL_DEPTH_TEST);
+    gl::DepthFunc(GL_LEQUAL);
+    gl::DepthMask(GL_FALSE);
+    gl::DepthRange(depth, depth);
+}
+
+void ReleaseSceneDepth(const ImDrawList*, const ImDrawCmd*) {
+    gl::DepthRange(0, 1);
+    gl::DepthMask(GL_TRUE);
+    gl::Disable(GL_DEPTH_TEST);
 }
 
 class SdlBackend final : public Backend {
@@ -136,7 +153,8 @@ public:
             error = "cannot start Dear ImGui on the window";
             return false;
         }
-        _hud = std::make_unique<HudPainter>(_fonts, *_textures);
+        _hud = std::make_unique<HudPainter>(_fonts, *_textures,
+                                            SceneDepthHooks{&PinSceneDepth, &ReleaseSceneDepth});
         _audio = std::make_unique<SdlAudio>();
         PinLoadedLibraries();
         return true;
@@ -203,7 +221,8 @@ public:
 
         int calls = _renderer->Draw(_scene, drawable, *_textures);
         const ImDrawData* ui = ImGui::GetDrawData();
-        for (int i = 0; i < ui->CmdListsCount; ++i) calls += ui->CmdLists[i]->CmdBuffer.Size;
+        for (int i = 0; i < ui->CmdListsCount; ++i)
+            for (const ImDrawCmd& command : ui->CmdLists[i]->CmdBuffer) calls += command.UserCallback ? 0 : 1;
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
         _stats.drawCalls = calls;

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <set>
 
 #include "app/ContentTypes.h"
@@ -195,6 +197,40 @@ TEST_F(WindowTest, AnImageInTheSceneLiesAtItsNodeAndFills) {
     Draw();
     EXPECT_TRUE(blue(AtWorld({0.2f, 0.03f, 5}))) << "filled to the end";
     EXPECT_TRUE(Beige(AtWorld({1.2f, 0.03f, 5}))) << "and no further";
+}
+
+// The zone's price lies just above the floor: all of it reads while nothing stands in front,
+// and the character hides what of it the character covers.
+TEST_F(WindowTest, TheCharacterInFrontHidesASceneLabelAndTheFloorDoesNot) {
+    Start(PACKYARD_HUD_SCENE);
+    Step(2);
+    const TextLabel* price = Named<TextLabel>("Price");
+    ASSERT_NE(price, nullptr);
+    const Camera& camera = *Camera::Main();
+    const Vec3 anchor = price->Node().Position();
+    const Vec3 at = camera.WorldToScreenPoint(anchor);
+    // One line of the label's text, as tall as its font size says, centred on the anchor.
+    const float lineHeight = price->FontSize() * 0.01f * static_cast<float>(_backend->DrawableSize().y) /
+                             (2 * at.z * std::tan(camera.fieldOfView * std::numbers::pi_v<float> / 360));
+    const Rect line{at.x - lineHeight, at.y - lineHeight * 0.5f, lineHeight * 2, lineHeight};
+    const Rect lowerPart{line.x, line.y + line.height * 0.1f, line.width, line.height * 0.3f};
+    const Rgb white{255, 255, 255};
+    Draw();
+    ASSERT_TRUE(Shows(line, white, 30)) << "the price reads with nothing in front";
+    EXPECT_TRUE(Shows(lowerPart, white, 30)) << "the floor nearer the camera does not cut its lower part";
+
+    // Halfway up the body, on the line from the camera to the label.
+    const Vec3 eye = camera.Node().Position();
+    const float bodyHeight = 0.9f;
+    const Vec3 onLine = eye + (anchor - eye) * ((eye.y - bodyHeight) / (eye.y - anchor.y));
+    Scene::FindNodeWithTag("Player")->SetPosition({onLine.x, 0, onLine.z});
+    Draw();
+    const Rgb covered = At({at.x, at.y});
+    EXPECT_GT(covered.r, covered.g + 80) << "the orange body where the label's middle would be";
+    const Rect middle{at.x - lineHeight * 0.15f, line.y, lineHeight * 0.3f, line.height};
+    EXPECT_FALSE(Shows(middle, white, 30)) << "no text over the character";
+    EXPECT_TRUE(Shows({line.x, line.y, lineHeight * 0.4f, line.height}, white, 30))
+        << "the part beside the character still reads";
 }
 
 TEST_F(WindowTest, TheJoystickAppearsWhereThePointerGoesDown) {
