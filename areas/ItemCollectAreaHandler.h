@@ -1,6 +1,7 @@
 #pragma once
 // The item collect areas of the running level, for item drones.
 
+#include <cstdio>
 #include <string>
 
 #include "areas/AreaHandler.h"
@@ -20,8 +21,12 @@ public:
     T* GetTargetItemCollectArea() {
         int index = -1;
         T* chosen = TargetArea<T>(index);
-        Log::Info("total item area count " + std::to_string(AreaCount()));
-        Log::Info("item area index for drone " + std::to_string(index));
+        // On the stack: every item drone asks again whenever a collect area opens.
+        char line[64];
+        std::snprintf(line, sizeof line, "total item area count %d", AreaCount());
+        Log::Info(line);
+        std::snprintf(line, sizeof line, "item area index for drone %d", index);
+        Log::Info(line);
         return chosen;
     }
 

@@ -3,7 +3,13 @@
 #include "platform/Input.h"
 #include "platform/TeardownHook.h"
 
-std::unordered_map<float, WaitForSeconds> Helpers::_waits;
+std::pmr::unsynchronized_pool_resource Helpers::_waitMemory;
+std::pmr::unordered_map<float, WaitForSeconds> Helpers::_waits = [] {
+    // Buckets for more durations than a level uses, so adding one does not rehash.
+    std::pmr::unordered_map<float, WaitForSeconds> waits{&_waitMemory};
+    waits.reserve(256);
+    return waits;
+}();
 Ref<Camera> Helpers::_camera;
 PointerEventData Helpers::_eventDataCurrentPosition;
 std::vector<RaycastResult> Helpers::_results;

@@ -3,6 +3,7 @@
 // conversion, and copying settings records.
 
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -54,6 +55,10 @@ private:
     // The pointer record and the hits of the last UI hit test.
     static PointerEventData _eventDataCurrentPosition;
     static std::vector<RaycastResult> _results;
-    // Keyed by the exact float; the map's nodes keep the waits where they are.
-    static std::unordered_map<float, WaitForSeconds> _waits;
+    // Keyed by the exact float; the map's nodes keep the waits where they are. Computed waits
+    // (a zone's interval shrinks note by note) keep adding durations during play, so the
+    // nodes come from a pool that keeps its memory across teardowns instead of one heap
+    // allocation per new duration.
+    static std::pmr::unsynchronized_pool_resource _waitMemory;
+    static std::pmr::unordered_map<float, WaitForSeconds> _waits;
 };

@@ -32,6 +32,12 @@ public:
     std::string texture;
     bool castShadows = true;
 
+    Renderer() = default;
+    // A copy's lists reuse storage given back by renderers that died (engine/render).
+    Renderer(const Renderer& other);
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer() override;
+
     // The renderer's own material instances, indexed like the authored colours.
     std::vector<Material>& Materials();
     const std::vector<Material>& Materials() const;

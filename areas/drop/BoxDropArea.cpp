@@ -1,6 +1,9 @@
 #include "areas/drop/BoxDropArea.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "areas/AreaRegistries.h"
 #include "areas/BoxDropAreaHandler.h"
@@ -16,8 +19,14 @@
 #include "player/PlayerStackOrderer.h"
 
 namespace {
-std::string Text(Vec3 v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
+// Written like std::to_string ("%f") but on the stack: a truck pays out every few seconds.
+void LogPoint(Vec3 v) {
+    // Room for three of the longest "%f" floats (39 digits, the point and six decimals).
+    char line[160];
+    const int length = std::snprintf(line, sizeof line, "(%f, %f, %f)", static_cast<double>(v.x),
+                                     static_cast<double>(v.y), static_cast<double>(v.z));
+    Log::Info(std::string_view(
+        line, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof line) - 1))));
 }
 }  // namespace
 
@@ -125,7 +134,7 @@ void BoxDropArea::GenerateMoneys() {
     }
     const int count = boxDropAreaSettings->MoneyFactor() * _moneyGenerationTruckNeed;
     const Vec3 from = boxTruck->Node().Position();
-    Log::Info(Text(from));
+    LogPoint(from);
     for (int i = 0; i < count; ++i) {
         SceneNode& money = Scene::Instantiate(*note, from, Quat::Identity());
         money.SetParent(&MoneyPosition(i), true);

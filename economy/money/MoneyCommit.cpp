@@ -28,5 +28,11 @@ void MoneyCommit::Commit(const std::function<void()>& write) {
     const Batch batch;
     write();
     SaveWallet();
-    for (MoneyHolder* holder : Scene::FindAll<MoneyHolder>()) holder->SaveHeldMoney();
+    // Visited in place rather than listed: saving a holder writes the store, never the scene.
+    Scene::VisitActiveComponents(
+        [](Component& c, void*) {
+            if (auto* holder = dynamic_cast<MoneyHolder*>(&c)) holder->SaveHeldMoney();
+            return false;
+        },
+        nullptr);
 }

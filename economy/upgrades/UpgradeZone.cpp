@@ -21,8 +21,10 @@ bool UpgradeZone::IsComplete() const {
     return _upgradeIndex >= UpgradeCount();
 }
 
-std::string UpgradeZone::UpgradeIndexString() const {
-    return GetSaveId() + std::string(UpgradeCountString);
+const std::string& UpgradeZone::UpgradeIndexString() const {
+    _upgradeIndexKey.assign(GetSaveId());
+    _upgradeIndexKey.append(UpgradeCountString);
+    return _upgradeIndexKey;
 }
 
 void UpgradeZone::Created() {

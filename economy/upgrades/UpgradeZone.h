@@ -41,7 +41,8 @@ protected:
     bool IsTransferGated() const override;
 
 private:
-    std::string UpgradeIndexString() const;
+    // Built in a kept buffer: the key is written with every money commit.
+    const std::string& UpgradeIndexString() const;
     int UpgradeCount() const { return static_cast<int>(upgradeObjects.size()); }
     const SUpgradeObject* Upgrade(int index) const;
     int PriceOf(int index) const;
@@ -55,4 +56,5 @@ private:
 
     int _upgradeIndex = 0;
     Ref<TriggerVolume> _zoneCollider;
+    mutable std::string _upgradeIndexKey;
 };

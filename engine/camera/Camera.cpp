@@ -26,15 +26,27 @@ Mat4 FromGlm(const glm::mat4& g) {
 
 }  // namespace
 
+// Visited in place: the lookup runs whenever a cached camera is gone (or is never cached),
+// and a list of every active component would be a heap allocation each time.
 Camera* Camera::Main() {
-    Camera* first = nullptr;
-    for (Component* c : Scene::AllActiveComponents()) {
-        auto* camera = dynamic_cast<Camera*>(c);
-        if (!camera || !camera->IsActiveAndEnabled()) continue;
-        if (camera->Node().CompareTag("MainCamera")) return camera;
-        if (!first) first = camera;
-    }
-    return first;
+    struct Found {
+        Camera* tagged = nullptr;
+        Camera* first = nullptr;
+    } found;
+    Scene::VisitActiveComponents(
+        [](Component& c, void* context) {
+            auto* camera = dynamic_cast<Camera*>(&c);
+            if (!camera || !camera->IsActiveAndEnabled()) return false;
+            auto& seen = *static_cast<Found*>(context);
+            if (camera->Node().CompareTag("MainCamera")) {
+                seen.tagged = camera;
+                return true;
+            }
+            if (!seen.first) seen.first = camera;
+            return false;
+        },
+        &found);
+    return found.tagged ? found.tagged : found.first;
 }
 
 Vec3 Camera::Forward() const {

@@ -70,8 +70,8 @@ void AddBox(LevelGeometry& geometry, const Corners& corners, bool floor) {
     }
 }
 
-// The convex outline of the corners seen from above (monotone chain).
-std::vector<float> OutlineOf(const Corners& corners, float y) {
+// The convex outline of the corners seen from above (monotone chain), into `outline`.
+void OutlineOf(const Corners& corners, float y, std::vector<float>& outline) {
     std::array<Vec2, 8> points;
     for (std::size_t i = 0; i < 8; ++i) points[i] = {corners[i].x, corners[i].z};
     std::sort(points.begin(), points.end(),
@@ -87,9 +87,8 @@ std::vector<float> OutlineOf(const Corners& corners, float y) {
         while (n >= lower && turn(hull[n - 2], hull[n - 1], points[i]) <= 0) --n;
         hull[n++] = points[i];
     }
-    std::vector<float> outline;
+    outline.clear();
     for (std::size_t i = 0; i + 1 < n; ++i) outline.insert(outline.end(), {hull[i].x, y, hull[i].y});
-    return outline;
 }
 
 bool IsLevelGeometry(const Collider& collider) {
@@ -105,23 +104,41 @@ bool LevelGeometry::HasFloor() const {
     return std::find(fromFloor.begin(), fromFloor.end(), 1) != fromFloor.end();
 }
 
-LevelGeometry LevelGeometry::FromScene() {
-    LevelGeometry geometry;
-    for (const Collider* collider : Scene::FindAll<Collider>()) {
-        if (!IsLevelGeometry(*collider)) continue;
-        Corners corners = CornersOf(*collider);
-        if (!IsFinite(corners)) {
-            Log::Error("Navigation: the collider on '" + collider->Node().Name() +
-                       "' has a position or size that is not a number; it is left out of the path grid");
-            continue;
-        }
-        AddBox(geometry, corners, collider->walkable);
-        if (collider->walkable) continue;
-        auto [low, high] =
-            std::minmax_element(corners.begin(), corners.end(), [](Vec3 p, Vec3 q) { return p.y < q.y; });
-        geometry.obstacles.push_back({OutlineOf(corners, low->y), low->y, high->y});
-    }
-    return geometry;
+void LevelGeometry::ReadScene() {
+    vertices.clear();
+    triangles.clear();
+    fromFloor.clear();
+    // Obstacles are overwritten in place, so their outlines keep their storage too.
+    std::size_t obstacleCount = 0;
+    struct Reading {
+        LevelGeometry& geometry;
+        std::size_t& obstacleCount;
+    } reading{*this, obstacleCount};
+    // Visited in place: reading a collider changes nothing in the scene.
+    Scene::VisitActiveComponents(
+        [](Component& c, void* context) {
+            const auto* collider = dynamic_cast<const Collider*>(&c);
+            if (!collider || !IsLevelGeometry(*collider)) return false;
+            auto& [geometry, count] = *static_cast<Reading*>(context);
+            const Corners corners = CornersOf(*collider);
+            if (!IsFinite(corners)) {
+                Log::Error("Navigation: the collider on '" + collider->Node().Name() +
+                           "' has a position or size that is not a number; it is left out of the path grid");
+                return false;
+            }
+            AddBox(geometry, corners, collider->walkable);
+            if (collider->walkable) return false;
+            auto [low, high] =
+                std::minmax_element(corners.begin(), corners.end(), [](Vec3 p, Vec3 q) { return p.y < q.y; });
+            if (count == geometry.obstacles.size()) geometry.obstacles.emplace_back();
+            Obstacle& obstacle = geometry.obstacles[count++];
+            OutlineOf(corners, low->y, obstacle.outline);
+            obstacle.bottom = low->y;
+            obstacle.top = high->y;
+            return false;
+        },
+        &reading);
+    obstacles.resize(obstacleCount);
 }
 
 }  // namespace engine

@@ -22,9 +22,11 @@ struct LevelGeometry {
 
     bool HasFloor() const;
 
-    // Enabled solid colliders of active nodes, except those of agents, of characters and of
-    // nodes marked PathGridExclude. A collider whose pose is not finite is logged and left out.
-    static LevelGeometry FromScene();
+    // Reads the lists anew from the scene: enabled solid colliders of active nodes, except
+    // those of agents, of characters and of nodes marked PathGridExclude. A collider whose
+    // pose is not finite is logged and left out. The lists keep their capacity, so a grid
+    // rebuilt from a kept geometry (a collect area opened) reads the scene without allocating.
+    void ReadScene();
 };
 
 }  // namespace engine

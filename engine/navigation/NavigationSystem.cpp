@@ -53,7 +53,11 @@ float TurnAngle(Quat now, Quat facing) {
 }  // namespace
 
 void NavigationSystem::CrowdFree::operator()(dtCrowd* crowd) const {
-    dtFreeCrowd(crowd);
+    {
+        const KeptMemory::Use use(*memory, KeptMemory::For::Detour);
+        dtFreeCrowd(crowd);
+    }
+    memory->Rewind();
 }
 void NavigationSystem::QueryFree::operator()(dtNavMeshQuery* query) const {
     dtFreeNavMeshQuery(query);
@@ -90,14 +94,23 @@ int NavigationSystem::CrowdIndexOf(const NavigationAgent& agent) const {
 
 void NavigationSystem::Rescan(const PathGridSettings& settings) {
     _settings = ValidatedSettings(settings);
-    NavMeshPtr mesh = BuildNavMesh(LevelGeometry::FromScene(), _settings);
-    // The crowd and the query point into the old mesh: they go first.
+    _geometry.ReadScene();
+    NavMeshPtr mesh;
+    {
+        const KeptMemory::Use use(_buildMemory, KeptMemory::For::Recast);
+        mesh = BuildNavMesh(_geometry, _settings);
+    }
+    _buildMemory.Rewind();
+    // The crowd points into the old mesh: it goes first. The query is only pointed at the new
+    // mesh below; its search nodes are kept.
     _crowd.reset();
-    _query.reset();
     _mesh = std::move(mesh);
     for (NavigationAgent* agent : _agents) StateOf(*agent).crowdIndex = -1;
-    if (!_mesh) return;
-    _query.reset(dtAllocNavMeshQuery());
+    if (!_mesh) {
+        _query.reset();
+        return;
+    }
+    if (!_query) _query.reset(dtAllocNavMeshQuery());
     if (!_query || dtStatusFailed(_query->init(_mesh.get(), kQueryNodes))) {
         Log::Error("Navigation: the path grid cannot be searched (out of memory); the path grid is empty");
         _query.reset();
@@ -128,11 +141,18 @@ Vec3 NavigationSystem::SearchExtents() const {
 }
 
 void NavigationSystem::MakeCrowd(int capacity) {
-    _crowd.reset(dtAllocCrowd());
+    _crowd.reset();  // its memory is rewound for the new one
     float largestRadius = std::max(_settings.agentRadius, 0.1f);
     for (const NavigationAgent* agent : _agents)
         largestRadius = std::max(largestRadius, agent->Settings().radius);
-    if (!_crowd || !_crowd->init(capacity, largestRadius, _mesh.get())) {
+    bool made = false;
+    {
+        // The crowd allocates everything when it is made, and frees it only when it goes.
+        const KeptMemory::Use use(_crowdMemory, KeptMemory::For::Detour);
+        _crowd.reset(dtAllocCrowd());
+        made = _crowd && _crowd->init(capacity, largestRadius, _mesh.get());
+    }
+    if (!made) {
         Log::Error("Navigation: the crowd cannot be made (out of memory); agents stand still");
         _crowd.reset();
         return;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/WorldSystem.h"
+#include "engine/navigation/KeptMemory.h"
+#include "engine/navigation/LevelGeometry.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "platform/Navigation.h"
 
@@ -59,7 +61,9 @@ public:
     bool IsOnGrid(const NavigationAgent& agent) const;
 
 private:
+    // The crowd's memory is kept for the next crowd (KeptMemory.h).
     struct CrowdFree {
+        KeptMemory* memory;
         void operator()(dtCrowd* crowd) const;
     };
     struct QueryFree {
@@ -99,9 +103,14 @@ private:
     Vec3 SearchExtents() const;
 
     PathGridSettings _settings;
+    // The scene's solids, Recast's working memory and the crowd's, kept from one rebuild of
+    // the grid to the next.
+    LevelGeometry _geometry;
+    KeptMemory _buildMemory;
+    KeptMemory _crowdMemory;
     NavMeshPtr _mesh;
     std::unique_ptr<dtNavMeshQuery, QueryFree> _query;
-    std::unique_ptr<dtCrowd, CrowdFree> _crowd;
+    std::unique_ptr<dtCrowd, CrowdFree> _crowd{nullptr, CrowdFree{&_crowdMemory}};
     int _capacity = 0;
     std::vector<NavigationAgent*> _agents;
     std::vector<AgentState> _states;

@@ -2,10 +2,41 @@
 
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpareLists.h"
 #include "platform/Fields.h"
+
+namespace {
+
+using SpareColors = engine::SpareLists<ColorRGBA>;
+using SpareMaterials = engine::SpareLists<Material>;
+
+template <class T>
+std::vector<T> CopyIntoSpare(const std::vector<T>& source) {
+    std::vector<T> copy = source.empty() ? std::vector<T>{} : engine::SpareLists<T>::Shared().Take();
+    copy.assign(source.begin(), source.end());
+    return copy;
+}
+
+}  // namespace
+
+Renderer::Renderer(const Renderer& other)
+    : Component(other),
+      mesh(other.mesh),
+      shader(other.shader),
+      colors(CopyIntoSpare(other.colors)),
+      texture(other.texture),
+      castShadows(other.castShadows),
+      _materials(CopyIntoSpare(other._materials)),
+      _instanced(other._instanced) {}
+
+Renderer::~Renderer() {
+    SpareColors::Shared().Give(std::move(colors));
+    SpareMaterials::Shared().Give(std::move(_materials));
+}
 
 void Renderer::MakeInstances() const {
     if (_instanced) return;
+    if (_materials.capacity() == 0 && !colors.empty()) _materials = SpareMaterials::Shared().Take();
     _materials.clear();
     _materials.reserve(colors.size());
     for (const ColorRGBA& c : colors) _materials.emplace_back(shader, c, texture);

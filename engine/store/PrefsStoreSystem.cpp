@@ -22,7 +22,11 @@ int PrefsStoreSystem::GetInt(std::string_view key, int defaultValue) const {
 }
 
 void PrefsStoreSystem::SetInt(std::string_view key, int value) {
-    _values[std::string(key)] = value;
+    // A key already there is set in place, without making its name again.
+    if (auto stored = _values.find(key); stored != _values.end())
+        *stored = value;
+    else
+        _values[std::string(key)] = value;
     _file.Commit(_values);
 }
 

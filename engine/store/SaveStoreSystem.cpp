@@ -52,7 +52,7 @@ SaveStoreSystem::SaveStoreSystem(DataFolder folder, StoreOptions options)
 SaveStoreSystem::~SaveStoreSystem() = default;
 
 void SaveStoreSystem::SetInt(std::string_view key, int value) {
-    Put(key, Entry(kInt, value));
+    PutScalar(key, kInt, value);
 }
 
 int SaveStoreSystem::GetInt(std::string_view key, int defaultValue) const {
@@ -65,7 +65,7 @@ int SaveStoreSystem::GetInt(std::string_view key, int defaultValue) const {
 }
 
 void SaveStoreSystem::SetBool(std::string_view key, bool value) {
-    Put(key, Entry(kBool, value));
+    PutScalar(key, kBool, value);
 }
 
 bool SaveStoreSystem::GetBool(std::string_view key, bool defaultValue) const {
@@ -139,6 +139,23 @@ void SaveStoreSystem::EndDispatch() {
 
 void SaveStoreSystem::Put(std::string_view key, json entry) {
     _values[std::string(key)] = std::move(entry);
+    Changed();
+}
+
+// A key that already holds a value of this kind alone gets the new value in place: the same
+// entry as a new one would be, without making its object, member and key again (the wallet
+// is written at every picked-up note).
+void SaveStoreSystem::PutScalar(std::string_view key, const char* kind, json value) {
+    if (auto entry = _values.find(key); entry != _values.end() && entry->is_object() && entry->size() == 1) {
+        if (auto stored = entry->find(kind); stored != entry->end()) {
+            *stored = std::move(value);
+            return Changed();
+        }
+    }
+    Put(key, Entry(kind, std::move(value)));
+}
+
+void SaveStoreSystem::Changed() {
     _dirty = true;
     if (_dispatchDepth == 0) Commit();
 }

@@ -70,6 +70,9 @@ public:
 
 private:
     void Put(std::string_view key, nlohmann::json entry);
+    void PutScalar(std::string_view key, const char* kind, nlohmann::json value);
+    // Commits now, or at the end of the dispatch or batch that is open.
+    void Changed();
     const nlohmann::json* Find(std::string_view key) const;
     void Complain(std::string_view key, const std::string& problem) const;
     void Commit();

@@ -1,5 +1,6 @@
 #include "engine/store/StoreFile.h"
 
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -17,17 +18,25 @@ using nlohmann::json;
 // input is not ours, and refusing it while parsing keeps a hostile file from building it.
 constexpr int kMaxDepth = 8;
 
-std::string Hex(std::uint64_t value) {
+constexpr std::size_t kHexDigits = 16;
+
+void WriteHex(std::uint64_t value, char* out) {
     static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out(16, '0');
-    for (int i = 15; i >= 0; --i, value >>= 4) out[static_cast<std::size_t>(i)] = kDigits[value & 0xf];
+    for (std::size_t i = kHexDigits; i-- > 0; value >>= 4) out[i] = kDigits[value & 0xf];
+}
+
+std::string Hex(std::uint64_t value) {
+    std::string out(kHexDigits, '0');
+    WriteHex(value, out.data());
     return out;
 }
 
 // Invalid UTF-8 in a string is written as U+FFFD rather than refused, so a stray byte in a
 // name can never make the whole store unwritable; the checksum covers what is written.
+constexpr json::error_handler_t kInvalidText = json::error_handler_t::replace;
+
 std::string CanonicalDump(const json& values) {
-    return values.dump(-1, ' ', false, json::error_handler_t::replace);
+    return values.dump(-1, ' ', false, kInvalidText);
 }
 
 struct Copy {
@@ -84,7 +93,13 @@ Copy Examine(const std::filesystem::path& file) {
 }  // namespace
 
 StoreFile::StoreFile(std::string label, DataFolder folder, std::string_view name, StoreOptions options)
-    : _label(std::move(label)), _file(std::move(folder), name, options.sync) {}
+    : _label(std::move(label)),
+      _file(std::move(folder), name, options.sync),
+      // The serializer json::dump makes for each call, with the options of CanonicalDump.
+      _writer(std::make_unique<nlohmann::detail::serializer<json>>(
+          nlohmann::detail::output_adapter<char, std::string>(_text), ' ', kInvalidText)) {}
+
+StoreFile::~StoreFile() = default;
 
 json StoreFile::Load() {
     Copy main = Examine(Path());
@@ -127,11 +142,21 @@ bool StoreFile::SetAside(const std::filesystem::path& file, const std::string& p
 }
 
 bool StoreFile::Commit(const json& values) {
-    const std::string canonical = CanonicalDump(values);
-    const std::string text = "{\"checksum\":\"" + Hex(Fnv1a64(canonical)) + "\",\"values\":" + canonical +
-                             ",\"version\":" + std::to_string(kVersion) + "}\n";
+    // The values are dumped in place and the checksum of their bytes filled in before them.
+    _text.assign("{\"checksum\":\"");
+    const std::size_t checksumAt = _text.size();
+    _text.append(kHexDigits, '0');
+    _text.append("\",\"values\":");
+    const std::size_t valuesAt = _text.size();
+    _writer->dump(values, false, false, 0);
+    WriteHex(Fnv1a64(std::string_view(_text).substr(valuesAt)), _text.data() + checksumAt);
+    char version[12];
+    const char* versionEnd = std::to_chars(std::begin(version), std::end(version), kVersion).ptr;
+    _text.append(",\"version\":");
+    _text.append(version, static_cast<std::size_t>(versionEnd - version));
+    _text.append("}\n");
     std::string error;
-    if (_file.Write(text, error, _mainIsBad ? AtomicFile::Current::Bad : AtomicFile::Current::Good)) {
+    if (_file.Write(_text, error, _mainIsBad ? AtomicFile::Current::Bad : AtomicFile::Current::Good)) {
         _mainIsBad = false;
         ++_commits;
         return true;

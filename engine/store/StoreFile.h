@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ public:
 
     // `label` starts every log line of this file ("save store").
     StoreFile(std::string label, DataFolder folder, std::string_view name, StoreOptions options);
+    ~StoreFile();
+    // The writer of the document is bound to the buffer it fills.
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
 
     // The values of the newest good copy on disk, an empty object when there is none.
     nlohmann::json Load();
@@ -53,6 +58,11 @@ private:
 
     std::string _label;
     AtomicFile _file;
+    // The document of the last commit. Kept with its capacity, and written through one kept
+    // serializer, so a commit (the game commits at every picked-up note) does not go to the
+    // heap once the buffer has grown to the size of the store.
+    std::string _text;
+    std::unique_ptr<nlohmann::detail::serializer<nlohmann::json>> _writer;
     std::uint64_t _commits = 0;
     // The file under the name failed its checks and is still there: the next commit must
     // not make it the backup.

@@ -73,6 +73,25 @@ TEST(Renderer, EachRendererHasItsOwnMaterialInstances) {
     EXPECT_EQ(body.Materials()[0].Color(), kGrey);
 }
 
+// Copies take the lists renderers that died gave back: one made after bigger, recoloured
+// renderers died has exactly its template's colours and instances of them alone.
+TEST(Renderer, ACopyMadeAfterOthersDiedHasOnlyItsTemplatesColours) {
+    engine::World world;
+    Template big("Big");
+    big.Root().AddComponent<Renderer>().colors = {kGrey, kGrey, kGrey};
+    Template small("Small");
+    small.Root().AddComponent<Renderer>().colors = {kBlue};
+    for (int i = 0; i < 3; ++i) {
+        SceneNode& dead = Scene::Instantiate(big);
+        dead.GetComponent<Renderer>()->Materials()[0].SetColor(kColor, kRed);
+        Scene::DestroyImmediate(dead);
+    }
+    Renderer& copy = *Scene::Instantiate(small).GetComponent<Renderer>();
+    EXPECT_EQ(copy.colors, std::vector<ColorRGBA>{kBlue});
+    ASSERT_EQ(copy.Materials().size(), 1u);
+    EXPECT_EQ(copy.Materials()[0].Color(), kBlue);
+}
+
 TEST(Renderer, ReplacingTheMaterialList) {
     engine::World world;
     Renderer& r = Scene::CreateNode("roll").AddComponent<Renderer>();

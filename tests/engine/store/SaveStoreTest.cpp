@@ -94,6 +94,45 @@ TEST_F(SaveStoreTest, AValueOfAnotherKindGivesTheDefaultAndIsLogged) {
     EXPECT_EQ(target.Values(), before);
 }
 
+// A key written again holds its newest value alone, of whatever kind it held before, on disk
+// as in memory.
+TEST_F(SaveStoreTest, AKeyWrittenAgainHoldsOnlyItsNewestValue) {
+    struct Case {
+        const char* name;
+        std::function<void(Session&)> first;
+        std::function<void()> second;
+        json stored;
+    };
+    const Case cases[] = {
+        {"int over int",
+         [](Session&) { SaveStore::SetInt("k", 1); },
+         [] { SaveStore::SetInt("k", 2); },
+         {{"int", 2}}},
+        {"bool over int",
+         [](Session&) { SaveStore::SetInt("k", 1); },
+         [] { SaveStore::SetBool("k", true); },
+         {{"bool", true}}},
+        {"int over bool",
+         [](Session&) { SaveStore::SetBool("k", true); },
+         [] { SaveStore::SetInt("k", 3); },
+         {{"int", 3}}},
+        {"int over a record",
+         [](Session& s) { SaveStore::SetRecord("k", s.crate); },
+         [] { SaveStore::SetInt("k", 4); },
+         {{"int", 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.first(Open());
+        c.second();
+        EXPECT_EQ(engine::CurrentService<engine::SaveStoreSystem>().Values().at("k"), c.stored);
+        Open();
+        EXPECT_EQ(engine::CurrentService<engine::SaveStoreSystem>().Values().at("k"), c.stored);
+        SaveStore::DeleteFile();
+    }
+    EXPECT_TRUE(_log.Errors().empty());
+}
+
 // Plants a stored record whose fields were changed on disk (with a valid checksum), as a
 // file written by another version of the game or by hand would hold.
 void EditStoredRecord(const engine::DataFolder& folder, const std::function<void(json& fields)>& edit) {
