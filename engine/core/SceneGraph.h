@@ -49,6 +49,11 @@ public:
         Prefetch(reinterpret_cast<const char*>(&node._children + 1) - 1);
     }
 
+    // SceneNode::SetPosition for the engine's pose loops, on four lanes (the fourth ignored).
+    using PoseLanes = SceneNode::Lanes;
+    static PoseLanes LoadPoseLanes(const float* four) { return SceneNode::LoadLanes(four); }
+    static void SetPosition(SceneNode& node, PoseLanes world) { node.SetPositionLanes(world); }
+
     // Lifecycle entry points used by SceneNode and Component.
     void ActiveChanged(SceneNode& node, bool wasActiveInHierarchy);
     void ComponentAttached(Component& component);

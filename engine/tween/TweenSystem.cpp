@@ -16,6 +16,9 @@ namespace {
 // the same frame end in the same frame despite the rounding of summed frame times.
 constexpr double kTimeTolerance = 1e-5;
 constexpr std::size_t kInitialCapacity = 256;
+// How many tweens ahead the walk asks for the node: at 100,000 tweens a node comes from the
+// far end of the cache hierarchy, and 8 tweens (the engine's usual distance) are too few to hide it.
+constexpr std::size_t kTweenPrefetch = 2 * kPrefetchDistance;
 constexpr auto kDefaultEaseIndex = static_cast<std::uint8_t>(kDefaultEase);
 
 // Negative, NaN and infinite seconds (a division by a zero in the content) count as none:
@@ -230,12 +233,19 @@ TweenSystem::Value TweenSystem::Read(const Running& r) const {
     return {};
 }
 
+float TweenSystem::Progress(const Running& r, double elapsed) {
+    return std::max(0.0f, static_cast<float>(elapsed)) / r.duration;
+}
+
 float TweenSystem::Eased(const Running& r, float progress) {
     return r.ease == kDefaultEaseIndex ? EaseOutQuad(progress) : kEaseFunctions[r.ease](progress);
 }
 
+// Lerp on four lanes: the same sums as on a Vec3.
 inline void TweenSystem::MoveNode(const Running& r, float eased) {
-    r.node->SetPosition(Lerp(Vec3{r.from.x, r.from.y, r.from.z}, Vec3{r.to.x, r.to.y, r.to.z}, eased));
+    const SceneGraph::PoseLanes from = SceneGraph::LoadPoseLanes(&r.from.x);
+    const SceneGraph::PoseLanes to = SceneGraph::LoadPoseLanes(&r.to.x);
+    SceneGraph::SetPosition(*r.node, from + (to - from) * eased);
 }
 
 void TweenSystem::Apply(const Running& r, float progress) const {
@@ -302,37 +312,49 @@ void TweenSystem::BeforeLateFrame(float deltaTime) {
     const double now = _clock.time;
     // Tweens started by callbacks are appended behind `count` and first move next frame.
     const std::size_t count = _running.size();
+    // Game code run from the walk (callbacks, property accessors) may start tweens and so move
+    // the array: the pointer is taken again after each such call, and only then.
+    const Running* running = _running.data();
     for (std::size_t i = 0; i < count; ++i) {
         // The nodes lie where the heap put them: asking early hides most of their misses.
-        if (i + kPrefetchDistance < count)
-            if (const SceneNode* ahead = _running[i + kPrefetchDistance].node)
+        if (i + kTweenPrefetch < count)
+            if (const SceneNode* ahead = running[i + kTweenPrefetch].node)
                 SceneGraph::PrefetchPoseForWrite(*ahead);
-        Running& r = _running[i];
+        const Running& r = running[i];
         if (!r.node) continue;
-        if (r.kind == Kind::Property && !Owner(r)) {
-            End(r.slot);  // its component was destroyed on its own
-            continue;
-        }
         const double elapsed = now - r.beginTime;
-        if (elapsed + kTimeTolerance < 0) continue;  // still in its delay
-        if (!r.begun) {
-            r.from = Read(r);
-            r.begun = true;
-        }
-        if (elapsed + kTimeTolerance >= r.duration) {
-            Complete(i);
+        // Moves under way are nearly all of what runs: the walk writes them without a call.
+        if (r.kind == Kind::Move && r.begun && elapsed + kTimeTolerance >= 0 &&
+            elapsed + kTimeTolerance < r.duration) {
+            MoveNode(r, Eased(r, Progress(r, elapsed)));
             continue;
         }
-        const float progress = std::max(0.0f, static_cast<float>(elapsed)) / r.duration;
-        // Moves are most of what runs: the walk writes them without a call.
-        if (r.kind == Kind::Move) {
-            MoveNode(r, Eased(r, progress));
-        } else {
-            Apply(r, progress);
-        }
+        Advance(i, elapsed);
+        running = _running.data();
     }
     WakeWaiters();
     Compact();
+}
+
+void TweenSystem::Advance(std::size_t index, double elapsed) {
+    Running& r = _running[index];
+    if (r.kind == Kind::Property && !Owner(r)) {
+        End(r.slot);  // its component was destroyed on its own
+        return;
+    }
+    if (elapsed + kTimeTolerance < 0) return;  // still in its delay
+    if (!r.begun) {
+        const Value from = Read(r);
+        Running& begun = _running[index];  // a property's reader may have started tweens
+        begun.from = from;
+        begun.begun = true;
+    }
+    const Running& current = _running[index];
+    if (elapsed + kTimeTolerance >= current.duration) {
+        Complete(index);
+    } else {
+        Apply(current, Progress(current, elapsed));
+    }
 }
 
 void TweenSystem::Complete(std::size_t index) {

@@ -92,8 +92,11 @@ private:
     Running* Find(Tween tween);
     const Running* Find(Tween tween) const;
     Value Read(const Running& r) const;
+    static float Progress(const Running& r, double elapsed);
     static float Eased(const Running& r, float progress);
     static void MoveNode(const Running& r, float eased);
+    // Everything of the walk but a move under way: delays, starts, ends and the other kinds.
+    void Advance(std::size_t index, double elapsed);
     void Apply(const Running& r, float progress) const;
     void ApplyEnd(const Running& r) const;
     Component* Owner(const Running& r) const;
