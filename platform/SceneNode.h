@@ -171,11 +171,16 @@ private:
     // any scene until the copied tree is registered.
     Component& AttachCopyOf(const Component& source);
     // A dirty node's descendants are dirty already (a node's cache is only refreshed after its
-    // parent's), so marking stops at the first dirty node and a clean leaf costs one store.
-    void MarkPoseDirty() {
-        if (!_poseDirty) MarkSubtreeDirty();
+    // parent's), so marking stops at the first dirty node and a clean leaf costs one store and a
+    // look at its children. Says whether nodes below this one were marked.
+    bool MarkPoseDirty() {
+        if (_poseDirty) return false;
+        _poseDirty = true;
+        if (_children.empty()) return false;
+        MarkChildrenDirty();
+        return true;
     }
-    void MarkSubtreeDirty();
+    void MarkChildrenDirty();
     void UpdateWorldCache() const;
     void UpdateWorldToLocal() const;
     // The pose math of the hot loops runs on four lanes, x, y, z and one that is ignored: the
@@ -188,13 +193,23 @@ private:
     }
     static Lanes ToLanes(Vec3 v) { return Lanes{v.x, v.y, v.z, 0}; }
     static Vec3 ToVec3(Lanes lanes) { return {lanes[0], lanes[1], lanes[2]}; }
-    Lanes InverseTransformLanes(Lanes world) const {
+    // What turning a world point into this node's space needs: the world origin of the node and
+    // the columns of its world-to-local cache, refreshed first where stale.
+    struct WorldToLocal {
+        Lanes origin;
+        Lanes columns[3];
+        Lanes Turn(Lanes world) const {
+            const Lanes d = world - origin;
+            return columns[0] * d[0] + columns[1] * d[1] + columns[2] * d[2];
+        }
+    };
+    WorldToLocal TakeWorldToLocal() const {
         const Mat4& m = WorldMatrix();
         if (_worldToLocalStale) UpdateWorldToLocal();
-        const Lanes d = world - LoadLanes(&m.m[12]);
-        return LoadLanes(&_worldToLocal[0]) * d[0] + LoadLanes(&_worldToLocal[3]) * d[1] +
-               LoadLanes(&_worldToLocal[6]) * d[2];
+        return {LoadLanes(&m.m[12]),
+                {LoadLanes(&_worldToLocal[0]), LoadLanes(&_worldToLocal[3]), LoadLanes(&_worldToLocal[6])}};
     }
+    Lanes InverseTransformLanes(Lanes world) const { return TakeWorldToLocal().Turn(world); }
     void SetPositionLanes(Lanes world) {
         SetLocalPosition(ToVec3(_parent ? _parent->InverseTransformLanes(world) : world));
     }

@@ -100,8 +100,7 @@ Component& SceneNode::AttachCopyOf(const Component& source) {
 
 // --- pose
 
-void SceneNode::MarkSubtreeDirty() {
-    _poseDirty = true;
+void SceneNode::MarkChildrenDirty() {
     for (const auto& c : _children) c->MarkPoseDirty();
 }
 

@@ -242,10 +242,10 @@ float TweenSystem::Eased(const Running& r, float progress) {
 }
 
 // Lerp on four lanes: the same sums as on a Vec3.
-inline void TweenSystem::MoveNode(const Running& r, float eased) {
+inline void TweenSystem::MoveNode(const Running& r, float eased, SceneGraph::PositionWriter& writer) {
     const SceneGraph::PoseLanes from = SceneGraph::LoadPoseLanes(&r.from.x);
     const SceneGraph::PoseLanes to = SceneGraph::LoadPoseLanes(&r.to.x);
-    SceneGraph::SetPosition(*r.node, from + (to - from) * eased);
+    writer.Write(*r.node, from + (to - from) * eased);
 }
 
 void TweenSystem::Apply(const Running& r, float progress) const {
@@ -253,7 +253,7 @@ void TweenSystem::Apply(const Running& r, float progress) const {
     const Vec3 from{r.from.x, r.from.y, r.from.z}, to{r.to.x, r.to.y, r.to.z};
     switch (r.kind) {
         case Kind::Move:
-            MoveNode(r, e);
+            r.node->SetPosition(Lerp(from, to, e));
             break;
         case Kind::Jump:
         case Kind::LocalJump: {
@@ -315,6 +315,7 @@ void TweenSystem::BeforeLateFrame(float deltaTime) {
     // Game code run from the walk (callbacks, property accessors) may start tweens and so move
     // the array: the pointer is taken again after each such call, and only then.
     const Running* running = _running.data();
+    SceneGraph::PositionWriter writer;
     for (std::size_t i = 0; i < count; ++i) {
         // The nodes lie where the heap put them: asking early hides most of their misses.
         if (i + kTweenPrefetch < count)
@@ -326,11 +327,12 @@ void TweenSystem::BeforeLateFrame(float deltaTime) {
         // Moves under way are nearly all of what runs: the walk writes them without a call.
         if (r.kind == Kind::Move && r.begun && elapsed + kTimeTolerance >= 0 &&
             elapsed + kTimeTolerance < r.duration) {
-            MoveNode(r, Eased(r, Progress(r, elapsed)));
+            MoveNode(r, Eased(r, Progress(r, elapsed)), writer);
             continue;
         }
         Advance(i, elapsed);
         running = _running.data();
+        writer.Forget();
     }
     WakeWaiters();
     Compact();

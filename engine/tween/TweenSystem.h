@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/SceneGraph.h"
 #include "engine/core/WorldSystem.h"
 #include "platform/Object.h"
 #include "platform/Tween.h"
@@ -94,7 +95,7 @@ private:
     Value Read(const Running& r) const;
     static float Progress(const Running& r, double elapsed);
     static float Eased(const Running& r, float progress);
-    static void MoveNode(const Running& r, float eased);
+    static void MoveNode(const Running& r, float eased, SceneGraph::PositionWriter& writer);
     // Everything of the walk but a move under way: delays, starts, ends and the other kinds.
     void Advance(std::size_t index, double elapsed);
     void Apply(const Running& r, float progress) const;

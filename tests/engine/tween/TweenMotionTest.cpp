@@ -98,6 +98,32 @@ TEST_F(TweenTest, AWorldMoveStaysOnItsPathWhileItsAncestorsTurnGrowAndMove) {
     ExpectNear(box.Position(), end);
 }
 
+// Boxes flown off a turned pallet that is itself moved by a tween started between theirs: the
+// box moved after the pallet in the phase lands on its path, the one moved before is carried
+// by the pallet's step of that frame. Each box's world-to-pallet turn must be the pallet's as
+// the walk has left it, even when siblings come one after another.
+TEST_F(TweenTest, SiblingsMovedInWorldSpaceUseTheirParentAsTheWalkLeftIt) {
+    SceneNode& pallet = Scene::CreateNode("pallet");
+    pallet.SetPositionAndRotation({1, 0, 2}, Quat::AngleAxis(35, Vec3::Up()));
+    SceneNode& before = Scene::CreateNode("box before", &pallet);
+    SceneNode& after = Scene::CreateNode("box after", &pallet);
+    before.SetLocalPosition({0, 0.5f, 0});
+    after.SetLocalPosition({0, 1, 0});
+    const Vec3 palletStart = pallet.Position(), palletEnd{7, 0, -1};
+    const Vec3 beforeStart = before.Position(), beforeEnd{-3, 2, 4};
+    const Vec3 afterStart = after.Position(), afterEnd{5, 3, 5};
+    Tweens::Move(before, beforeEnd, 1).SetEase(EaseCurve::Linear);
+    Tweens::Move(pallet, palletEnd, 1).SetEase(EaseCurve::Linear);
+    Tweens::Move(after, afterEnd, 1).SetEase(EaseCurve::Linear);
+    auto at = [](Vec3 from, Vec3 to, int frame) { return Lerp(from, to, static_cast<float>(frame) / 60); };
+    for (int frame = 1; frame <= 59; ++frame) {
+        Frames(1);
+        const Vec3 palletStep = at(palletStart, palletEnd, frame) - at(palletStart, palletEnd, frame - 1);
+        ExpectNear(after.Position(), at(afterStart, afterEnd, frame), 1e-3f);
+        ExpectNear(before.Position(), at(beforeStart, beforeEnd, frame) + palletStep, 1e-3f);
+    }
+}
+
 struct TurnCase {
     float fromYaw, toYaw, halfwayYaw;
 };
