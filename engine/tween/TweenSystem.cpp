@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "engine/core/Assert.h"
 #include "engine/core/SceneGraph.h"
@@ -31,6 +33,7 @@ float Seconds(float seconds) {
 
 TweenSystem::TweenSystem() : _clock(World::Current().GetClock()), _slots(1), _waiters(1) {
     _running.reserve(kInitialCapacity);
+    _rest.reserve(kInitialCapacity);
     _slots.reserve(kInitialCapacity);
     _freeSlots.reserve(kInitialCapacity);
     _wake.reserve(kInitialCapacity);
@@ -51,7 +54,7 @@ Tween TweenSystem::StartJump(Kind kind, SceneNode& node, Vec3 to, float jumpPowe
     PY_ASSERT(jumpCount >= 1 && jumpCount <= UINT8_MAX, "a jump makes from 1 to 255 hops");
     Tween tween = Start(kind, node, {to.x, to.y, to.z, 0}, duration);
     Running& r = _running.back();
-    r.jumpPower = jumpPower;
+    _rest.back().jumpPower = jumpPower;
     r.jumpCount = static_cast<std::uint8_t>(jumpCount);
     return tween;
 }
@@ -93,16 +96,15 @@ Tween TweenSystem::Start(Kind kind, SceneNode& node, Value to, float duration, C
     first = slot;
 
     Running& r = _running.emplace_back();
+    _rest.push_back({.slot = slot});
     r.node = &node;
     r.beginTime = _clock.time;
     r.duration = Seconds(duration);
-    r.to = to;
-    r.jumpPower = 0;
+    SetTo(r, to);
     r.jumpCount = 1;
     r.kind = kind;
     r.ease = kDefaultEaseIndex;
-    r.slot = slot;
-    r.from = Read(r);
+    SetFrom(r, Read(r));
     r.begun = true;
     ++_activeCount;
     return {slot, s.generation};
@@ -149,11 +151,11 @@ void TweenSystem::ChangeEndValue(Tween tween, Vec3 to, float duration) {
     PY_ASSERT(r->kind != Kind::Property, "a property tween has a float end value");
     if (r->kind == Kind::LocalRotate) {
         Quat q = Quat::Euler(to);
-        r->to = {q.x, q.y, q.z, q.w};
+        SetTo(*r, {q.x, q.y, q.z, q.w});
     } else {
-        r->to = {to.x, to.y, to.z, 0};
+        SetTo(*r, {to.x, to.y, to.z, 0});
     }
-    r->from = Read(*r);
+    SetFrom(*r, Read(*r));
     r->begun = true;
     r->beginTime = _clock.time;
     r->duration = Seconds(duration);
@@ -205,7 +207,7 @@ bool TweenSystem::IsTweening(const SceneNode& node) const {
 // --- values
 
 Component* TweenSystem::Owner(const Running& r) const {
-    return static_cast<Component*>(Object::Resolve(_slots[r.slot].owner));
+    return static_cast<Component*>(Object::Resolve(_slots[RestOf(r).slot].owner));
 }
 
 TweenSystem::Value TweenSystem::Read(const Running& r) const {
@@ -228,9 +230,19 @@ TweenSystem::Value TweenSystem::Read(const Running& r) const {
             return {s.x, s.y, s.z, 0};
         }
         case Kind::Property:
-            return {_slots[r.slot].property.read(*Owner(r)), 0, 0, 0};
+            return {_slots[RestOf(r).slot].property.read(*Owner(r)), 0, 0, 0};
     }
     return {};
+}
+
+void TweenSystem::SetFrom(Running& r, Value from) {
+    r.from = {from.x, from.y, from.z};
+    RestOf(r).fromW = from.w;
+}
+
+void TweenSystem::SetTo(Running& r, Value to) {
+    r.to = {to.x, to.y, to.z};
+    RestOf(r).toW = to.w;
 }
 
 float TweenSystem::Progress(const Running& r, double elapsed) {
@@ -242,9 +254,17 @@ float TweenSystem::Eased(const Running& r, float progress) {
 }
 
 // Lerp on four lanes: the same sums as on a Vec3.
+// The record's bytes from a point on, as four lanes: the point and the float after it.
+SceneGraph::PoseLanes TweenSystem::LanesAt(const Running& r, std::size_t offset) {
+    SceneGraph::PoseLanes lanes;
+    std::memcpy(&lanes, reinterpret_cast<const unsigned char*>(&r) + offset, sizeof lanes);
+    return lanes;
+}
+
 inline void TweenSystem::MoveNode(const Running& r, float eased, SceneGraph::PositionWriter& writer) {
-    const SceneGraph::PoseLanes from = SceneGraph::LoadPoseLanes(&r.from.x);
-    const SceneGraph::PoseLanes to = SceneGraph::LoadPoseLanes(&r.to.x);
+    static_assert(offsetof(Running, to) + sizeof(SceneGraph::PoseLanes) <= sizeof(Running));
+    const SceneGraph::PoseLanes from = LanesAt(r, offsetof(Running, from));
+    const SceneGraph::PoseLanes to = LanesAt(r, offsetof(Running, to));
     writer.Write(*r.node, from + (to - from) * eased);
 }
 
@@ -261,7 +281,7 @@ void TweenSystem::Apply(const Running& r, float progress) const {
             // duration whatever the ease does to the path beneath it.
             const float hops = progress * static_cast<float>(r.jumpCount);
             const float phase = hops - std::floor(hops);
-            const Vec3 p = Lerp(from, to, e) + Vec3::Up() * (4 * r.jumpPower * phase * (1 - phase));
+            const Vec3 p = Lerp(from, to, e) + Vec3::Up() * (4 * RestOf(r).jumpPower * phase * (1 - phase));
             if (r.kind == Kind::Jump) {
                 r.node->SetPosition(p);
             } else {
@@ -270,14 +290,14 @@ void TweenSystem::Apply(const Running& r, float progress) const {
             break;
         }
         case Kind::LocalRotate:
-            r.node->SetLocalRotation(
-                Quat::Slerp({r.from.x, r.from.y, r.from.z, r.from.w}, {r.to.x, r.to.y, r.to.z, r.to.w}, e));
+            r.node->SetLocalRotation(Quat::Slerp({r.from.x, r.from.y, r.from.z, RestOf(r).fromW},
+                                                 {r.to.x, r.to.y, r.to.z, RestOf(r).toW}, e));
             break;
         case Kind::Scale:
             r.node->SetLocalScale(Lerp(from, to, e));
             break;
         case Kind::Property:
-            _slots[r.slot].property.write(*Owner(r), Lerp(r.from.x, r.to.x, e));
+            _slots[RestOf(r).slot].property.write(*Owner(r), Lerp(r.from.x, r.to.x, e));
             break;
     }
 }
@@ -294,13 +314,13 @@ void TweenSystem::ApplyEnd(const Running& r) const {
             r.node->SetLocalPosition(to);
             break;
         case Kind::LocalRotate:
-            r.node->SetLocalRotation({r.to.x, r.to.y, r.to.z, r.to.w});
+            r.node->SetLocalRotation({r.to.x, r.to.y, r.to.z, RestOf(r).toW});
             break;
         case Kind::Scale:
             r.node->SetLocalScale(to);
             break;
         case Kind::Property:
-            _slots[r.slot].property.write(*Owner(r), r.to.x);
+            _slots[RestOf(r).slot].property.write(*Owner(r), r.to.x);
             break;
     }
 }
@@ -341,14 +361,14 @@ void TweenSystem::BeforeLateFrame(float deltaTime) {
 void TweenSystem::Advance(std::size_t index, double elapsed) {
     Running& r = _running[index];
     if (r.kind == Kind::Property && !Owner(r)) {
-        End(r.slot);  // its component was destroyed on its own
+        End(_rest[index].slot);  // its component was destroyed on its own
         return;
     }
     if (elapsed + kTimeTolerance < 0) return;  // still in its delay
     if (!r.begun) {
         const Value from = Read(r);
         Running& begun = _running[index];  // a property's reader may have started tweens
-        begun.from = from;
+        SetFrom(begun, from);
         begun.begun = true;
     }
     const Running& current = _running[index];
@@ -362,7 +382,7 @@ void TweenSystem::Advance(std::size_t index, double elapsed) {
 void TweenSystem::Complete(std::size_t index) {
     const Running& r = _running[index];
     ApplyEnd(r);
-    const std::uint32_t slot = r.slot;
+    const std::uint32_t slot = _rest[index].slot;
     // Taken out first: the callback may start tweens, which can move the slot storage.
     TweenCallback callback = std::move(_slots[slot].onComplete);
     End(slot);
@@ -408,11 +428,13 @@ void TweenSystem::Compact() {
         if (!_running[i].node) continue;
         if (kept != i) {
             _running[kept] = _running[i];
-            _slots[_running[kept].slot].running = static_cast<std::uint32_t>(kept);
+            _rest[kept] = _rest[i];
+            _slots[_rest[kept].slot].running = static_cast<std::uint32_t>(kept);
         }
         ++kept;
     }
     _running.erase(_running.begin() + static_cast<std::ptrdiff_t>(kept), _running.end());
+    _rest.erase(_rest.begin() + static_cast<std::ptrdiff_t>(kept), _rest.end());
     _ended = 0;
 }
 
