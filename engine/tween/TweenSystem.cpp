@@ -104,10 +104,14 @@ Tween TweenSystem::Start(Kind kind, SceneNode& node, Value to, float duration, C
     r.jumpCount = 1;
     r.kind = kind;
     r.ease = kDefaultEaseIndex;
-    SetFrom(r, Read(r));
-    r.begun = true;
+    const std::size_t index = _running.size() - 1;
+    const Value from = Read(r);
+    // A property's reader is game code: it may have started tweens, moving both arrays.
+    Running& started = _running[index];
+    SetFrom(started, from);
+    started.begun = true;
     ++_activeCount;
-    return {slot, s.generation};
+    return {slot, _slots[slot].generation};
 }
 
 // --- changing a running tween

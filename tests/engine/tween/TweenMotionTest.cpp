@@ -245,4 +245,30 @@ TEST_F(TweenTest, PropertyTweenDrivesAComponentFloat) {
     EXPECT_EQ(done, 1);
 }
 
+// A property whose reader starts tweens, enough to move the tween arrays each time it is read.
+class Crowded : public Component {
+public:
+    float alpha = 0.5f;
+    static constexpr TweenFloatProperty kAlpha{
+        [](const Component& c) {
+            for (int i = 0; i < 300; ++i) Tweens::Move(c.Node(), {1, 0, 0}, 10);
+            return static_cast<const Crowded&>(c).alpha;
+        },
+        [](Component& c, float value) { static_cast<Crowded&>(c).alpha = value; },
+    };
+};
+
+// The start value is read when the tween starts and again when its delay is over, in the tween
+// phase; it must land in the tween even when the reader moved the arrays meanwhile.
+TEST_F(TweenTest, APropertyReaderThatStartsTweensKeepsTheStartValue) {
+    Crowded& crowded = Scene::CreateNode("crowded").AddComponent<Crowded>();
+    Tweens::Property(crowded, Crowded::kAlpha, 1, 0.5f).SetEase(EaseCurve::Linear).SetDelay(0.25f);
+    Frames(15);
+    EXPECT_EQ(crowded.alpha, 0.5f);
+    Frames(15);
+    EXPECT_NEAR(crowded.alpha, 0.75f, 1e-3);
+    Frames(15);
+    EXPECT_EQ(crowded.alpha, 1.0f);
+}
+
 }  // namespace
