@@ -4,6 +4,7 @@
 // Y is up; forward is local +Z, right is local +X.
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,9 +79,7 @@ public:
         WorldMatrix();
         return _lossyScale;
     }
-    void SetPosition(Vec3 worldPosition) {
-        SetLocalPosition(_parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition);
-    }
+    void SetPosition(Vec3 worldPosition) { SetPositionLanes(ToLanes(worldPosition)); }
     void SetRotation(Quat worldRotation);
     void SetPositionAndRotation(Vec3 worldPosition, Quat worldRotation);
     const Mat4& WorldMatrix() const {
@@ -92,12 +91,7 @@ public:
     Vec3 Up() const { return Rotation() * Vec3::Up(); }
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().TransformPoint(local); }
     // An axis whose scale is (nearly) zero maps every point to 0 on that axis.
-    Vec3 InverseTransformPoint(Vec3 world) const {
-        const Mat4& m = WorldMatrix();
-        if (_worldToLocalStale) UpdateWorldToLocal();
-        const Vec3 d = world - Vec3{m.m[12], m.m[13], m.m[14]};
-        return {Dot(_worldToLocal[0], d), Dot(_worldToLocal[1], d), Dot(_worldToLocal[2], d)};
-    }
+    Vec3 InverseTransformPoint(Vec3 world) const { return ToVec3(InverseTransformLanes(ToLanes(world))); }
     // Turns the node so that its forward points at `target`.
     void LookAt(Vec3 target, Vec3 up = Vec3::Up());
 
@@ -177,13 +171,48 @@ private:
     // any scene until the copied tree is registered.
     Component& AttachCopyOf(const Component& source);
     // A dirty node's descendants are dirty already (a node's cache is only refreshed after its
-    // parent's), so marking stops at the first dirty node and a clean leaf costs one store.
-    void MarkPoseDirty() {
-        if (!_poseDirty) MarkSubtreeDirty();
+    // parent's), so marking stops at the first dirty node and a clean leaf costs one store and a
+    // look at its children. Says whether nodes below this one were marked.
+    bool MarkPoseDirty() {
+        if (_poseDirty) return false;
+        _poseDirty = true;
+        if (_children.empty()) return false;
+        MarkChildrenDirty();
+        return true;
     }
-    void MarkSubtreeDirty();
+    void MarkChildrenDirty();
     void UpdateWorldCache() const;
     void UpdateWorldToLocal() const;
+    // The pose math of the hot loops runs on four lanes, x, y, z and one that is ignored: the
+    // same sums in the same order as on three floats, without the shuffles between them.
+    using Lanes = float __attribute__((vector_size(16)));
+    static Lanes LoadLanes(const float* four) {
+        Lanes lanes;
+        std::memcpy(&lanes, four, sizeof lanes);
+        return lanes;
+    }
+    static Lanes ToLanes(Vec3 v) { return Lanes{v.x, v.y, v.z, 0}; }
+    static Vec3 ToVec3(Lanes lanes) { return {lanes[0], lanes[1], lanes[2]}; }
+    // What turning a world point into this node's space needs: the world origin of the node and
+    // the columns of its world-to-local cache, refreshed first where stale.
+    struct WorldToLocal {
+        Lanes origin;
+        Lanes columns[3];
+        Lanes Turn(Lanes world) const {
+            const Lanes d = world - origin;
+            return columns[0] * d[0] + columns[1] * d[1] + columns[2] * d[2];
+        }
+    };
+    WorldToLocal TakeWorldToLocal() const {
+        const Mat4& m = WorldMatrix();
+        if (_worldToLocalStale) UpdateWorldToLocal();
+        return {LoadLanes(&m.m[12]),
+                {LoadLanes(&_worldToLocal[0]), LoadLanes(&_worldToLocal[3]), LoadLanes(&_worldToLocal[6])}};
+    }
+    Lanes InverseTransformLanes(Lanes world) const { return TakeWorldToLocal().Turn(world); }
+    void SetPositionLanes(Lanes world) {
+        SetLocalPosition(ToVec3(_parent ? _parent->InverseTransformLanes(world) : world));
+    }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) return;
@@ -212,8 +241,9 @@ private:
     mutable Mat4 _world;
     mutable Quat _worldRotation;
     mutable Vec3 _lossyScale{1, 1, 1};
-    // The rows of the inverse world rotation with the inverse lossy scale (0 for a zero axis)
-    // folded in, for turning world points into this node's space; worked out at the first such
-    // turn after each refresh, as most nodes never need them.
-    mutable Vec3 _worldToLocal[3];
+    // The inverse world rotation with the inverse lossy scale (0 for a zero axis) folded in, for
+    // turning world points into this node's space; worked out at the first such turn after each
+    // refresh, as most nodes never need it. Nine floats by column and one more, so that each
+    // column loads as four lanes (the fourth is ignored) and the node stays in its size class.
+    mutable float _worldToLocal[10];
 };

@@ -4,9 +4,27 @@
 
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace engine {
 namespace {
 constexpr std::size_t kChunkBytes = 16 * 1024;
+// Chunks are cut from slabs of one huge page. A hundred thousand nodes span 33 MB: on 4 KiB
+// pages a loop over them misses the TLB every dozen nodes, which cost the tween phase and the
+// pose loops more than their cache misses did.
+constexpr std::size_t kSlabBytes = std::size_t{2} << 20;
+static_assert(kSlabBytes % kChunkBytes == 0, "a slab is cut into whole chunks");
+
+unsigned char* NewSlab() {
+    void* slab = ::operator new (kSlabBytes, std::align_val_t{kSlabBytes});
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    // Only advice: where the kernel has no huge page to give, the slab keeps small ones.
+    madvise(slab, kSlabBytes, MADV_HUGEPAGE);
+#endif
+    return static_cast<unsigned char*>(slab);
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t kRedzone = 16;  // poisoned gap after each block
@@ -41,11 +59,10 @@ void SetNext(Block* block, Block* next) {
 BlockPool::BlockPool(std::size_t quarantine) : _quarantine(quarantine) {}
 
 BlockPool::~BlockPool() {
-    for (SizeClass& cls : _classes)
-        for (unsigned char* chunk : cls.chunks) {
-            ASAN_UNPOISON_MEMORY_REGION(chunk, kChunkBytes);
-            ::operator delete(chunk);
-        }
+    for (unsigned char* slab : _slabs) {
+        ASAN_UNPOISON_MEMORY_REGION(slab, kSlabBytes);
+        ::operator delete (slab, std::align_val_t{kSlabBytes});
+    }
 }
 
 BlockPool& BlockPool::Shared() {
@@ -99,13 +116,7 @@ void* BlockPool::Carve(SizeClass& cls, std::size_t blockSize) {
     const std::size_t stride = blockSize + kRedzone;
     if (static_cast<std::size_t>(cls.end - cls.next) < stride) {
         if (cls.next) ++cls.current;
-        if (cls.current == cls.chunks.size()) {
-            auto* chunk = static_cast<unsigned char*>(::operator new(kChunkBytes));
-            ASAN_POISON_MEMORY_REGION(chunk, kChunkBytes);
-            cls.chunks.push_back(chunk);
-            ++_usage.heapAllocations;
-            _usage.chunkBytes += kChunkBytes;
-        }
+        if (cls.current == cls.chunks.size()) cls.chunks.push_back(NewChunk());
         cls.next = cls.chunks[cls.current];
         cls.end = cls.next + kChunkBytes / stride * stride;
     }
@@ -113,6 +124,21 @@ void* BlockPool::Carve(SizeClass& cls, std::size_t blockSize) {
     cls.next += stride;
     ++cls.carved;
     return block;
+}
+
+unsigned char* BlockPool::NewChunk() {
+    if (_slabNext == _slabEnd) {
+        unsigned char* slab = NewSlab();
+        ASAN_POISON_MEMORY_REGION(slab, kSlabBytes);
+        _slabs.push_back(slab);
+        _slabNext = slab;
+        _slabEnd = slab + kSlabBytes;
+        ++_usage.heapAllocations;
+        _usage.chunkBytes += kSlabBytes;
+    }
+    unsigned char* chunk = _slabNext;
+    _slabNext += kChunkBytes;
+    return chunk;
 }
 
 void BlockPool::StartOver(SizeClass& cls) {

@@ -6,7 +6,9 @@
 // items, boxes and notes stop going to the heap once the pool has grown to their peak. When
 // every block of a class is free again (a world or a level torn down whole), carving starts
 // over from the class's first chunk, so what is made next is in address order again instead
-// of in the order the last objects died.
+// of in the order the last objects died. The chunks of every class are cut from slabs of one
+// 2 MiB huge page (where the system gives them), so long loops over many objects do not spend
+// their time on TLB misses.
 //
 // One pool serves the whole process (Shared()), like the object table: templates and their
 // nodes may be made before a world and outlive it, and blocks are returned one by one, so
@@ -34,8 +36,8 @@ public:
 
     struct Usage {
         std::size_t blocksInUse = 0;        // pooled blocks handed out and not yet freed
-        std::size_t chunkBytes = 0;         // memory the pool holds for its blocks
-        std::uint64_t heapAllocations = 0;  // chunks, plus blocks too large to pool
+        std::size_t chunkBytes = 0;         // memory the pool holds for its blocks (its slabs)
+        std::uint64_t heapAllocations = 0;  // slabs, plus blocks too large to pool
     };
 
     explicit BlockPool(std::size_t quarantine);
@@ -75,9 +77,13 @@ private:
     static std::size_t BlockSize(std::size_t size) { return (ClassOf(size) + 1) * kGranule; }
     static void* TakeFree(SizeClass& cls);
     void* Carve(SizeClass& cls, std::size_t blockSize);
+    unsigned char* NewChunk();
     static void StartOver(SizeClass& cls);
 
     const std::size_t _quarantine;
+    std::vector<unsigned char*> _slabs;
+    unsigned char* _slabNext = nullptr;  // the part of the last slab not cut into chunks yet
+    unsigned char* _slabEnd = nullptr;
     std::array<SizeClass, kLargestPooledBlock / kGranule> _classes{};
     Usage _usage;
 };

@@ -49,6 +49,37 @@ public:
         Prefetch(reinterpret_cast<const char*>(&node._children + 1) - 1);
     }
 
+    // Points on four lanes (the fourth ignored), for the engine's pose loops.
+    using PoseLanes = SceneNode::Lanes;
+    static PoseLanes LoadPoseLanes(const float* four) { return SceneNode::LoadLanes(four); }
+
+    // SceneNode::SetPosition for a loop over many nodes, as the tween phase runs. Siblings come
+    // one after another (the boxes of one stack), so the parent's world-to-local turn is kept from
+    // one write to the next for as long as no write can have moved that parent: only marking a
+    // node with children dirty can (a clean parent has clean ancestors), so the turn survives
+    // writes to leaves and to dirty nodes. Anything else that may touch poses in between (game
+    // code, other setters) must be followed by Forget.
+    class PositionWriter {
+    public:
+        void Write(SceneNode& node, PoseLanes world) {
+            PoseLanes local = world;
+            if (const SceneNode* parent = node._parent) {
+                if (parent != _parent) {
+                    _turn = parent->TakeWorldToLocal();
+                    _parent = parent;
+                }
+                local = _turn.Turn(world);
+            }
+            node._localPosition = SceneNode::ToVec3(local);
+            if (node.MarkPoseDirty()) Forget();
+        }
+        void Forget() { _parent = nullptr; }
+
+    private:
+        const SceneNode* _parent = nullptr;
+        SceneNode::WorldToLocal _turn{};
+    };
+
     // Lifecycle entry points used by SceneNode and Component.
     void ActiveChanged(SceneNode& node, bool wasActiveInHierarchy);
     void ComponentAttached(Component& component);

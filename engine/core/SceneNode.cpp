@@ -100,8 +100,7 @@ Component& SceneNode::AttachCopyOf(const Component& source) {
 
 // --- pose
 
-void SceneNode::MarkSubtreeDirty() {
-    _poseDirty = true;
+void SceneNode::MarkChildrenDirty() {
     for (const auto& c : _children) c->MarkPoseDirty();
 }
 
@@ -123,9 +122,15 @@ void SceneNode::UpdateWorldCache() const {
 void SceneNode::UpdateWorldToLocal() const {
     auto inverse = [](float s) { return std::fabs(s) > 1e-9f ? 1 / s : 0.0f; };
     // Row i of the inverse rotation is the world rotation's axis i.
-    _worldToLocal[0] = (_worldRotation * Vec3::Right()) * inverse(_lossyScale.x);
-    _worldToLocal[1] = (_worldRotation * Vec3::Up()) * inverse(_lossyScale.y);
-    _worldToLocal[2] = (_worldRotation * Vec3::Forward()) * inverse(_lossyScale.z);
+    const Vec3 rows[3] = {(_worldRotation * Vec3::Right()) * inverse(_lossyScale.x),
+                          (_worldRotation * Vec3::Up()) * inverse(_lossyScale.y),
+                          (_worldRotation * Vec3::Forward()) * inverse(_lossyScale.z)};
+    for (int row = 0; row < 3; ++row) {
+        _worldToLocal[row] = rows[row].x;
+        _worldToLocal[3 + row] = rows[row].y;
+        _worldToLocal[6 + row] = rows[row].z;
+    }
+    _worldToLocal[9] = 0;
     _worldToLocalStale = false;
 }
 

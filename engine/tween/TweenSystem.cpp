@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "engine/core/Assert.h"
 #include "engine/core/SceneGraph.h"
@@ -16,6 +18,9 @@ namespace {
 // the same frame end in the same frame despite the rounding of summed frame times.
 constexpr double kTimeTolerance = 1e-5;
 constexpr std::size_t kInitialCapacity = 256;
+// How many tweens ahead the walk asks for the node: at 100,000 tweens a node comes from the
+// far end of the cache hierarchy, and 8 tweens (the engine's usual distance) are too few to hide it.
+constexpr std::size_t kTweenPrefetch = 2 * kPrefetchDistance;
 constexpr auto kDefaultEaseIndex = static_cast<std::uint8_t>(kDefaultEase);
 
 // Negative, NaN and infinite seconds (a division by a zero in the content) count as none:
@@ -28,6 +33,7 @@ float Seconds(float seconds) {
 
 TweenSystem::TweenSystem() : _clock(World::Current().GetClock()), _slots(1), _waiters(1) {
     _running.reserve(kInitialCapacity);
+    _rest.reserve(kInitialCapacity);
     _slots.reserve(kInitialCapacity);
     _freeSlots.reserve(kInitialCapacity);
     _wake.reserve(kInitialCapacity);
@@ -48,7 +54,7 @@ Tween TweenSystem::StartJump(Kind kind, SceneNode& node, Vec3 to, float jumpPowe
     PY_ASSERT(jumpCount >= 1 && jumpCount <= UINT8_MAX, "a jump makes from 1 to 255 hops");
     Tween tween = Start(kind, node, {to.x, to.y, to.z, 0}, duration);
     Running& r = _running.back();
-    r.jumpPower = jumpPower;
+    _rest.back().jumpPower = jumpPower;
     r.jumpCount = static_cast<std::uint8_t>(jumpCount);
     return tween;
 }
@@ -90,19 +96,22 @@ Tween TweenSystem::Start(Kind kind, SceneNode& node, Value to, float duration, C
     first = slot;
 
     Running& r = _running.emplace_back();
+    _rest.push_back({.slot = slot});
     r.node = &node;
     r.beginTime = _clock.time;
     r.duration = Seconds(duration);
-    r.to = to;
-    r.jumpPower = 0;
+    SetTo(r, to);
     r.jumpCount = 1;
     r.kind = kind;
     r.ease = kDefaultEaseIndex;
-    r.slot = slot;
-    r.from = Read(r);
-    r.begun = true;
+    const std::size_t index = _running.size() - 1;
+    const Value from = Read(r);
+    // A property's reader is game code: it may have started tweens, moving both arrays.
+    Running& started = _running[index];
+    SetFrom(started, from);
+    started.begun = true;
     ++_activeCount;
-    return {slot, s.generation};
+    return {slot, _slots[slot].generation};
 }
 
 // --- changing a running tween
@@ -146,11 +155,11 @@ void TweenSystem::ChangeEndValue(Tween tween, Vec3 to, float duration) {
     PY_ASSERT(r->kind != Kind::Property, "a property tween has a float end value");
     if (r->kind == Kind::LocalRotate) {
         Quat q = Quat::Euler(to);
-        r->to = {q.x, q.y, q.z, q.w};
+        SetTo(*r, {q.x, q.y, q.z, q.w});
     } else {
-        r->to = {to.x, to.y, to.z, 0};
+        SetTo(*r, {to.x, to.y, to.z, 0});
     }
-    r->from = Read(*r);
+    SetFrom(*r, Read(*r));
     r->begun = true;
     r->beginTime = _clock.time;
     r->duration = Seconds(duration);
@@ -202,7 +211,7 @@ bool TweenSystem::IsTweening(const SceneNode& node) const {
 // --- values
 
 Component* TweenSystem::Owner(const Running& r) const {
-    return static_cast<Component*>(Object::Resolve(_slots[r.slot].owner));
+    return static_cast<Component*>(Object::Resolve(_slots[RestOf(r).slot].owner));
 }
 
 TweenSystem::Value TweenSystem::Read(const Running& r) const {
@@ -225,17 +234,42 @@ TweenSystem::Value TweenSystem::Read(const Running& r) const {
             return {s.x, s.y, s.z, 0};
         }
         case Kind::Property:
-            return {_slots[r.slot].property.read(*Owner(r)), 0, 0, 0};
+            return {_slots[RestOf(r).slot].property.read(*Owner(r)), 0, 0, 0};
     }
     return {};
+}
+
+void TweenSystem::SetFrom(Running& r, Value from) {
+    r.from = {from.x, from.y, from.z};
+    RestOf(r).fromW = from.w;
+}
+
+void TweenSystem::SetTo(Running& r, Value to) {
+    r.to = {to.x, to.y, to.z};
+    RestOf(r).toW = to.w;
+}
+
+float TweenSystem::Progress(const Running& r, double elapsed) {
+    return std::max(0.0f, static_cast<float>(elapsed)) / r.duration;
 }
 
 float TweenSystem::Eased(const Running& r, float progress) {
     return r.ease == kDefaultEaseIndex ? EaseOutQuad(progress) : kEaseFunctions[r.ease](progress);
 }
 
-inline void TweenSystem::MoveNode(const Running& r, float eased) {
-    r.node->SetPosition(Lerp(Vec3{r.from.x, r.from.y, r.from.z}, Vec3{r.to.x, r.to.y, r.to.z}, eased));
+// Lerp on four lanes: the same sums as on a Vec3.
+// The record's bytes from a point on, as four lanes: the point and the float after it.
+SceneGraph::PoseLanes TweenSystem::LanesAt(const Running& r, std::size_t offset) {
+    SceneGraph::PoseLanes lanes;
+    std::memcpy(&lanes, reinterpret_cast<const unsigned char*>(&r) + offset, sizeof lanes);
+    return lanes;
+}
+
+inline void TweenSystem::MoveNode(const Running& r, float eased, SceneGraph::PositionWriter& writer) {
+    static_assert(offsetof(Running, to) + sizeof(SceneGraph::PoseLanes) <= sizeof(Running));
+    const SceneGraph::PoseLanes from = LanesAt(r, offsetof(Running, from));
+    const SceneGraph::PoseLanes to = LanesAt(r, offsetof(Running, to));
+    writer.Write(*r.node, from + (to - from) * eased);
 }
 
 void TweenSystem::Apply(const Running& r, float progress) const {
@@ -243,7 +277,7 @@ void TweenSystem::Apply(const Running& r, float progress) const {
     const Vec3 from{r.from.x, r.from.y, r.from.z}, to{r.to.x, r.to.y, r.to.z};
     switch (r.kind) {
         case Kind::Move:
-            MoveNode(r, e);
+            r.node->SetPosition(Lerp(from, to, e));
             break;
         case Kind::Jump:
         case Kind::LocalJump: {
@@ -251,7 +285,7 @@ void TweenSystem::Apply(const Running& r, float progress) const {
             // duration whatever the ease does to the path beneath it.
             const float hops = progress * static_cast<float>(r.jumpCount);
             const float phase = hops - std::floor(hops);
-            const Vec3 p = Lerp(from, to, e) + Vec3::Up() * (4 * r.jumpPower * phase * (1 - phase));
+            const Vec3 p = Lerp(from, to, e) + Vec3::Up() * (4 * RestOf(r).jumpPower * phase * (1 - phase));
             if (r.kind == Kind::Jump) {
                 r.node->SetPosition(p);
             } else {
@@ -260,14 +294,14 @@ void TweenSystem::Apply(const Running& r, float progress) const {
             break;
         }
         case Kind::LocalRotate:
-            r.node->SetLocalRotation(
-                Quat::Slerp({r.from.x, r.from.y, r.from.z, r.from.w}, {r.to.x, r.to.y, r.to.z, r.to.w}, e));
+            r.node->SetLocalRotation(Quat::Slerp({r.from.x, r.from.y, r.from.z, RestOf(r).fromW},
+                                                 {r.to.x, r.to.y, r.to.z, RestOf(r).toW}, e));
             break;
         case Kind::Scale:
             r.node->SetLocalScale(Lerp(from, to, e));
             break;
         case Kind::Property:
-            _slots[r.slot].property.write(*Owner(r), Lerp(r.from.x, r.to.x, e));
+            _slots[RestOf(r).slot].property.write(*Owner(r), Lerp(r.from.x, r.to.x, e));
             break;
     }
 }
@@ -284,13 +318,13 @@ void TweenSystem::ApplyEnd(const Running& r) const {
             r.node->SetLocalPosition(to);
             break;
         case Kind::LocalRotate:
-            r.node->SetLocalRotation({r.to.x, r.to.y, r.to.z, r.to.w});
+            r.node->SetLocalRotation({r.to.x, r.to.y, r.to.z, RestOf(r).toW});
             break;
         case Kind::Scale:
             r.node->SetLocalScale(to);
             break;
         case Kind::Property:
-            _slots[r.slot].property.write(*Owner(r), r.to.x);
+            _slots[RestOf(r).slot].property.write(*Owner(r), r.to.x);
             break;
     }
 }
@@ -302,43 +336,57 @@ void TweenSystem::BeforeLateFrame(float deltaTime) {
     const double now = _clock.time;
     // Tweens started by callbacks are appended behind `count` and first move next frame.
     const std::size_t count = _running.size();
+    // Game code run from the walk (callbacks, property accessors) may start tweens and so move
+    // the array: the pointer is taken again after each such call, and only then.
+    const Running* running = _running.data();
+    SceneGraph::PositionWriter writer;
     for (std::size_t i = 0; i < count; ++i) {
         // The nodes lie where the heap put them: asking early hides most of their misses.
-        if (i + kPrefetchDistance < count)
-            if (const SceneNode* ahead = _running[i + kPrefetchDistance].node)
+        if (i + kTweenPrefetch < count)
+            if (const SceneNode* ahead = running[i + kTweenPrefetch].node)
                 SceneGraph::PrefetchPoseForWrite(*ahead);
-        Running& r = _running[i];
+        const Running& r = running[i];
         if (!r.node) continue;
-        if (r.kind == Kind::Property && !Owner(r)) {
-            End(r.slot);  // its component was destroyed on its own
-            continue;
-        }
         const double elapsed = now - r.beginTime;
-        if (elapsed + kTimeTolerance < 0) continue;  // still in its delay
-        if (!r.begun) {
-            r.from = Read(r);
-            r.begun = true;
-        }
-        if (elapsed + kTimeTolerance >= r.duration) {
-            Complete(i);
+        // Moves under way are nearly all of what runs: the walk writes them without a call.
+        if (r.kind == Kind::Move && r.begun && elapsed + kTimeTolerance >= 0 &&
+            elapsed + kTimeTolerance < r.duration) {
+            MoveNode(r, Eased(r, Progress(r, elapsed)), writer);
             continue;
         }
-        const float progress = std::max(0.0f, static_cast<float>(elapsed)) / r.duration;
-        // Moves are most of what runs: the walk writes them without a call.
-        if (r.kind == Kind::Move) {
-            MoveNode(r, Eased(r, progress));
-        } else {
-            Apply(r, progress);
-        }
+        Advance(i, elapsed);
+        running = _running.data();
+        writer.Forget();
     }
     WakeWaiters();
     Compact();
 }
 
+void TweenSystem::Advance(std::size_t index, double elapsed) {
+    Running& r = _running[index];
+    if (r.kind == Kind::Property && !Owner(r)) {
+        End(_rest[index].slot);  // its component was destroyed on its own
+        return;
+    }
+    if (elapsed + kTimeTolerance < 0) return;  // still in its delay
+    if (!r.begun) {
+        const Value from = Read(r);
+        Running& begun = _running[index];  // a property's reader may have started tweens
+        SetFrom(begun, from);
+        begun.begun = true;
+    }
+    const Running& current = _running[index];
+    if (elapsed + kTimeTolerance >= current.duration) {
+        Complete(index);
+    } else {
+        Apply(current, Progress(current, elapsed));
+    }
+}
+
 void TweenSystem::Complete(std::size_t index) {
     const Running& r = _running[index];
     ApplyEnd(r);
-    const std::uint32_t slot = r.slot;
+    const std::uint32_t slot = _rest[index].slot;
     // Taken out first: the callback may start tweens, which can move the slot storage.
     TweenCallback callback = std::move(_slots[slot].onComplete);
     End(slot);
@@ -384,11 +432,13 @@ void TweenSystem::Compact() {
         if (!_running[i].node) continue;
         if (kept != i) {
             _running[kept] = _running[i];
-            _slots[_running[kept].slot].running = static_cast<std::uint32_t>(kept);
+            _rest[kept] = _rest[i];
+            _slots[_rest[kept].slot].running = static_cast<std::uint32_t>(kept);
         }
         ++kept;
     }
     _running.erase(_running.begin() + static_cast<std::ptrdiff_t>(kept), _running.end());
+    _rest.erase(_rest.begin() + static_cast<std::ptrdiff_t>(kept), _rest.end());
     _ended = 0;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/SceneGraph.h"
 #include "engine/core/WorldSystem.h"
 #include "platform/Object.h"
 #include "platform/Tween.h"
@@ -55,21 +56,29 @@ private:
     struct Value {
         float x = 0, y = 0, z = 0, w = 0;
     };
-    // What the tween phase reads for every tween each frame: one cache line.
+    struct Point {
+        float x = 0, y = 0, z = 0;
+    };
+    // What the tween phase reads for every tween each frame, 48 bytes. `to` is followed by the
+    // duration, so the point loads as four lanes whose last is a plain number.
     struct Running {
         SceneNode* node;   // nullptr once the tween has ended
         double beginTime;  // scaled clock seconds at which it begins: its start plus its delay
+        Point from;
+        Point to;
         float duration;
-        float jumpPower;
-        Value from;
-        Value to;
-        std::uint32_t slot;
         Kind kind;
         std::uint8_t ease;  // an EaseCurve
         std::uint8_t jumpCount;
         bool begun;  // `from` has been taken from the node
     };
-    static_assert(sizeof(Running) == 64);
+    static_assert(sizeof(Running) == 48);
+    // The rest of a running tween, at the same index: what moves never read.
+    struct RunningRest {
+        float fromW = 0, toW = 0;  // of a rotation
+        float jumpPower = 0;
+        std::uint32_t slot = 0;
+    };
     // What only starting, ending and looking up a tween touch.
     struct Slot {
         std::uint32_t generation = 1;
@@ -92,8 +101,19 @@ private:
     Running* Find(Tween tween);
     const Running* Find(Tween tween) const;
     Value Read(const Running& r) const;
+    // Only for records in _running.
+    RunningRest& RestOf(const Running& r) { return _rest[static_cast<std::size_t>(&r - _running.data())]; }
+    const RunningRest& RestOf(const Running& r) const {
+        return _rest[static_cast<std::size_t>(&r - _running.data())];
+    }
+    void SetFrom(Running& r, Value from);
+    void SetTo(Running& r, Value to);
+    static float Progress(const Running& r, double elapsed);
     static float Eased(const Running& r, float progress);
-    static void MoveNode(const Running& r, float eased);
+    static SceneGraph::PoseLanes LanesAt(const Running& r, std::size_t offset);
+    static void MoveNode(const Running& r, float eased, SceneGraph::PositionWriter& writer);
+    // Everything of the walk but a move under way: delays, starts, ends and the other kinds.
+    void Advance(std::size_t index, double elapsed);
     void Apply(const Running& r, float progress) const;
     void ApplyEnd(const Running& r) const;
     Component* Owner(const Running& r) const;
@@ -106,7 +126,8 @@ private:
 
     const Clock& _clock;
     std::vector<Running> _running;
-    std::vector<Slot> _slots;  // slot 0 is never used: a default Tween names nothing
+    std::vector<RunningRest> _rest;  // beside _running, index for index
+    std::vector<Slot> _slots;        // slot 0 is never used: a default Tween names nothing
     std::vector<std::uint32_t> _freeSlots;
     std::vector<Waiter> _waiters;  // entry 0 is never used
     std::vector<std::uint32_t> _freeWaiters;

@@ -98,6 +98,32 @@ TEST_F(TweenTest, AWorldMoveStaysOnItsPathWhileItsAncestorsTurnGrowAndMove) {
     ExpectNear(box.Position(), end);
 }
 
+// Boxes flown off a turned pallet that is itself moved by a tween started between theirs: the
+// box moved after the pallet in the phase lands on its path, the one moved before is carried
+// by the pallet's step of that frame. Each box's world-to-pallet turn must be the pallet's as
+// the walk has left it, even when siblings come one after another.
+TEST_F(TweenTest, SiblingsMovedInWorldSpaceUseTheirParentAsTheWalkLeftIt) {
+    SceneNode& pallet = Scene::CreateNode("pallet");
+    pallet.SetPositionAndRotation({1, 0, 2}, Quat::AngleAxis(35, Vec3::Up()));
+    SceneNode& before = Scene::CreateNode("box before", &pallet);
+    SceneNode& after = Scene::CreateNode("box after", &pallet);
+    before.SetLocalPosition({0, 0.5f, 0});
+    after.SetLocalPosition({0, 1, 0});
+    const Vec3 palletStart = pallet.Position(), palletEnd{7, 0, -1};
+    const Vec3 beforeStart = before.Position(), beforeEnd{-3, 2, 4};
+    const Vec3 afterStart = after.Position(), afterEnd{5, 3, 5};
+    Tweens::Move(before, beforeEnd, 1).SetEase(EaseCurve::Linear);
+    Tweens::Move(pallet, palletEnd, 1).SetEase(EaseCurve::Linear);
+    Tweens::Move(after, afterEnd, 1).SetEase(EaseCurve::Linear);
+    auto at = [](Vec3 from, Vec3 to, int frame) { return Lerp(from, to, static_cast<float>(frame) / 60); };
+    for (int frame = 1; frame <= 59; ++frame) {
+        Frames(1);
+        const Vec3 palletStep = at(palletStart, palletEnd, frame) - at(palletStart, palletEnd, frame - 1);
+        ExpectNear(after.Position(), at(afterStart, afterEnd, frame), 1e-3f);
+        ExpectNear(before.Position(), at(beforeStart, beforeEnd, frame) + palletStep, 1e-3f);
+    }
+}
+
 struct TurnCase {
     float fromYaw, toYaw, halfwayYaw;
 };
@@ -217,6 +243,32 @@ TEST_F(TweenTest, PropertyTweenDrivesAComponentFloat) {
     Frames(15);
     EXPECT_EQ(fade.alpha, 1.0f);
     EXPECT_EQ(done, 1);
+}
+
+// A property whose reader starts tweens, enough to move the tween arrays each time it is read.
+class Crowded : public Component {
+public:
+    float alpha = 0.5f;
+    static constexpr TweenFloatProperty kAlpha{
+        [](const Component& c) {
+            for (int i = 0; i < 300; ++i) Tweens::Move(c.Node(), {1, 0, 0}, 10);
+            return static_cast<const Crowded&>(c).alpha;
+        },
+        [](Component& c, float value) { static_cast<Crowded&>(c).alpha = value; },
+    };
+};
+
+// The start value is read when the tween starts and again when its delay is over, in the tween
+// phase; it must land in the tween even when the reader moved the arrays meanwhile.
+TEST_F(TweenTest, APropertyReaderThatStartsTweensKeepsTheStartValue) {
+    Crowded& crowded = Scene::CreateNode("crowded").AddComponent<Crowded>();
+    Tweens::Property(crowded, Crowded::kAlpha, 1, 0.5f).SetEase(EaseCurve::Linear).SetDelay(0.25f);
+    Frames(15);
+    EXPECT_EQ(crowded.alpha, 0.5f);
+    Frames(15);
+    EXPECT_NEAR(crowded.alpha, 0.75f, 1e-3);
+    Frames(15);
+    EXPECT_EQ(crowded.alpha, 1.0f);
 }
 
 }  // namespace
