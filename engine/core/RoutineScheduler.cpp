@@ -5,7 +5,6 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Clock.h"
-#include "engine/core/FramePool.h"
 #include "engine/core/ObjectRecords.h"
 #include "engine/core/Prefetch.h"
 #include "engine/core/World.h"
@@ -124,6 +123,7 @@ void RoutineScheduler::Settle(Resumption& r) {
         // Off the chain in effect before its destructors run, which may start or stop routines.
         r.index = 0;
         r.flags = 0;
+        Suspension::stopping = false;
         Release(index);
         return;
     }
@@ -132,8 +132,10 @@ void RoutineScheduler::Settle(Resumption& r) {
 
 inline void RoutineScheduler::RunNested(Resumption& r, Routine::Handle leaf) {
     _innermost = &r;
+    Suspension::stopping = false;
     Run<SuspensionKind::kNextFrame>(r, leaf);
     _innermost = r.outer;
+    Suspension::stopping = r.outer && (r.outer->flags & kStopRequested);
 }
 
 // Resumes the first `count` entries of a snapshot in order; an entry whose record has moved
@@ -184,6 +186,7 @@ void RoutineScheduler::Release(std::uint32_t index) {
 void RoutineScheduler::StopOrDefer(std::uint32_t index) {
     if (Resumption* running = ResumptionOf(index)) {
         running->flags |= kStopRequested;
+        if (running == _innermost) Suspension::stopping = true;
     } else {
         Release(index);
     }
@@ -241,14 +244,11 @@ void RoutineScheduler::Unpark(ParkedRoutine parked) {
 
 void RoutineScheduler::Fail() {
     Innermost().flags |= kStopRequested;
+    Suspension::stopping = true;
 }
 
 void RoutineScheduler::Finish() {
     Innermost().flags |= kFinished;
-}
-
-bool RoutineScheduler::IsStopping() {
-    return Innermost().flags & kStopRequested;
 }
 
 void RoutineScheduler::BeginFrame() {
@@ -326,13 +326,6 @@ void RoutineScheduler::ResumeEndOfFrameWaiters() {
 
 using engine::RoutineScheduler;
 
-void* Routine::promise_type::operator new(std::size_t size) {
-    return engine::FramePool::Allocate(size);
-}
-void Routine::promise_type::operator delete(void* frame, std::size_t size) {
-    engine::FramePool::Free(frame, size);
-}
-
 void Routine::promise_type::unhandled_exception() {
     try {
         throw;
@@ -344,14 +337,9 @@ void Routine::promise_type::unhandled_exception() {
     RoutineScheduler::Fail();
 }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
-    const std::coroutine_handle<> continuation = h.promise().continuation;
-    // A child hands control back to its parent, unless the whole routine is being stopped.
-    if (!continuation) {
-        RoutineScheduler::Finish();
-        return std::noop_coroutine();
-    }
-    return RoutineScheduler::IsStopping() ? std::noop_coroutine() : continuation;
+std::coroutine_handle<> Routine::FinalAwaiter::FinishRoot() noexcept {
+    RoutineScheduler::Finish();
+    return std::noop_coroutine();
 }
 
 ParkedRoutine ParkedRoutine::Park(Routine::Handle h) {

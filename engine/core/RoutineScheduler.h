@@ -39,7 +39,6 @@ public:
     static ParkedRoutine Park(Routine::Handle leaf);
     // The running routine's body threw: it is stopped at its next suspension.
     static void Fail();
-    static bool IsStopping();
     // The running routine's root returned; it is released once control is back in the scheduler.
     static void Finish();
 
