@@ -84,7 +84,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
 inline void RoutineScheduler::Enqueue(SuspensionKind kind, const Resumption& r,
                                       const Suspension::Pending& pending) {
     switch (kind) {
-        case SuspensionKind::kNone:  // parked, or on an awaitable that resumes it itself
+        case SuspensionKind::kNone:  // taken by Settle
             return;
         case SuspensionKind::kNextFrame:
             return _nextFrameWaiters.Push(WaiterOf(r, pending.leaf));
@@ -127,6 +127,12 @@ void RoutineScheduler::Settle(Resumption& r) {
         Release(index);
         return;
     }
+    if (kind == SuspensionKind::kNone) {
+        // Parked, or on an awaitable that resumes it itself: either way on no wait list.
+        State& s = _states[r.index];
+        if (!(s.flags & kParked)) s.flags |= kUnlisted;
+        return;
+    }
     Enqueue(kind, r, Suspension::pending);
 }
 
@@ -139,7 +145,8 @@ inline void RoutineScheduler::RunNested(Resumption& r, Routine::Handle leaf) {
 }
 
 // Resumes the first `count` entries of a snapshot in order; an entry whose record has moved
-// on to another generation (its routine was stopped) is skipped. A phase runs outside every
+// on to another generation (its routine was stopped) is skipped, and while no routine was
+// stopped as it waited, no entry needs that check. A phase runs outside every
 // routine, so none of these is on the chain, and one resumption serves them all, linked once
 // for the whole list. At 100,000
 // routines the first touch of each coroutine frame is a miss to memory, so the frame a few
@@ -149,14 +156,14 @@ void RoutineScheduler::ResumeList(const List<Waiter>& list, std::size_t count) {
     AssertNoStraySuspension();
     Resumption resumption{this, nullptr, 0, 0, 0};
     _innermost = &resumption;
-    const Waiter* waiters = list.Data();
-    for (std::size_t i = 0; i < count; ++i) {
-        Prefetch(waiters[i + kPrefetchDistance].leaf.address());
-        const Waiter w = waiters[i];
-        if (_states[w.index].generation != w.generation) continue;
-        resumption.index = w.index;
-        resumption.generation = w.generation;
-        Run<SuspensionKind::kNextFrame>(resumption, w.leaf);
+    const Waiter* const end = list.Data() + count;
+    for (const Waiter* w = list.Data(); w != end; ++w) {
+        Prefetch(w[kPrefetchDistance].leaf.address());
+        if (_staleWaits != 0 && TakeIfStale(*w)) [[unlikely]]
+            continue;
+        resumption.index = w->index;
+        resumption.generation = w->generation;
+        Run<SuspensionKind::kNextFrame>(resumption, w->leaf);
     }
     _innermost = nullptr;
 }
@@ -182,14 +189,22 @@ void RoutineScheduler::Release(std::uint32_t index) {
     root.destroy();
 }
 
-// A running routine is released when it next suspends; any other at once.
+// A running routine is released when it next suspends; any other at once, leaving its wait
+// entry, if it has one, to be skipped.
 void RoutineScheduler::StopOrDefer(std::uint32_t index) {
     if (Resumption* running = ResumptionOf(index)) {
         running->flags |= kStopRequested;
         if (running == _innermost) Suspension::stopping = true;
     } else {
+        if (!(_states[index].flags & (kParked | kUnlisted))) ++_staleWaits;
         Release(index);
     }
+}
+
+inline bool RoutineScheduler::TakeIfStale(const Waiter& w) {
+    if (_states[w.index].generation == w.generation) return false;
+    --_staleWaits;
+    return true;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle, const Component* owner) {
@@ -289,7 +304,8 @@ void RoutineScheduler::ResumeTimedWaiters() {
     for (std::size_t i = 0; i < count; ++i) {
         Prefetch(_timedScratch[i + kPrefetchDistance].waiter.leaf.address());
         const TimedWaiter t = _timedScratch[i];
-        if (_states[t.waiter.index].generation != t.waiter.generation) continue;  // stopped while waiting
+        if (_staleWaits != 0 && TakeIfStale(t.waiter)) [[unlikely]]
+            continue;
         if (t.frame < frame && now >= t.wakeTime) {
             resumption.index = t.waiter.index;
             resumption.generation = t.waiter.generation;

@@ -1,8 +1,9 @@
 #pragma once
 // Runs the routines of one world: who owns them, what each waits for, and when it resumes.
 // A wait list entry carries the coroutine to resume and the (record, generation) it waits
-// for, so a resume reads the entry and one small state word and nothing else; a routine
-// stopped while it waits fails the generation check and is skipped. Lists keep their
+// for, so a resume reads the entry and nothing else; a routine stopped while it waits leaves
+// an entry that fails the generation check and is skipped, and the scheduler counts such
+// entries, so while there are none the resume loops check nothing. Lists keep their
 // capacity, so steady-state waiting allocates nothing.
 
 #include <cstdint>
@@ -59,7 +60,7 @@ private:
     // What the resume loops read per routine: 8 bytes in a dense array.
     struct State {
         std::uint32_t generation = 1;
-        std::uint32_t flags = 0;  // kInUse, kParked
+        std::uint32_t flags = 0;  // kInUse, kParked, kUnlisted
     };
     // The rest of a running routine, read when it starts, parks and stops.
     struct Record {
@@ -94,6 +95,7 @@ private:
         kParked = 2,
         kStopRequested = 4,
         kFinished = 8,
+        kUnlisted = 16,  // suspended on an awaitable of its own, so on no wait list
     };
 
     // Room for the resume loops to read the entry they prefetch for without a bounds check.
@@ -116,6 +118,8 @@ private:
     void ResumeTimedWaiters();
     void ResumeSnapshot(List<Waiter>& list, List<Waiter>& scratch);
     void StopOrDefer(std::uint32_t index);
+    // Whether the entry's routine was stopped while it waited; counts the entry as taken.
+    bool TakeIfStale(const Waiter& w);
     void Release(std::uint32_t index);
 
     static Resumption* _innermost;
@@ -124,6 +128,8 @@ private:
     std::vector<State> _states;
     std::vector<Record> _records;
     std::vector<std::uint32_t> _free;
+    // Wait entries of routines stopped while they waited, not yet skipped by a resume loop.
+    std::size_t _staleWaits = 0;
     // Next-frame waits are in the order they began, so the due ones are always a prefix: the
     // waits begun since `_begunFrame` began start at `_firstOfBegunFrame`.
     List<Waiter> _nextFrameWaiters, _nextFrameScratch;
