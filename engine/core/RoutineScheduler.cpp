@@ -100,24 +100,27 @@ inline void RoutineScheduler::Enqueue(SuspensionKind kind, const Resumption& r,
 
 // `r` is the innermost resumption, its index and generation those of the routine, its flags
 // clear. Most resumes end in the same kind of wait they came from, with nothing asked of the
-// scheduler, so that one is taken here; kinds are small numbers and the flags other bits, so
-// one compare tells both.
+// scheduler and no waiting routine stopped, so that one is taken here; kinds are small numbers
+// and the flags other bits, so one compare tells all. Returns whether no wait entry was left
+// stale meanwhile.
 template <RoutineScheduler::SuspensionKind kUsual>
-inline void RoutineScheduler::Run(Resumption& r, Routine::Handle leaf) {
+inline bool RoutineScheduler::Run(Resumption& r, Routine::Handle leaf) {
     leaf.resume();
     const Suspension::Pending& pending = Suspension::pending;
     if ((static_cast<std::uint32_t>(pending.kind) | r.flags) == static_cast<std::uint32_t>(kUsual))
         [[likely]] {
         Suspension::pending.kind = SuspensionKind::kNone;
         Enqueue(kUsual, r, pending);
-    } else {
-        Settle(r);
+        return true;
     }
+    return Settle(r);
 }
 
-void RoutineScheduler::Settle(Resumption& r) {
+bool RoutineScheduler::Settle(Resumption& r) {
     const SuspensionKind kind = Suspension::pending.kind;
     Suspension::pending.kind = SuspensionKind::kNone;
+    bool noneLeftStale = !(r.flags & kStaleLeft);
+    r.flags &= ~kStaleLeft;
     if (r.flags) {  // stopped or finished while it ran
         const std::uint32_t index = r.index;
         // Off the chain in effect before its destructors run, which may start or stop routines.
@@ -125,15 +128,16 @@ void RoutineScheduler::Settle(Resumption& r) {
         r.flags = 0;
         Suspension::stopping = false;
         Release(index);
-        return;
-    }
-    if (kind == SuspensionKind::kNone) {
+        noneLeftStale = noneLeftStale && !(r.flags & kStaleLeft);
+        r.flags = 0;
+    } else if (kind == SuspensionKind::kNone) {
         // Parked, or on an awaitable that resumes it itself: either way on no wait list.
         State& s = _states[r.index];
         if (!(s.flags & kParked)) s.flags |= kUnlisted;
-        return;
+    } else {
+        Enqueue(kind, r, Suspension::pending);
     }
-    Enqueue(kind, r, Suspension::pending);
+    return noneLeftStale;
 }
 
 inline void RoutineScheduler::RunNested(Resumption& r, Routine::Handle leaf) {
@@ -145,22 +149,33 @@ inline void RoutineScheduler::RunNested(Resumption& r, Routine::Handle leaf) {
 }
 
 // Resumes the first `count` entries of a snapshot in order; an entry whose record has moved
-// on to another generation (its routine was stopped) is skipped, and while no routine was
-// stopped as it waited, no entry needs that check. A phase runs outside every
-// routine, so none of these is on the chain, and one resumption serves them all, linked once
-// for the whole list. At 100,000
-// routines the first touch of each coroutine frame is a miss to memory, so the frame a few
-// entries ahead is asked for while the current one runs.
+// on to another generation (its routine was stopped) is skipped. While no routine was stopped
+// as it waited no entry needs that check, and a stop of a waiting routine marks the phase's
+// resumption (the outermost), so the resume that made it tells the loop to check the rest.
+// A phase runs outside every routine, so none of these is on the chain, and one resumption
+// serves them all, linked once for the whole list. At 100,000 routines the first touch of
+// each coroutine frame is a miss to memory, so the frame a few entries ahead is asked for
+// while the current one runs.
 void RoutineScheduler::ResumeList(const List<Waiter>& list, std::size_t count) {
     PY_ASSERT(_innermost == nullptr, "a frame phase of the routines ran inside a routine");
     AssertNoStraySuspension();
     Resumption resumption{this, nullptr, 0, 0, 0};
     _innermost = &resumption;
-    const Waiter* const end = list.Data() + count;
-    for (const Waiter* w = list.Data(); w != end; ++w) {
+    const Waiter* w = list.Data();
+    const Waiter* const end = w + count;
+    if (_staleWaits == 0) {
+        while (w != end) {
+            Prefetch(w[kPrefetchDistance].leaf.address());
+            const Waiter& current = *w++;
+            resumption.index = current.index;
+            resumption.generation = current.generation;
+            if (!Run<SuspensionKind::kNextFrame>(resumption, current.leaf)) [[unlikely]]
+                break;
+        }
+    }
+    for (; w != end; ++w) {
         Prefetch(w[kPrefetchDistance].leaf.address());
-        if (_staleWaits != 0 && TakeIfStale(*w)) [[unlikely]]
-            continue;
+        if (_staleWaits != 0 && TakeIfStale(*w)) continue;
         resumption.index = w->index;
         resumption.generation = w->generation;
         Run<SuspensionKind::kNextFrame>(resumption, w->leaf);
@@ -196,7 +211,13 @@ void RoutineScheduler::StopOrDefer(std::uint32_t index) {
         running->flags |= kStopRequested;
         if (running == _innermost) Suspension::stopping = true;
     } else {
-        if (!(_states[index].flags & (kParked | kUnlisted))) ++_staleWaits;
+        if (!(_states[index].flags & (kParked | kUnlisted))) {
+            ++_staleWaits;
+            if (Resumption* outermost = _innermost) {
+                while (outermost->outer) outermost = outermost->outer;
+                outermost->flags |= kStaleLeft;
+            }
+        }
         Release(index);
     }
 }

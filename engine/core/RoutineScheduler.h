@@ -88,7 +88,7 @@ private:
         Resumption* outer;
         std::uint32_t index;
         std::uint32_t generation;
-        std::uint32_t flags;  // kStopRequested, kFinished
+        std::uint32_t flags;  // kStopRequested, kFinished, kStaleLeft
     };
     enum Flag : std::uint32_t {
         kInUse = 1,
@@ -96,6 +96,9 @@ private:
         kStopRequested = 4,
         kFinished = 8,
         kUnlisted = 16,  // suspended on an awaitable of its own, so on no wait list
+        // On the outermost resumption: a routine stopped while it waited left its entry, which
+        // the phase walking the lists may be about to reach.
+        kStaleLeft = 32,
     };
 
     // Room for the resume loops to read the entry they prefetch for without a bounds check.
@@ -108,9 +111,10 @@ private:
     Resumption* ResumptionOf(std::uint32_t index) const;
     // Runs a routine up to its next suspension with `r` (already the innermost) and takes
     // what it suspended for: a wait of the usual kind inline, everything else in Settle.
+    // Both say whether the entries still to be resumed can go unchecked.
     template <SuspensionKind kUsual>
-    void Run(Resumption& r, Routine::Handle leaf);
-    void Settle(Resumption& r);
+    bool Run(Resumption& r, Routine::Handle leaf);
+    bool Settle(Resumption& r);
     void Enqueue(SuspensionKind kind, const Resumption& r, const Suspension::Pending& pending);
     // Start and Unpark run a routine with a resumption of its own pushed onto the chain.
     void RunNested(Resumption& r, Routine::Handle leaf);
