@@ -101,8 +101,8 @@ inline void RoutineScheduler::Enqueue(SuspensionKind kind, const Resumption& r,
 // `r` is the innermost resumption, its index and generation those of the routine, its flags
 // clear. Most resumes end in the same kind of wait they came from, with nothing asked of the
 // scheduler and no waiting routine stopped, so that one is taken here; kinds are small numbers
-// and the flags other bits, so one compare tells all. Returns whether no wait entry was left
-// stale meanwhile.
+// and the flags other bits, so one compare tells all. Returns whether no wait entry is stale,
+// so the entries still to come can go unchecked.
 template <RoutineScheduler::SuspensionKind kUsual>
 inline bool RoutineScheduler::Run(Resumption& r, Routine::Handle leaf) {
     leaf.resume();
@@ -113,31 +113,30 @@ inline bool RoutineScheduler::Run(Resumption& r, Routine::Handle leaf) {
         Enqueue(kUsual, r, pending);
         return true;
     }
-    return Settle(r);
+    Settle(r);
+    // Counted, whether the stop came from the routine or from the destructors Settle ran.
+    return _staleWaits == 0;
 }
 
-bool RoutineScheduler::Settle(Resumption& r) {
+void RoutineScheduler::Settle(Resumption& r) {
     const SuspensionKind kind = Suspension::pending.kind;
     Suspension::pending.kind = SuspensionKind::kNone;
-    bool noneLeftStale = !(r.flags & kStaleLeft);
-    r.flags &= ~kStaleLeft;
-    if (r.flags) {  // stopped or finished while it ran
+    const std::uint32_t flags = r.flags;
+    r.flags = 0;                                 // a wait entry left stale is told by the count from here on
+    if (flags & (kStopRequested | kFinished)) {  // stopped or finished while it ran
         const std::uint32_t index = r.index;
         // Off the chain in effect before its destructors run, which may start or stop routines.
         r.index = 0;
-        r.flags = 0;
         Suspension::stopping = false;
-        Release(index);
-        noneLeftStale = noneLeftStale && !(r.flags & kStaleLeft);
-        r.flags = 0;
-    } else if (kind == SuspensionKind::kNone) {
+        return Release(index);
+    }
+    if (kind == SuspensionKind::kNone) {
         // Parked, or on an awaitable that resumes it itself: either way on no wait list.
         State& s = _states[r.index];
         if (!(s.flags & kParked)) s.flags |= kUnlisted;
-    } else {
-        Enqueue(kind, r, Suspension::pending);
+        return;
     }
-    return noneLeftStale;
+    Enqueue(kind, r, Suspension::pending);
 }
 
 inline void RoutineScheduler::RunNested(Resumption& r, Routine::Handle leaf) {

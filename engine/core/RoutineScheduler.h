@@ -97,7 +97,7 @@ private:
         kFinished = 8,
         kUnlisted = 16,  // suspended on an awaitable of its own, so on no wait list
         // On the outermost resumption: a routine stopped while it waited left its entry, which
-        // the phase walking the lists may be about to reach.
+        // the phase walking the lists may be about to reach; its resume then ends in Settle.
         kStaleLeft = 32,
     };
 
@@ -111,10 +111,10 @@ private:
     Resumption* ResumptionOf(std::uint32_t index) const;
     // Runs a routine up to its next suspension with `r` (already the innermost) and takes
     // what it suspended for: a wait of the usual kind inline, everything else in Settle.
-    // Both say whether the entries still to be resumed can go unchecked.
+    // Says whether the entries still to be resumed can go unchecked.
     template <SuspensionKind kUsual>
     bool Run(Resumption& r, Routine::Handle leaf);
-    bool Settle(Resumption& r);
+    void Settle(Resumption& r);
     void Enqueue(SuspensionKind kind, const Resumption& r, const Suspension::Pending& pending);
     // Start and Unpark run a routine with a resumption of its own pushed onto the chain.
     void RunNested(Resumption& r, Routine::Handle leaf);
