@@ -17,7 +17,60 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
+
+namespace engine {
+class RoutineScheduler;
+}
+
+// The heads of the coroutine frame pool's free lists (64-byte size classes), which the engine
+// fills (engine/core/FramePool.cpp): a routine takes and gives back its frame inline, and calls
+// into the engine only to refill a class or for a frame too large to pool. Under
+// AddressSanitizer every frame is its own allocation, so a frame used after its routine ended
+// is caught instead of hidden by the pool. Not for game code.
+class RoutineFrames {
+    static constexpr std::size_t kGranule = 64;
+    static constexpr std::size_t kClasses = 64;  // frames up to 4 KiB are pooled
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool kPooling = false;
+#else
+    static constexpr bool kPooling = true;
+#endif
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static inline FreeBlock* freeLists[kClasses] = {};
+
+    static constexpr std::size_t ClassOf(std::size_t size) {
+        return (size + kGranule - 1) / kGranule - 1;
+    }
+    static constexpr bool IsPooled(std::size_t size) {
+        return kPooling && ClassOf(size) < kClasses;
+    }
+
+    static void* Take(std::size_t size) {
+        if (IsPooled(size)) [[likely]] {
+            FreeBlock*& head = freeLists[ClassOf(size)];
+            if (FreeBlock* block = head) [[likely]] {
+                head = block->next;
+                return block;
+            }
+        }
+        return TakeOutOfLine(size);
+    }
+    static void GiveBack(void* frame, std::size_t size) {
+        if (!IsPooled(size)) [[unlikely]]
+            return GiveBackOutOfLine(frame);
+        FreeBlock*& head = freeLists[ClassOf(size)];
+        head = new (frame) FreeBlock{head};
+    }
+    // Refills an empty class and takes its first block, or allocates a frame the pool does not hold.
+    static void* TakeOutOfLine(std::size_t size);
+    static void GiveBackOutOfLine(void* frame);
+
+    friend class Routine;
+};
 
 // Identifies one started routine; reads as stopped once it has ended or was stopped.
 struct RoutineHandle {
@@ -35,8 +88,13 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
+        // A child hands control back to its parent, unless the whole routine is being stopped.
         std::coroutine_handle<> await_suspend(Handle h) noexcept;
         void await_resume() const noexcept {}
+
+    private:
+        // The root returned: the engine releases the routine once its resume is over.
+        static std::coroutine_handle<> FinishRoot() noexcept;
     };
 
     struct promise_type {
@@ -48,8 +106,8 @@ public:
         void return_void() const noexcept {}
         void unhandled_exception();
 
-        static void* operator new(std::size_t size);
-        static void operator delete(void* frame, std::size_t size);
+        static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) { RoutineFrames::GiveBack(frame, size); }
     };
 
     Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
@@ -82,10 +140,6 @@ private:
     Handle _handle;
 };
 
-namespace engine {
-class RoutineScheduler;
-}
-
 // How a suspending routine tells the engine what it waits for: the awaitables below note it
 // here and the engine takes it the moment the resume returns, so a wait costs the routine a
 // few stores and no call. At most one suspension is ever pending: every suspension ends the
@@ -98,6 +152,9 @@ class RoutineSuspension {
         Kind kind;
     };
     static inline Pending pending{};  // zero: kNone
+    // Whether a stop was asked of the routine being resumed (mirrored from the engine's resume
+    // chain), so a child that ends hands control back to its parent only while it may go on.
+    static inline bool stopping = false;
 
     static void Note(Kind kind, Routine::Handle leaf) noexcept {
         pending.leaf = leaf;
@@ -108,8 +165,16 @@ class RoutineSuspension {
     friend struct EndOfFrame;
     friend struct NextPhysicsStep;
     friend class WaitForSeconds;
+    friend class Routine;
     friend class engine::RoutineScheduler;
 };
+
+inline std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    const std::coroutine_handle<> continuation = h.promise().continuation;
+    if (!continuation) [[unlikely]]
+        return FinishRoot();
+    return RoutineSuspension::stopping ? std::noop_coroutine() : continuation;
+}
 
 // Resumes in the next frame, after EachFrame.
 struct NextFrame {

@@ -5,7 +5,6 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Clock.h"
-#include "engine/core/FramePool.h"
 #include "engine/core/ObjectRecords.h"
 #include "engine/core/Prefetch.h"
 #include "engine/core/World.h"
@@ -85,7 +84,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine::Handle root) {
 inline void RoutineScheduler::Enqueue(SuspensionKind kind, const Resumption& r,
                                       const Suspension::Pending& pending) {
     switch (kind) {
-        case SuspensionKind::kNone:  // parked, or on an awaitable that resumes it itself
+        case SuspensionKind::kNone:  // taken by Settle
             return;
         case SuspensionKind::kNextFrame:
             return _nextFrameWaiters.Push(WaiterOf(r, pending.leaf));
@@ -101,30 +100,40 @@ inline void RoutineScheduler::Enqueue(SuspensionKind kind, const Resumption& r,
 
 // `r` is the innermost resumption, its index and generation those of the routine, its flags
 // clear. Most resumes end in the same kind of wait they came from, with nothing asked of the
-// scheduler, so that one is taken here; kinds are small numbers and the flags other bits, so
-// one compare tells both.
+// scheduler and no waiting routine stopped, so that one is taken here; kinds are small numbers
+// and the flags other bits, so one compare tells all. Returns whether no wait entry is stale,
+// so the entries still to come can go unchecked.
 template <RoutineScheduler::SuspensionKind kUsual>
-inline void RoutineScheduler::Run(Resumption& r, Routine::Handle leaf) {
+inline bool RoutineScheduler::Run(Resumption& r, Routine::Handle leaf) {
     leaf.resume();
     const Suspension::Pending& pending = Suspension::pending;
     if ((static_cast<std::uint32_t>(pending.kind) | r.flags) == static_cast<std::uint32_t>(kUsual))
         [[likely]] {
         Suspension::pending.kind = SuspensionKind::kNone;
         Enqueue(kUsual, r, pending);
-    } else {
-        Settle(r);
+        return true;
     }
+    Settle(r);
+    // Counted, whether the stop came from the routine or from the destructors Settle ran.
+    return _staleWaits == 0;
 }
 
 void RoutineScheduler::Settle(Resumption& r) {
     const SuspensionKind kind = Suspension::pending.kind;
     Suspension::pending.kind = SuspensionKind::kNone;
-    if (r.flags) {  // stopped or finished while it ran
+    const std::uint32_t flags = r.flags;
+    r.flags = 0;                                 // a wait entry left stale is told by the count from here on
+    if (flags & (kStopRequested | kFinished)) {  // stopped or finished while it ran
         const std::uint32_t index = r.index;
         // Off the chain in effect before its destructors run, which may start or stop routines.
         r.index = 0;
-        r.flags = 0;
-        Release(index);
+        Suspension::stopping = false;
+        return Release(index);
+    }
+    if (kind == SuspensionKind::kNone) {
+        // Parked, or on an awaitable that resumes it itself: either way on no wait list.
+        State& s = _states[r.index];
+        if (!(s.flags & kParked)) s.flags |= kUnlisted;
         return;
     }
     Enqueue(kind, r, Suspension::pending);
@@ -132,29 +141,43 @@ void RoutineScheduler::Settle(Resumption& r) {
 
 inline void RoutineScheduler::RunNested(Resumption& r, Routine::Handle leaf) {
     _innermost = &r;
+    Suspension::stopping = false;
     Run<SuspensionKind::kNextFrame>(r, leaf);
     _innermost = r.outer;
+    Suspension::stopping = r.outer && (r.outer->flags & kStopRequested);
 }
 
 // Resumes the first `count` entries of a snapshot in order; an entry whose record has moved
-// on to another generation (its routine was stopped) is skipped. A phase runs outside every
-// routine, so none of these is on the chain, and one resumption serves them all, linked once
-// for the whole list. At 100,000
-// routines the first touch of each coroutine frame is a miss to memory, so the frame a few
-// entries ahead is asked for while the current one runs.
+// on to another generation (its routine was stopped) is skipped. While no routine was stopped
+// as it waited no entry needs that check, and a stop of a waiting routine marks the phase's
+// resumption (the outermost), so the resume that made it tells the loop to check the rest.
+// A phase runs outside every routine, so none of these is on the chain, and one resumption
+// serves them all, linked once for the whole list. At 100,000 routines the first touch of
+// each coroutine frame is a miss to memory, so the frame a few entries ahead is asked for
+// while the current one runs.
 void RoutineScheduler::ResumeList(const List<Waiter>& list, std::size_t count) {
     PY_ASSERT(_innermost == nullptr, "a frame phase of the routines ran inside a routine");
     AssertNoStraySuspension();
     Resumption resumption{this, nullptr, 0, 0, 0};
     _innermost = &resumption;
-    const Waiter* waiters = list.Data();
-    for (std::size_t i = 0; i < count; ++i) {
-        Prefetch(waiters[i + kPrefetchDistance].leaf.address());
-        const Waiter w = waiters[i];
-        if (_states[w.index].generation != w.generation) continue;
-        resumption.index = w.index;
-        resumption.generation = w.generation;
-        Run<SuspensionKind::kNextFrame>(resumption, w.leaf);
+    const Waiter* w = list.Data();
+    const Waiter* const end = w + count;
+    if (_staleWaits == 0) {
+        while (w != end) {
+            Prefetch(w[kPrefetchDistance].leaf.address());
+            const Waiter& current = *w++;
+            resumption.index = current.index;
+            resumption.generation = current.generation;
+            if (!Run<SuspensionKind::kNextFrame>(resumption, current.leaf)) [[unlikely]]
+                break;
+        }
+    }
+    for (; w != end; ++w) {
+        Prefetch(w[kPrefetchDistance].leaf.address());
+        if (_staleWaits != 0 && TakeIfStale(*w)) continue;
+        resumption.index = w->index;
+        resumption.generation = w->generation;
+        Run<SuspensionKind::kNextFrame>(resumption, w->leaf);
     }
     _innermost = nullptr;
 }
@@ -180,13 +203,28 @@ void RoutineScheduler::Release(std::uint32_t index) {
     root.destroy();
 }
 
-// A running routine is released when it next suspends; any other at once.
+// A running routine is released when it next suspends; any other at once, leaving its wait
+// entry, if it has one, to be skipped.
 void RoutineScheduler::StopOrDefer(std::uint32_t index) {
     if (Resumption* running = ResumptionOf(index)) {
         running->flags |= kStopRequested;
+        if (running == _innermost) Suspension::stopping = true;
     } else {
+        if (!(_states[index].flags & (kParked | kUnlisted))) {
+            ++_staleWaits;
+            if (Resumption* outermost = _innermost) {
+                while (outermost->outer) outermost = outermost->outer;
+                outermost->flags |= kStaleLeft;
+            }
+        }
         Release(index);
     }
+}
+
+inline bool RoutineScheduler::TakeIfStale(const Waiter& w) {
+    if (_states[w.index].generation == w.generation) return false;
+    --_staleWaits;
+    return true;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle, const Component* owner) {
@@ -241,14 +279,11 @@ void RoutineScheduler::Unpark(ParkedRoutine parked) {
 
 void RoutineScheduler::Fail() {
     Innermost().flags |= kStopRequested;
+    Suspension::stopping = true;
 }
 
 void RoutineScheduler::Finish() {
     Innermost().flags |= kFinished;
-}
-
-bool RoutineScheduler::IsStopping() {
-    return Innermost().flags & kStopRequested;
 }
 
 void RoutineScheduler::BeginFrame() {
@@ -289,7 +324,8 @@ void RoutineScheduler::ResumeTimedWaiters() {
     for (std::size_t i = 0; i < count; ++i) {
         Prefetch(_timedScratch[i + kPrefetchDistance].waiter.leaf.address());
         const TimedWaiter t = _timedScratch[i];
-        if (_states[t.waiter.index].generation != t.waiter.generation) continue;  // stopped while waiting
+        if (_staleWaits != 0 && TakeIfStale(t.waiter)) [[unlikely]]
+            continue;
         if (t.frame < frame && now >= t.wakeTime) {
             resumption.index = t.waiter.index;
             resumption.generation = t.waiter.generation;
@@ -326,13 +362,6 @@ void RoutineScheduler::ResumeEndOfFrameWaiters() {
 
 using engine::RoutineScheduler;
 
-void* Routine::promise_type::operator new(std::size_t size) {
-    return engine::FramePool::Allocate(size);
-}
-void Routine::promise_type::operator delete(void* frame, std::size_t size) {
-    engine::FramePool::Free(frame, size);
-}
-
 void Routine::promise_type::unhandled_exception() {
     try {
         throw;
@@ -344,14 +373,9 @@ void Routine::promise_type::unhandled_exception() {
     RoutineScheduler::Fail();
 }
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
-    const std::coroutine_handle<> continuation = h.promise().continuation;
-    // A child hands control back to its parent, unless the whole routine is being stopped.
-    if (!continuation) {
-        RoutineScheduler::Finish();
-        return std::noop_coroutine();
-    }
-    return RoutineScheduler::IsStopping() ? std::noop_coroutine() : continuation;
+std::coroutine_handle<> Routine::FinalAwaiter::FinishRoot() noexcept {
+    RoutineScheduler::Finish();
+    return std::noop_coroutine();
 }
 
 ParkedRoutine ParkedRoutine::Park(Routine::Handle h) {

@@ -1,8 +1,9 @@
 #pragma once
 // Runs the routines of one world: who owns them, what each waits for, and when it resumes.
 // A wait list entry carries the coroutine to resume and the (record, generation) it waits
-// for, so a resume reads the entry and one small state word and nothing else; a routine
-// stopped while it waits fails the generation check and is skipped. Lists keep their
+// for, so a resume reads the entry and nothing else; a routine stopped while it waits leaves
+// an entry that fails the generation check and is skipped, and the scheduler counts such
+// entries, so while there are none the resume loops check nothing. Lists keep their
 // capacity, so steady-state waiting allocates nothing.
 
 #include <cstdint>
@@ -39,7 +40,6 @@ public:
     static ParkedRoutine Park(Routine::Handle leaf);
     // The running routine's body threw: it is stopped at its next suspension.
     static void Fail();
-    static bool IsStopping();
     // The running routine's root returned; it is released once control is back in the scheduler.
     static void Finish();
 
@@ -60,7 +60,7 @@ private:
     // What the resume loops read per routine: 8 bytes in a dense array.
     struct State {
         std::uint32_t generation = 1;
-        std::uint32_t flags = 0;  // kInUse, kParked
+        std::uint32_t flags = 0;  // kInUse, kParked, kUnlisted
     };
     // The rest of a running routine, read when it starts, parks and stops.
     struct Record {
@@ -88,13 +88,17 @@ private:
         Resumption* outer;
         std::uint32_t index;
         std::uint32_t generation;
-        std::uint32_t flags;  // kStopRequested, kFinished
+        std::uint32_t flags;  // kStopRequested, kFinished, kStaleLeft
     };
     enum Flag : std::uint32_t {
         kInUse = 1,
         kParked = 2,
         kStopRequested = 4,
         kFinished = 8,
+        kUnlisted = 16,  // suspended on an awaitable of its own, so on no wait list
+        // On the outermost resumption: a routine stopped while it waited left its entry, which
+        // the phase walking the lists may be about to reach; its resume then ends in Settle.
+        kStaleLeft = 32,
     };
 
     // Room for the resume loops to read the entry they prefetch for without a bounds check.
@@ -107,8 +111,9 @@ private:
     Resumption* ResumptionOf(std::uint32_t index) const;
     // Runs a routine up to its next suspension with `r` (already the innermost) and takes
     // what it suspended for: a wait of the usual kind inline, everything else in Settle.
+    // Says whether the entries still to be resumed can go unchecked.
     template <SuspensionKind kUsual>
-    void Run(Resumption& r, Routine::Handle leaf);
+    bool Run(Resumption& r, Routine::Handle leaf);
     void Settle(Resumption& r);
     void Enqueue(SuspensionKind kind, const Resumption& r, const Suspension::Pending& pending);
     // Start and Unpark run a routine with a resumption of its own pushed onto the chain.
@@ -117,6 +122,8 @@ private:
     void ResumeTimedWaiters();
     void ResumeSnapshot(List<Waiter>& list, List<Waiter>& scratch);
     void StopOrDefer(std::uint32_t index);
+    // Whether the entry's routine was stopped while it waited; counts the entry as taken.
+    bool TakeIfStale(const Waiter& w);
     void Release(std::uint32_t index);
 
     static Resumption* _innermost;
@@ -125,6 +132,8 @@ private:
     std::vector<State> _states;
     std::vector<Record> _records;
     std::vector<std::uint32_t> _free;
+    // Wait entries of routines stopped while they waited, not yet skipped by a resume loop.
+    std::size_t _staleWaits = 0;
     // Next-frame waits are in the order they began, so the due ones are always a prefix: the
     // waits begun since `_begunFrame` began start at `_firstOfBegunFrame`.
     List<Waiter> _nextFrameWaiters, _nextFrameScratch;

@@ -191,6 +191,60 @@ INSTANTIATE_TEST_SUITE_P(
             true}),
     [](const testing::TestParamInfo<StopCase>& p) { return std::string(p.param.name); });
 
+Routine Repeat(auto awaitable, int* resumes, std::function<void()> onResume) {
+    for (;;) {
+        co_await awaitable;
+        ++*resumes;
+        if (onResume) onResume();
+    }
+}
+
+struct WaitKindCase {
+    const char* name;
+    std::function<Routine(int*, std::function<void()>)> repeat;
+};
+
+void PrintTo(const WaitKindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoppedInItsPhase : public testing::TestWithParam<WaitKindCase> {};
+
+// The first of two routines on the same wait stops the second each time it resumes: the
+// second, already in the phase's list behind it, must be skipped, and the record it leaves
+// serves the next routine started as if it were new.
+TEST_P(StoppedInItsPhase, ByAnEarlierRoutineIsSkippedAndItsRecordServesTheNext) {
+    Fixture f;
+    int stopperResumes = 0, victimResumes = 0, nextResumes = 0;
+    RoutineHandle victim;
+    const auto& repeat = GetParam().repeat;
+    f.host->StartRoutine(repeat(&stopperResumes, [&] { f.host->StopRoutine(victim); }));
+    victim = f.host->StartRoutine(repeat(&victimResumes, {}));
+    f.Frames(12);
+    EXPECT_GT(stopperResumes, 0);
+    EXPECT_EQ(victimResumes, 0);
+    EXPECT_FALSE(victim.IsRunning());
+    RoutineHandle next = f.host->StartRoutine(repeat(&nextResumes, {}));
+    f.Frames(12);
+    EXPECT_TRUE(next.IsRunning());
+    EXPECT_GT(nextResumes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaitKinds, StoppedInItsPhase,
+    testing::Values(
+        WaitKindCase{"NextFrame",
+                     [](int* r, std::function<void()> f) { return Repeat(NextFrame{}, r, std::move(f)); }},
+        WaitKindCase{
+            "TimedWait",
+            [](int* r, std::function<void()> f) { return Repeat(WaitForSeconds(kFrame), r, std::move(f)); }},
+        WaitKindCase{"EndOfFrame",
+                     [](int* r, std::function<void()> f) { return Repeat(EndOfFrame{}, r, std::move(f)); }},
+        WaitKindCase{
+            "PhysicsStep",
+            [](int* r, std::function<void()> f) { return Repeat(NextPhysicsStep{}, r, std::move(f)); }}),
+    [](const testing::TestParamInfo<WaitKindCase>& p) { return std::string(p.param.name); });
+
 TEST(RoutineTest, StoppedRoutineIsNotResumedAndItsFrameIsDestroyed) {
     struct Tracker {
         bool* destroyed;
