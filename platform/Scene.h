@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Math.h"
@@ -37,26 +38,38 @@ std::vector<Component*> AllActiveComponents();
 // The same components handed to `visit` one by one until it returns true, without making a
 // list of them first. `visit` must not change the scene.
 void VisitActiveComponents(bool (*visit)(Component& component, void* context), void* context);
+// Hands each active component that is a `T` to `visit`, in creation order, without making a
+// list of them first; a `visit` that returns bool stops the walk by returning true. `visit`
+// must not change the scene.
+template <class T, class Visit>
+void ForEachActive(Visit&& visit) {
+    VisitActiveComponents(
+        [](Component& c, void* context) {
+            auto* t = dynamic_cast<T*>(&c);
+            if (!t) return false;
+            auto& v = *static_cast<std::remove_reference_t<Visit>*>(context);
+            if constexpr (std::is_same_v<std::invoke_result_t<Visit&, T&>, bool>) {
+                return v(*t);
+            } else {
+                v(*t);
+                return false;
+            }
+        },
+        &visit);
+}
 template <class T>
 std::vector<T*> FindAll() {
     std::vector<T*> out;
-    VisitActiveComponents(
-        [](Component& c, void* found) {
-            if (auto* t = dynamic_cast<T*>(&c)) static_cast<std::vector<T*>*>(found)->push_back(t);
-            return false;
-        },
-        &out);
+    ForEachActive<T>([&out](T& t) { out.push_back(&t); });
     return out;
 }
 template <class T>
 T* FindFirst() {
     T* first = nullptr;
-    VisitActiveComponents(
-        [](Component& c, void* found) {
-            *static_cast<T**>(found) = dynamic_cast<T*>(&c);
-            return *static_cast<T**>(found) != nullptr;
-        },
-        &first);
+    ForEachActive<T>([&first](T& t) {
+        first = &t;
+        return true;
+    });
     return first;
 }
 // Active nodes with the tag, in scene order (roots in creation order, each tree in pre-order).

@@ -29,10 +29,5 @@ void MoneyCommit::Commit(const std::function<void()>& write) {
     write();
     SaveWallet();
     // Visited in place rather than listed: saving a holder writes the store, never the scene.
-    Scene::VisitActiveComponents(
-        [](Component& c, void*) {
-            if (auto* holder = dynamic_cast<MoneyHolder*>(&c)) holder->SaveHeldMoney();
-            return false;
-        },
-        nullptr);
+    Scene::ForEachActive<MoneyHolder>([](MoneyHolder& holder) { holder.SaveHeldMoney(); });
 }

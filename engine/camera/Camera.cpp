@@ -29,24 +29,18 @@ Mat4 FromGlm(const glm::mat4& g) {
 // Visited in place: the lookup runs whenever a cached camera is gone (or is never cached),
 // and a list of every active component would be a heap allocation each time.
 Camera* Camera::Main() {
-    struct Found {
-        Camera* tagged = nullptr;
-        Camera* first = nullptr;
-    } found;
-    Scene::VisitActiveComponents(
-        [](Component& c, void* context) {
-            auto* camera = dynamic_cast<Camera*>(&c);
-            if (!camera || !camera->IsActiveAndEnabled()) return false;
-            auto& seen = *static_cast<Found*>(context);
-            if (camera->Node().CompareTag("MainCamera")) {
-                seen.tagged = camera;
-                return true;
-            }
-            if (!seen.first) seen.first = camera;
-            return false;
-        },
-        &found);
-    return found.tagged ? found.tagged : found.first;
+    Camera* tagged = nullptr;
+    Camera* first = nullptr;
+    Scene::ForEachActive<Camera>([&](Camera& camera) {
+        if (!camera.IsActiveAndEnabled()) return false;
+        if (camera.Node().CompareTag("MainCamera")) {
+            tagged = &camera;
+            return true;
+        }
+        if (!first) first = &camera;
+        return false;
+    });
+    return tagged ? tagged : first;
 }
 
 Vec3 Camera::Forward() const {

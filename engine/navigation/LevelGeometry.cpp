@@ -110,34 +110,25 @@ void LevelGeometry::ReadScene() {
     fromFloor.clear();
     // Obstacles are overwritten in place, so their outlines keep their storage too.
     std::size_t obstacleCount = 0;
-    struct Reading {
-        LevelGeometry& geometry;
-        std::size_t& obstacleCount;
-    } reading{*this, obstacleCount};
     // Visited in place: reading a collider changes nothing in the scene.
-    Scene::VisitActiveComponents(
-        [](Component& c, void* context) {
-            const auto* collider = dynamic_cast<const Collider*>(&c);
-            if (!collider || !IsLevelGeometry(*collider)) return false;
-            auto& [geometry, count] = *static_cast<Reading*>(context);
-            const Corners corners = CornersOf(*collider);
-            if (!IsFinite(corners)) {
-                Log::Error("Navigation: the collider on '" + collider->Node().Name() +
-                           "' has a position or size that is not a number; it is left out of the path grid");
-                return false;
-            }
-            AddBox(geometry, corners, collider->walkable);
-            if (collider->walkable) return false;
-            auto [low, high] =
-                std::minmax_element(corners.begin(), corners.end(), [](Vec3 p, Vec3 q) { return p.y < q.y; });
-            if (count == geometry.obstacles.size()) geometry.obstacles.emplace_back();
-            Obstacle& obstacle = geometry.obstacles[count++];
-            OutlineOf(corners, low->y, obstacle.outline);
-            obstacle.bottom = low->y;
-            obstacle.top = high->y;
-            return false;
-        },
-        &reading);
+    Scene::ForEachActive<const Collider>([&](const Collider& collider) {
+        if (!IsLevelGeometry(collider)) return;
+        const Corners corners = CornersOf(collider);
+        if (!IsFinite(corners)) {
+            Log::Error("Navigation: the collider on '" + collider.Node().Name() +
+                       "' has a position or size that is not a number; it is left out of the path grid");
+            return;
+        }
+        AddBox(*this, corners, collider.walkable);
+        if (collider.walkable) return;
+        auto [low, high] =
+            std::minmax_element(corners.begin(), corners.end(), [](Vec3 p, Vec3 q) { return p.y < q.y; });
+        if (obstacleCount == obstacles.size()) obstacles.emplace_back();
+        Obstacle& obstacle = obstacles[obstacleCount++];
+        OutlineOf(corners, low->y, obstacle.outline);
+        obstacle.bottom = low->y;
+        obstacle.top = high->y;
+    });
     obstacles.resize(obstacleCount);
 }
 

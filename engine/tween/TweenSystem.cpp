@@ -257,7 +257,6 @@ float TweenSystem::Eased(const Running& r, float progress) {
     return r.ease == kDefaultEaseIndex ? EaseOutQuad(progress) : kEaseFunctions[r.ease](progress);
 }
 
-// Lerp on four lanes: the same sums as on a Vec3.
 // The record's bytes from a point on, as four lanes: the point and the float after it.
 SceneGraph::PoseLanes TweenSystem::LanesAt(const Running& r, std::size_t offset) {
     SceneGraph::PoseLanes lanes;
