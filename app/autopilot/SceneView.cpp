@@ -3,15 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
-#include "areas/BoxCollectArea.h"
-#include "areas/ItemCollectArea.h"
-#include "areas/drop/BoxDropArea.h"
-#include "areas/drop/ItemDropArea.h"
-#include "economy/money/Money.h"
-#include "economy/upgrades/UpgradeZone.h"
-#include "economy/zones/LevelZone.h"
-#include "economy/zones/UnlockZone.h"
 #include "engine/core/World.h"
 #include "engine/ui/UISystem.h"
 #include "framework/level/LevelChangeButton.h"
@@ -20,9 +13,6 @@
 #include "platform/Scene.h"
 #include "platform/TextLabel.h"
 #include "platform/UIRect.h"
-#include "player/Box.h"
-#include "player/Item.h"
-#include "player/MoneyPresenter.h"
 #include "player/PlayerStackOrderer.h"
 
 namespace {
@@ -47,20 +37,6 @@ std::optional<int> ReadNumber(std::string_view text) {
     return value;
 }
 
-int CountObjectsOn(const SceneNode& node) {
-    int count = node.GetComponent<Stackable>() ? 1 : 0;
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
-        const SceneNode& child = node.Child(i);
-        if (child.ActiveInHierarchy()) count += CountObjectsOn(child);
-    }
-    return count;
-}
-
-PlaceSight Place(const Component& area) {
-    SceneNode& node = area.Node();
-    return {Ref<SceneNode>(&node), node.Position(), CountObjectsOn(node), std::nullopt};
-}
-
 // The centre of a shown UI control in screen pixels, or nothing when it is not on screen.
 std::optional<Vec2> ScreenPointOf(const Component& control) {
     if (!control.IsActiveAndEnabled()) return std::nullopt;
@@ -81,74 +57,124 @@ void SceneView::Look(Sight& sight) {
     sight.stickPressPoint.reset();
     sight.nextLevelButton.reset();
     sight.wallet.reset();
-    _notesNow.clear();
+    _notesNow.Clear();
     _truckNeeds.clear();
 
-    for (Component* c : Scene::AllActiveComponents()) {
-        if (dynamic_cast<ItemCollectArea*>(c)) {
-            sight.itemCollectAreas.push_back(Place(*c));
-        } else if (dynamic_cast<BoxCollectArea*>(c)) {
-            sight.boxCollectAreas.push_back(Place(*c));
-        } else if (dynamic_cast<ItemDropArea*>(c)) {
-            sight.itemDropAreas.push_back(Place(*c));
-        } else if (dynamic_cast<BoxDropArea*>(c)) {
-            sight.boxDropAreas.push_back(Place(*c));
-        } else if (auto* zone = dynamic_cast<Zone*>(c)) {
-            const ZoneKind kind = dynamic_cast<LevelZone*>(zone)     ? ZoneKind::Level
-                                  : dynamic_cast<UpgradeZone*>(zone) ? ZoneKind::Upgrade
-                                                                     : ZoneKind::Unlock;
-            sight.zones.push_back(
-                {Ref<SceneNode>(&zone->Node()), zone->Node().Position(), kind, std::nullopt});
-        } else if (auto* note = dynamic_cast<Money*>(c)) {
-            const SceneNode& node = note->Node();
-            const Vec3 at = node.Position();
-            _notesNow.push_back({node.Id(), at});
-            if (at.y < kFloorNoteHeight && node.LossyScale().x > 0.5f && IsLyingStill(node.Id(), at))
-                sight.notes.push_back(at);
-        } else if (auto* stick = dynamic_cast<Joystick*>(c)) {
-            if (std::optional<Vec2> at = ScreenPointOf(*stick)) {
-                sight.stickPressPoint = at;
-                const UIRect& rect = *stick->Node().GetComponent<UIRect>();
-                const float referenceWidth = rect.ReferenceRect().width;
-                sight.stickRangePixels =
-                    stick->handleRange *
-                    (referenceWidth > 0 ? rect.ScreenRect().width / referenceWidth : 1.0f);
-            }
-        } else if (auto* control = dynamic_cast<LevelChangeButton*>(c)) {
-            if (control->change == LevelChange::Next) sight.nextLevelButton = ScreenPointOf(*control);
-        } else if (auto* truck = dynamic_cast<BoxTruck*>(c)) {
-            const SceneNode* shown = truck->needsTextObject.Get();
-            const TextLabel* label = truck->needsText.Get();
-            if (shown && label && shown->ActiveInHierarchy())
-                if (std::optional<int> boxes = ReadNumber(label->Text()))
-                    _truckNeeds.push_back({shown->Position(), *boxes});
-        } else if (auto* counter = dynamic_cast<MoneyPresenter*>(c)) {
-            if (const TextLabel* label = counter->Node().GetComponent<TextLabel>())
-                sight.wallet = ReadNumber(label->Text());
-        }
-    }
+    // The character first: the objects of its tower are counted on the way through the scene.
+    const bool playerSeen = LookAtPlayer(sight);
+    Scene::ForEachActive<Component>([this, &sight, playerSeen](Component& c) { See(sight, c, playerSeen); });
     std::swap(_notesBefore, _notesNow);
-    LookAtPlayer(sight);
     ReadZonePrices(sight);
     ReadTruckNeeds(sight);
 }
 
-void SceneView::LookAtPlayer(Sight& sight) {
+void SceneView::See(Sight& sight, Component& c, bool playerSeen) {
+    const ComponentClass& seen = _classes.Of(c);
+    if ((seen.item || seen.box) && playerSeen) SeeInTower(sight, c);
+    switch (seen.role) {
+        case Role::ItemCollectArea:
+            sight.itemCollectAreas.push_back(Place(c));
+            break;
+        case Role::BoxCollectArea:
+            sight.boxCollectAreas.push_back(Place(c));
+            break;
+        case Role::ItemDropArea:
+            sight.itemDropAreas.push_back(Place(c));
+            break;
+        case Role::BoxDropArea:
+            sight.boxDropAreas.push_back(Place(c));
+            break;
+        case Role::Zone:
+            sight.zones.push_back(
+                {Ref<SceneNode>(&c.Node()), c.Node().Position(), seen.zoneKind, std::nullopt});
+            break;
+        case Role::Note:
+            SeeNote(sight, c.Node());
+            break;
+        case Role::Stick:
+            if (std::optional<Vec2> at = ScreenPointOf(c)) {
+                sight.stickPressPoint = at;
+                const UIRect& rect = *c.Node().GetComponent<UIRect>();
+                const float referenceWidth = rect.ReferenceRect().width;
+                sight.stickRangePixels =
+                    static_cast<const Joystick&>(c).handleRange *
+                    (referenceWidth > 0 ? rect.ScreenRect().width / referenceWidth : 1.0f);
+            }
+            break;
+        case Role::LevelButton:
+            if (static_cast<const LevelChangeButton&>(c).change == LevelChange::Next)
+                sight.nextLevelButton = ScreenPointOf(c);
+            break;
+        case Role::BoxTruck: {
+            const auto& truck = static_cast<const BoxTruck&>(c);
+            const SceneNode* shown = truck.needsTextObject.Get();
+            const TextLabel* label = truck.needsText.Get();
+            if (shown && label && shown->ActiveInHierarchy())
+                if (std::optional<int> boxes = ReadNumber(label->Text()))
+                    _truckNeeds.push_back({shown->Position(), *boxes});
+            break;
+        }
+        case Role::MoneyCounter:
+            if (const TextLabel* label = c.Node().GetComponent<TextLabel>())
+                sight.wallet = ReadNumber(label->Text());
+            break;
+        case Role::Other:
+            break;
+    }
+}
+
+void SceneView::SeeNote(Sight& sight, const SceneNode& node) {
+    const Vec3 at = node.Position();
+    _notesNow.Insert(node.Id(), at);
+    if (!(at.y < kFloorNoteHeight && node.LossyScale().x > 0.5f)) return;
+    const Vec3* before = _notesBefore.Find(node.Id());
+    if (before && Distance(*before, at) < kStillDistance) sight.notes.push_back(at);
+}
+
+// Each object of the tower is one node at the scene root, counted once as an item or a box
+// however many components it has: here, for the first of its components that makes it one.
+void SceneView::SeeInTower(Sight& sight, const Component& c) {
+    const SceneNode& node = c.Node();
+    if (node.Parent() || FloorDistance(node.Position(), sight.playerPosition) > kTowerReach) return;
+    const auto isFirst = [&](bool ComponentClass::*kind) {
+        for (std::size_t i = 0; i < node.ComponentCount(); ++i)
+            if (_classes.Of(node.ComponentAt(i)).*kind) return &node.ComponentAt(i) == &c;
+        return false;
+    };
+    if (isFirst(&ComponentClass::item)) ++sight.carriedItems;
+    if (isFirst(&ComponentClass::box)) ++sight.carriedBoxes;
+}
+
+int SceneView::CountObjectsOn(const SceneNode& node) {
+    int count = 0;
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i)
+        if (_classes.Of(node.ComponentAt(i)).stackable) {
+            count = 1;
+            break;
+        }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+        const SceneNode& child = node.Child(i);
+        if (child.ActiveInHierarchy()) count += CountObjectsOn(child);
+    }
+    return count;
+}
+
+PlaceSight SceneView::Place(const Component& area) {
+    SceneNode& node = area.Node();
+    return {Ref<SceneNode>(&node), node.Position(), CountObjectsOn(node), std::nullopt};
+}
+
+bool SceneView::LookAtPlayer(Sight& sight) {
     sight.carriedItems = sight.carriedBoxes = 0;
     sight.towerFull = false;
     SceneNode* player = Scene::FindNodeWithTag("Player");
     sight.player = Ref<SceneNode>(player);
-    if (!player) return;
+    if (!player) return false;
     sight.playerPosition = player->Position();
-    for (const SceneNode* root : Scene::RootNodes()) {
-        if (!root->ActiveInHierarchy() || FloorDistance(root->Position(), sight.playerPosition) > kTowerReach)
-            continue;
-        if (root->GetComponent<Item>()) ++sight.carriedItems;
-        if (root->GetComponent<Box>()) ++sight.carriedBoxes;
-    }
     if (const auto* tower = player->GetComponent<PlayerStackOrderer>())
         if (const SceneNode* indicator = tower->maxStackObject.Get())
             sight.towerFull = indicator->ActiveInHierarchy();
+    return true;
 }
 
 // Each zone's price is the "$N" or "FULL" label nearest to it.
@@ -178,10 +204,4 @@ void SceneView::ReadTruckNeeds(Sight& sight) {
                 bay = &area;
         if (bay) bay->truckWants = need.boxes;
     }
-}
-
-bool SceneView::IsLyingStill(ObjectId id, Vec3 position) const {
-    for (const SeenNote& seen : _notesBefore)
-        if (seen.id == id) return Distance(seen.position, position) < kStillDistance;
-    return false;
 }

@@ -1,5 +1,5 @@
-// Whole frames of the stock content while it is being played, and the headless run in frames
-// per second of wall time per level.
+// Whole frames of the stock content while it is being played, the headless run in frames per
+// second of wall time per level, and the autopilot's look at the scene.
 //
 // BM_LevelFrame measures World::Step of a stock level that is alive: the autopilot plays it the
 // way a person does (walks the character, carries the tower, feeds the machine, ships boxes,
@@ -29,6 +29,7 @@
 
 #include "app/ContentTypes.h"
 #include "app/autopilot/Autopilot.h"
+#include "app/autopilot/SceneView.h"
 #include "app/headless/InputChannel.h"
 #include "app/headless/PlayReport.h"
 #include "bench/support/AllocationCounter.h"
@@ -173,6 +174,43 @@ void BM_HeadlessRunFrame(benchmark::State& state) {
 BENCHMARK(BM_HeadlessRunFrame)
     ->ArgName("level")
     ->DenseRange(0, kStockLevels - 1, 1)
+    ->Unit(benchmark::kMicrosecond);
+
+// One look of the autopilot at a stock level being played: the scene walked, the areas and
+// what lies on them, the zones and their prices, the notes, the tower and the controls. The
+// level plays a frame between looks, untimed, so each look sees the scene of a later frame;
+// the looks during the warm-up grow the view's lists and tables, so a look allocates nothing.
+void BM_AutopilotLook(benchmark::State& state) {
+    PlayedLevel level(static_cast<int>(state.range(0)));
+    if (!level.exists) {
+        state.SkipWithError("no such stock level (or the stock content does not load)");
+        return;
+    }
+    SceneView view;
+    Sight sight;
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        level.PlayFrames(1);
+        view.Look(sight);
+    }
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        level.PlayFrames(1);
+        const std::size_t before = HeapAllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        view.Look(sight);
+        const auto end = std::chrono::steady_clock::now();
+        allocations += HeapAllocationCount() - before;
+        benchmark::DoNotOptimize(sight);
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AutopilotLook)
+    ->ArgName("level")
+    ->DenseRange(0, kStockLevels - 1, 1)
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -55,8 +55,7 @@ std::vector<SceneNode*> Scene::FindNodesWithTag(std::string_view tag) {
 }
 
 SceneNode* Scene::FindNodeWithTag(std::string_view tag) {
-    auto nodes = Graph().NodesWithTag(tag);
-    return nodes.empty() ? nullptr : nodes.front();
+    return Graph().FirstNodeWithTag(tag);
 }
 
 std::vector<SceneNode*> Scene::RootNodes() {

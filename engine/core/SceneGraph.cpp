@@ -462,6 +462,22 @@ std::vector<SceneNode*> SceneGraph::NodesWithTag(std::string_view tag) const {
     return out;
 }
 
+SceneNode* SceneGraph::FirstNodeWithTag(std::string_view tag) const {
+    for (const auto& root : _roots)
+        if (SceneNode* found = FirstActiveWithTag(*root, tag)) return found;
+    return nullptr;
+}
+
+// The walk NodesWithTag collects, node by node: the same nodes in the same order, also while
+// an activation is still spreading down a tree.
+SceneNode* SceneGraph::FirstActiveWithTag(SceneNode& node, std::string_view tag) {
+    if (node._activeInHierarchy && node._tag == tag) return &node;
+    for (const auto& child : node._children)
+        if (child->_activeSelf)
+            if (SceneNode* found = FirstActiveWithTag(*child, tag)) return found;
+    return nullptr;
+}
+
 std::vector<SceneNode*> SceneGraph::Roots() const {
     std::vector<SceneNode*> out;
     for (const auto& r : _roots) out.push_back(r.get());

@@ -107,6 +107,8 @@ public:
     std::vector<Component*> ActiveComponents() const;
     void VisitActiveComponents(bool (*visit)(Component& component, void* context), void* context) const;
     std::vector<SceneNode*> NodesWithTag(std::string_view tag) const;
+    // The first of NodesWithTag, found by walking the tree in place.
+    SceneNode* FirstNodeWithTag(std::string_view tag) const;
     std::vector<SceneNode*> Roots() const;
     void AdoptRoot(std::unique_ptr<SceneNode> node);
     std::unique_ptr<SceneNode> ReleaseFromOwner(SceneNode& node);
@@ -129,6 +131,7 @@ private:
     void DestroyNow(Component& component);
     template <class Out>
     static void CollectSubtree(SceneNode& node, Out& out, bool activeOnly);
+    static SceneNode* FirstActiveWithTag(SceneNode& node, std::string_view tag);
     static void RefsOf(const Nodes& nodes, ComponentRefs& out);
     void Compact(std::vector<Component*>& list, std::int32_t ObjectRecord::*slot, std::size_t& holes);
 

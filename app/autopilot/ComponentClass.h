@@ -1,0 +1,52 @@
+#pragma once
+// What the look makes of a component, told from its class alone: which of the things a player
+// tells apart on screen it makes its node (an area, a zone, a note, a control, a truck, the
+// money counter), and whether it makes the node an object that can lie on a place or ride in
+// the tower. Every component of one class gets the same answer, so it is worked out once per
+// class and remembered.
+
+#include <cstdint>
+#include <typeinfo>
+
+#include "app/autopilot/OpenTable.h"
+#include "app/autopilot/Sight.h"
+
+class Component;
+
+enum class Role : std::uint8_t {
+    Other,
+    ItemCollectArea,
+    BoxCollectArea,
+    ItemDropArea,
+    BoxDropArea,
+    Zone,
+    Note,
+    Stick,
+    LevelButton,
+    BoxTruck,
+    MoneyCounter,
+};
+
+struct ComponentClass {
+    Role role = Role::Other;
+    // For Role::Zone.
+    ZoneKind zoneKind = ZoneKind::Unlock;
+    bool stackable = false;
+    bool item = false;
+    bool box = false;
+};
+
+class ComponentClasses {
+public:
+    const ComponentClass& Of(const Component& component);
+
+private:
+    struct TypeHash {
+        std::uint64_t operator()(const std::type_info* type) const {
+            return reinterpret_cast<std::uintptr_t>(type);
+        }
+    };
+    // Keyed by the dynamic type's type_info: equal classes may have more than one such object
+    // across shared libraries, which costs an extra entry and nothing else.
+    OpenTable<const std::type_info*, ComponentClass, TypeHash> _known;
+};
