@@ -471,7 +471,7 @@ SceneNode* SceneGraph::FirstNodeWithTag(std::string_view tag) const {
 // The walk NodesWithTag collects, node by node: the same nodes in the same order, also while
 // an activation is still spreading down a tree.
 SceneNode* SceneGraph::FirstActiveWithTag(SceneNode& node, std::string_view tag) {
-    if (node._activeInHierarchy && node._tag == tag) return &node;
+    if (node._activeInHierarchy && node.CompareTag(tag)) return &node;
     for (const auto& child : node._children)
         if (child->_activeSelf)
             if (SceneNode* found = FirstActiveWithTag(*child, tag)) return found;
