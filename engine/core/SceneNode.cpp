@@ -6,6 +6,9 @@
 #include "engine/core/Assert.h"
 #include "engine/core/World.h"
 
+// The pose fields share one cache line only while a node fills its block of whole lines.
+static_assert(sizeof(SceneNode) > 304 && sizeof(SceneNode) <= 320, "a scene node takes a 320-byte block");
+
 namespace {
 engine::SceneGraph& Graph() {
     return engine::World::Current().GetScene();
