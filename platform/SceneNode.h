@@ -48,9 +48,9 @@ public:
     void SetActive(bool active);
 
     // --- tag
-    const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    const std::string& Tag() const { return *_tag; }
+    void SetTag(std::string_view tag) { _tag = &InternedTag(tag); }
+    bool CompareTag(std::string_view tag) const { return *_tag == tag; }
 
     // --- pose
     // The setters and readers are inline: tweens, motors and agents write thousands of poses a
@@ -166,6 +166,10 @@ private:
     using List = std::vector<T, ListAllocator<T>>;
     using Children = List<std::unique_ptr<SceneNode>>;
 
+    // A game has a handful of tags and many nodes: each node points at its tag's one copy.
+    static const std::string& InternedTag(std::string_view tag);
+    static const std::string& Untagged();
+
     void Attach(std::unique_ptr<Component> component);
     // A copy of `source` (a template's component) becomes this node's last component, outside
     // any scene until the copied tree is registered.
@@ -221,8 +225,10 @@ private:
         for (const auto& child : _children) child->CollectInChildren<T>(out, includeInactive);
     }
 
-    // The position and the flags come first, next to the parent and the children that writing
-    // a pose reads: in most placements of a node a write touches one of its cache lines.
+    Template* _template = nullptr;  // the template this node is a blueprint of, if any
+    // What writing a position touches, the position, the flags, the parent and the children,
+    // fills bytes 64 to 112 of the node, and a node takes a 320-byte block, which the pool
+    // carves on line boundaries: a pose write touches one cache line of the node.
     Vec3 _localPosition{};
     mutable bool _poseDirty = true;
     mutable bool _worldToLocalStale = true;
@@ -230,13 +236,12 @@ private:
     Children _children;
     Quat _localRotation{};
     Vec3 _localScale{1, 1, 1};
-    List<std::unique_ptr<Component>> _components;
-    Template* _template = nullptr;  // the template this node is a blueprint of, if any
-    std::string _tag = "Untagged";
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _hiddenAndUnsaved = false;
     bool _survivesSceneLoad = false;
+    List<std::unique_ptr<Component>> _components;
+    const std::string* _tag = &Untagged();
     // The world cache, refreshed from the parent's when the node is read dirty.
     mutable Mat4 _world;
     mutable Quat _worldRotation;
@@ -244,6 +249,6 @@ private:
     // The inverse world rotation with the inverse lossy scale (0 for a zero axis) folded in, for
     // turning world points into this node's space; worked out at the first such turn after each
     // refresh, as most nodes never need it. Nine floats by column and one more, so that each
-    // column loads as four lanes (the fourth is ignored) and the node stays in its size class.
+    // column loads as four lanes (the fourth is ignored) and the node stays in its 320-byte block.
     mutable float _worldToLocal[10];
 };

@@ -458,7 +458,7 @@ std::vector<SceneNode*> SceneGraph::NodesWithTag(std::string_view tag) const {
     std::vector<SceneNode*> all;
     for (const auto& root : _roots) CollectSubtree(*root, all, true);
     for (SceneNode* n : all)
-        if (n->_activeInHierarchy && n->_tag == tag) out.push_back(n);
+        if (n->_activeInHierarchy && n->CompareTag(tag)) out.push_back(n);
     return out;
 }
 

@@ -40,14 +40,10 @@ public:
     // Destroys every root node not marked to survive a scene load.
     void DestroyForSceneLoad();
 
-    // For the engine's pose loops over nodes scattered on the heap: asks for the cache lines a
+    // For the engine's pose loops over nodes scattered on the heap: asks for the cache line a
     // pose write touches (the local position, the dirty flags, the parent and the children) a
     // few items ahead.
-    static void PrefetchPoseForWrite(const SceneNode& node) {
-        Prefetch(&node._localPosition);
-        // The block's last byte: the next line when the block spans two.
-        Prefetch(reinterpret_cast<const char*>(&node._children + 1) - 1);
-    }
+    static void PrefetchPoseForWrite(const SceneNode& node) { Prefetch(&node._localPosition); }
 
     // Points on four lanes (the fourth ignored), for the engine's pose loops.
     using PoseLanes = SceneNode::Lanes;

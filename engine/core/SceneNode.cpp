@@ -1,15 +1,36 @@
 #include "platform/SceneNode.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Assert.h"
 #include "engine/core/World.h"
+
+// The pose fields share one cache line only while a node fills its block of whole lines.
+static_assert(sizeof(SceneNode) > 304 && sizeof(SceneNode) <= 320, "a scene node takes a 320-byte block");
 
 namespace {
 engine::SceneGraph& Graph() {
     return engine::World::Current().GetScene();
 }
+
+// Never destroyed: nodes held by statics may still be asked their tag while the program ends.
+std::set<std::string, std::less<>>& Tags() {
+    static auto& tags = *new std::set<std::string, std::less<>>;
+    return tags;
+}
 }  // namespace
+
+const std::string& SceneNode::InternedTag(std::string_view tag) {
+    auto& tags = Tags();
+    auto known = tags.find(tag);
+    return known != tags.end() ? *known : *tags.emplace(tag).first;
+}
+
+const std::string& SceneNode::Untagged() {
+    static const std::string& untagged = InternedTag("Untagged");
+    return untagged;
+}
 
 SceneNode::SceneNode(std::string name) {
     SetName(std::move(name));
