@@ -32,6 +32,8 @@ Role RoleOf(const Component* c) {
     return Role::Other;
 }
 
+}  // namespace
+
 ComponentClass Classify(const Component& component) {
     const Component* c = &component;
     return {.role = RoleOf(c),
@@ -41,12 +43,4 @@ ComponentClass Classify(const Component& component) {
             .stackable = dynamic_cast<const Stackable*>(c) != nullptr,
             .item = dynamic_cast<const Item*>(c) != nullptr,
             .box = dynamic_cast<const Box*>(c) != nullptr};
-}
-
-}  // namespace
-
-const ComponentClass& ComponentClasses::Of(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    if (const ComponentClass* known = _known.Find(type)) return *known;
-    return _known.Insert(type, Classify(component));
 }

@@ -6,12 +6,9 @@
 // class and remembered.
 
 #include <cstdint>
-#include <typeinfo>
 
-#include "app/autopilot/OpenTable.h"
+#include "app/ClassMemo.h"
 #include "app/autopilot/Sight.h"
-
-class Component;
 
 enum class Role : std::uint8_t {
     Other,
@@ -36,17 +33,5 @@ struct ComponentClass {
     bool box = false;
 };
 
-class ComponentClasses {
-public:
-    const ComponentClass& Of(const Component& component);
-
-private:
-    struct TypeHash {
-        std::uint64_t operator()(const std::type_info* type) const {
-            return reinterpret_cast<std::uintptr_t>(type);
-        }
-    };
-    // Keyed by the dynamic type's type_info: equal classes may have more than one such object
-    // across shared libraries, which costs an extra entry and nothing else.
-    OpenTable<const std::type_info*, ComponentClass, TypeHash> _known;
-};
+ComponentClass Classify(const Component& component);
+using ComponentClasses = ClassMemo<ComponentClass, &Classify>;

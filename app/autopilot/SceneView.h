@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/OpenTable.h"
 #include "app/autopilot/ComponentClass.h"
-#include "app/autopilot/OpenTable.h"
 #include "app/autopilot/Sight.h"
 #include "platform/Object.h"
 

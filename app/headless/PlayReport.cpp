@@ -25,6 +25,27 @@ bool Contains(const std::vector<ObjectId>& ids, ObjectId id) {
 
 }  // namespace
 
+// A class that is more than one of these things is counted as the first that fits.
+PlayReport::Counted PlayReport::CountedAs(const Component& component) {
+    const Component* c = &component;
+    if (dynamic_cast<const AIMover*>(c)) return Counted::Drone;
+    if (dynamic_cast<const Item*>(c)) return Counted::Item;
+    if (dynamic_cast<const Box*>(c)) return Counted::Box;
+    if (dynamic_cast<const PlayerStackOrderer*>(c)) return Counted::Tower;
+    if (dynamic_cast<const LevelZone*>(c)) return Counted::LevelZone;
+    if (dynamic_cast<const UnlockZone*>(c)) return Counted::UnlockZone;
+    if (dynamic_cast<const UpgradeZone*>(c)) return Counted::UpgradeZone;
+    if (dynamic_cast<const BoxTruck*>(c)) return Counted::BoxTruck;
+    return Counted::Other;
+}
+
+bool PlayReport::IsOnATruck(const SceneNode& node) {
+    for (const SceneNode* n = &node; n; n = n->Parent())
+        for (std::size_t i = 0; i < n->ComponentCount(); ++i)
+            if (_counted.Of(n->ComponentAt(i)) == Counted::BoxTruck) return true;
+    return false;
+}
+
 void PlayReport::Observe(double now) {
     SceneNode* level = LevelState::Instance().GetCurrentLevelObject();
     if (!level) return;
@@ -41,44 +62,46 @@ void PlayReport::Observe(double now) {
     int drones = 0;
     bool won = false;
     _boxesOnTrucksNow.clear();
-    for (Component* c : Scene::AllActiveComponents()) {
-        if (dynamic_cast<AIMover*>(c)) {
-            ++drones;
-        } else if (auto* item = dynamic_cast<Item*>(c)) {
-            if (item->InstanceId() > _newestItemSeen) {
-                _newestItemSeen = item->InstanceId();
-                ++record.itemsUnloaded;
+    Scene::ForEachActive<Component>([&](Component& c) {
+        switch (_counted.Of(c)) {
+            case Counted::Drone:
+                ++drones;
+                break;
+            case Counted::Item:
+                if (c.InstanceId() > _newestItemSeen) {
+                    _newestItemSeen = c.InstanceId();
+                    ++record.itemsUnloaded;
+                }
+                break;
+            case Counted::Box:
+                if (!IsOnATruck(c.Node())) break;
+                _boxesOnTrucksNow.push_back(c.Id());
+                if (!Contains(_boxesOnTrucks, c.Id())) ++record.boxesShipped;
+                break;
+            case Counted::Tower: {
+                const int carried = static_cast<const PlayerStackOrderer&>(c).StackableCount();
+                if (carried != _carried) {
+                    _carried = carried;
+                    _lastProgress = now;
+                }
+                break;
             }
-        } else if (auto* box = dynamic_cast<Box*>(c)) {
-            if (!box->Node().GetComponentInParent<BoxTruck>()) continue;
-            _boxesOnTrucksNow.push_back(box->Id());
-            if (!Contains(_boxesOnTrucks, box->Id())) ++record.boxesShipped;
-        } else if (auto* tower = dynamic_cast<PlayerStackOrderer*>(c)) {
-            if (tower->StackableCount() != _carried) {
-                _carried = tower->StackableCount();
-                _lastProgress = now;
-            }
-        } else if (auto* zone = dynamic_cast<LevelZone*>(c)) {
-            won = won || zone->UnlockMoney() == 0;
-        } else if (auto* unlock = dynamic_cast<UnlockZone*>(c)) {
-            if (std::find(_closedUnlockZones.begin(), _closedUnlockZones.end(),
-                          Ref<SceneNode>(&unlock->Node())) == _closedUnlockZones.end())
-                _closedUnlockZones.emplace_back(&unlock->Node());
-        } else if (auto* upgrade = dynamic_cast<UpgradeZone*>(c)) {
-            auto watched = std::find_if(_upgrades.begin(), _upgrades.end(),
-                                        [&](const WatchedUpgrade& w) { return w.zone.Get() == upgrade; });
-            if (watched == _upgrades.end()) {
-                _upgrades.push_back({Ref<UpgradeZone>(upgrade), upgrade->UpgradeIndex()});
-                continue;
-            }
-            for (; watched->bought < upgrade->UpgradeIndex(); ++watched->bought) {
-                const SUpgradeObject* bought = upgrade->upgradeObjects[watched->bought].Get();
-                Line("upgrade bought: %s in %s (%d of %zu) at %.1f s", bought ? bought->Name().c_str() : "?",
-                     upgrade->Node().Name().c_str(), watched->bought + 1, upgrade->upgradeObjects.size(),
-                     now);
-            }
+            case Counted::LevelZone:
+                won = won || static_cast<const LevelZone&>(c).UnlockMoney() == 0;
+                break;
+            case Counted::UnlockZone:
+                if (std::find(_closedUnlockZones.begin(), _closedUnlockZones.end(),
+                              Ref<SceneNode>(&c.Node())) == _closedUnlockZones.end())
+                    _closedUnlockZones.emplace_back(&c.Node());
+                break;
+            case Counted::UpgradeZone:
+                WatchUpgrades(static_cast<UpgradeZone&>(c), now);
+                break;
+            case Counted::BoxTruck:
+            case Counted::Other:
+                break;
         }
-    }
+    });
     std::swap(_boxesOnTrucks, _boxesOnTrucksNow);
     // An unlock zone that has gone from the scene while its level stays has been paid.
     std::erase_if(_closedUnlockZones, [&](const Ref<SceneNode>& zone) {
@@ -103,6 +126,20 @@ void PlayReport::Observe(double now) {
             "level won: %s (level %d) in %.1f s of game time; money earned %d, boxes shipped %d, items unloaded %d, drones %d",
             record.name.c_str(), record.number, now - record.startedAt, record.moneyEarned,
             record.boxesShipped, record.itemsUnloaded, record.drones);
+    }
+}
+
+void PlayReport::WatchUpgrades(UpgradeZone& upgrade, double now) {
+    auto watched = std::find_if(_upgrades.begin(), _upgrades.end(),
+                                [&](const WatchedUpgrade& w) { return w.zone.Get() == &upgrade; });
+    if (watched == _upgrades.end()) {
+        _upgrades.push_back({Ref<UpgradeZone>(&upgrade), upgrade.UpgradeIndex()});
+        return;
+    }
+    for (; watched->bought < upgrade.UpgradeIndex(); ++watched->bought) {
+        const SUpgradeObject* bought = upgrade.upgradeObjects[watched->bought].Get();
+        Line("upgrade bought: %s in %s (%d of %zu) at %.1f s", bought ? bought->Name().c_str() : "?",
+             upgrade.Node().Name().c_str(), watched->bought + 1, upgrade.upgradeObjects.size(), now);
     }
 }
 

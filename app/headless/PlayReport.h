@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClassMemo.h"
 #include "platform/Object.h"
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"
@@ -50,14 +51,29 @@ public:
     int Drones() const { return _drones; }
 
 private:
+    enum class Counted : std::uint8_t {
+        Other,
+        Drone,
+        Item,
+        Box,
+        Tower,
+        LevelZone,
+        UnlockZone,
+        UpgradeZone,
+        BoxTruck,
+    };
+    static Counted CountedAs(const Component& component);
+    bool IsOnATruck(const SceneNode& node);
     struct WatchedUpgrade {
         Ref<UpgradeZone> zone;
         int bought = 0;
     };
+    void WatchUpgrades(UpgradeZone& upgrade, double now);
     void BeginLevel(SceneNode& level, double now);
     void Line(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 
     std::FILE* _out;
+    ClassMemo<Counted, &CountedAs> _counted;
     std::vector<LevelRecord> _levels;
     std::uint64_t _levelInstance = 0;
     double _lastProgress = 0;

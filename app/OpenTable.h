@@ -1,5 +1,5 @@
 #pragma once
-// A map from small keys to values in one array, for lookups made many times a look: a find is
+// A map from small keys to values in one array, for lookups made many times a frame: a find is
 // a probe or two, and nothing is allocated unless the table grows past what it ever held.
 // `Key{}` marks an empty slot and is never stored; `Hash` spreads keys over a 64-bit number.
 

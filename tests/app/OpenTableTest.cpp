@@ -1,11 +1,11 @@
-// The look's flat tables: every key stored is found with its first value through growth and
+// The flat tables of the headless run: every key stored is found with its first value through growth and
 // probing, keys never stored are not, and a cleared table is empty but takes keys again.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "app/autopilot/OpenTable.h"
+#include "app/OpenTable.h"
 
 namespace {
 
