@@ -12,15 +12,34 @@ constexpr Vec2 Scale(Vec2 a, Vec2 b) {
     return {a.x * b.x, a.y * b.y};
 }
 
-// The rectangle a node lays its children out in: the whole canvas on a canvas's node.
-Rect LayoutRect(const SceneNode& node) {
-    if (const Canvas* canvas = node.GetComponent<Canvas>()) return canvas->ReferenceRect();
-    if (const UIRect* rect = node.GetComponent<UIRect>()) return rect->ReferenceRect();
-    return {};
-}
-
 float ScaleOf(const Canvas* canvas) {
     return canvas ? canvas->ScaleFactor() : 1.0f;
+}
+
+// The reference rectangle of `rect` and the canvas it lies on (nullptr outside any canvas),
+// worked out in one walk up: every ancestor is asked for a canvas on the way, so the walk ends
+// at the nearest canvas, the one GetCanvas finds.
+Rect LaidOut(const UIRect& rect, const Canvas*& canvas) {
+    const SceneNode& node = rect.Node();
+    if ((canvas = node.GetComponent<Canvas>())) return canvas->ReferenceRect();
+    // Laid out in the nearest ancestor that lays out: the whole canvas on a canvas's node.
+    Rect parent{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    for (const SceneNode* n = node.Parent(); n; n = n->Parent()) {
+        if ((canvas = n->GetComponent<Canvas>())) {
+            parent = canvas->ReferenceRect();
+            break;
+        }
+        if (const UIRect* outer = n->GetComponent<UIRect>()) {
+            parent = LaidOut(*outer, canvas);
+            break;
+        }
+    }
+    Vec2 boxMin = parent.Min() + Scale(parent.Size(), rect.anchorMin);
+    Vec2 boxSize = Scale(parent.Size(), rect.anchorMax - rect.anchorMin);
+    Vec2 size = boxSize + rect.sizeDelta;
+    Vec2 pivotAt = boxMin + Scale(boxSize, rect.pivot) + rect.anchoredPosition;
+    Vec2 corner = pivotAt - Scale(size, rect.pivot);
+    return {corner.x, corner.y, size.x, size.y};
 }
 
 }  // namespace
@@ -30,26 +49,14 @@ Canvas* UIRect::GetCanvas() const {
 }
 
 Rect UIRect::ReferenceRect() const {
-    const SceneNode& node = Node();
-    if (const Canvas* canvas = node.GetComponent<Canvas>()) return canvas->ReferenceRect();
-    Rect parent{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    for (const SceneNode* n = node.Parent(); n; n = n->Parent()) {
-        if (n->GetComponent<Canvas>() || n->GetComponent<UIRect>()) {
-            parent = LayoutRect(*n);
-            break;
-        }
-    }
-    Vec2 boxMin = parent.Min() + Scale(parent.Size(), anchorMin);
-    Vec2 boxSize = Scale(parent.Size(), anchorMax - anchorMin);
-    Vec2 size = boxSize + sizeDelta;
-    Vec2 pivotAt = boxMin + Scale(boxSize, pivot) + anchoredPosition;
-    Vec2 corner = pivotAt - Scale(size, pivot);
-    return {corner.x, corner.y, size.x, size.y};
+    const Canvas* canvas = nullptr;
+    return LaidOut(*this, canvas);
 }
 
 Rect UIRect::ScreenRect() const {
-    Rect r = ReferenceRect();
-    float s = ScaleOf(GetCanvas());
+    const Canvas* canvas = nullptr;
+    Rect r = LaidOut(*this, canvas);
+    float s = ScaleOf(canvas);
     return {r.x * s, r.y * s, r.width * s, r.height * s};
 }
 

@@ -85,6 +85,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, Scaler,
                              return name;
                          });
 
+// Screen rectangles take the scale of the nearest canvas, also through nodes that lay nothing
+// out, and a rectangle outside every canvas is in screen pixels.
+TEST(Layout, ARectangleTakesTheScaleOfItsNearestCanvas) {
+    UIScene s;
+    s.canvas.Node().AddComponent<CanvasScaler>();
+    engine::SetScreenSize(540, 960);  // half the reference width
+    SceneNode& group = Scene::CreateNode("group", &s.canvas.Node());
+    SceneNode& panel = s.Panel("panel", {100, 200}, {400, 600}, &group);
+    UIRect& inner = UIScene::Place(Scene::CreateNode("inner", &panel), {10, 20}, {30, 40});
+    EXPECT_EQ(inner.GetCanvas(), &s.canvas);
+    EXPECT_EQ(inner.ReferenceRect(), (Rect{110, 220, 30, 40}));
+    EXPECT_EQ(inner.ScreenRect(), (Rect{55, 110, 15, 20}));
+    UIRect& loose = UIScene::Place(Scene::CreateNode("loose"), {10, 20}, {30, 40});
+    EXPECT_EQ(loose.GetCanvas(), nullptr);
+    EXPECT_EQ(loose.ScreenRect(), (Rect{10, 20, 30, 40}));
+}
+
 TEST(Layout, WorldPositionLiesOnTheCanvasPlaneUnderTheElement) {
     UIScene s;
     const Vec2 corners[] = {{0, 0}, {900, 1700}, {500, 100}};
