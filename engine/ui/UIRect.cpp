@@ -42,6 +42,23 @@ Rect LaidOut(const UIRect& rect, const Canvas*& canvas) {
     return {corner.x, corner.y, size.x, size.y};
 }
 
+// The rectangle in screen pixels, and the canvas it lies on.
+Rect OnScreen(const UIRect& rect, const Canvas*& canvas) {
+    const Rect r = LaidOut(rect, canvas);
+    const float s = ScaleOf(canvas);
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+Vec2 PivotOf(const UIRect& rect, Rect onScreen) {
+    return onScreen.Min() + Scale(onScreen.Size(), rect.pivot);
+}
+
+// The pivot on the canvas plane, and the canvas.
+Vec3 PivotInWorld(const UIRect& rect, const Canvas*& canvas) {
+    const Vec2 p = PivotOf(rect, OnScreen(rect, canvas));
+    return canvas ? canvas->ScreenToWorldPoint(p) : Vec3{p.x, p.y, 0};
+}
+
 }  // namespace
 
 Canvas* UIRect::GetCanvas() const {
@@ -55,24 +72,22 @@ Rect UIRect::ReferenceRect() const {
 
 Rect UIRect::ScreenRect() const {
     const Canvas* canvas = nullptr;
-    Rect r = LaidOut(*this, canvas);
-    float s = ScaleOf(canvas);
-    return {r.x * s, r.y * s, r.width * s, r.height * s};
+    return OnScreen(*this, canvas);
 }
 
 Vec2 UIRect::ScreenPosition() const {
-    Rect r = ScreenRect();
-    return r.Min() + Scale(r.Size(), pivot);
+    return PivotOf(*this, ScreenRect());
 }
 
 Vec3 UIRect::WorldPosition() const {
-    Vec2 p = ScreenPosition();
-    const Canvas* canvas = GetCanvas();
-    return canvas ? canvas->ScreenToWorldPoint(p) : Vec3{p.x, p.y, 0};
+    const Canvas* canvas = nullptr;
+    return PivotInWorld(*this, canvas);
 }
 
 void UIRect::SetScreenPosition(Vec2 screenPoint) {
-    anchoredPosition = anchoredPosition + (screenPoint - ScreenPosition()) / ScaleOf(GetCanvas());
+    const Canvas* canvas = nullptr;
+    const Vec2 pivotNow = PivotOf(*this, OnScreen(*this, canvas));
+    anchoredPosition = anchoredPosition + (screenPoint - pivotNow) / ScaleOf(canvas);
 }
 
 bool UIRect::ContainsScreenPoint(Vec2 screenPoint) const {
@@ -80,12 +95,12 @@ bool UIRect::ContainsScreenPoint(Vec2 screenPoint) const {
 }
 
 bool UIRect::ScreenPointToWorldPoint(Vec2 screenPoint, const Camera* camera, Vec3& worldPoint) const {
-    Vec3 onPlane = WorldPosition();
+    const Canvas* canvas = nullptr;
+    const Vec3 onPlane = PivotInWorld(*this, canvas);
     if (!camera) {
         worldPoint = {screenPoint.x, screenPoint.y, onPlane.z};
         return true;
     }
-    const Canvas* canvas = GetCanvas();
     Plane plane(canvas ? canvas->WorldPlane().normal : Vec3{0, 0, -1}, onPlane);
     Ray ray = camera->ScreenPointToRay(screenPoint);
     float enter = 0;
