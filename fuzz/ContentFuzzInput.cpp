@@ -9,7 +9,7 @@
 #include "engine/core/LogSink.h"
 #include "engine/core/World.h"
 #include "engine/resources/ResourceStore.h"
-#include "framework/FrameworkTypes.h"
+#include "game/framework/FrameworkTypes.h"
 #include "platform/Fields.h"
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/headless/InputChannel.h"
-#include "app/headless/InputRecording.h"
+#include "app/replay/InputChannel.h"
+#include "app/replay/InputRecording.h"
 #include "engine/core/World.h"
 #include "engine/ui/UISystem.h"
 

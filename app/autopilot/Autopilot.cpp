@@ -1,6 +1,6 @@
 #include "app/autopilot/Autopilot.h"
 
-#include "app/headless/InputChannel.h"
+#include "app/replay/InputChannel.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "app/ClassMemo.h"
 #include "app/autopilot/Sight.h"
+#include "app/classes/ClassMemo.h"
 
 enum class Role : std::uint8_t {
     Other,

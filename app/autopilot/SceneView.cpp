@@ -7,13 +7,13 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/UISystem.h"
-#include "framework/level/LevelChangeButton.h"
-#include "machines/trucks/BoxTruck.h"
+#include "game/level/LevelChangeButton.h"
+#include "game/machines/trucks/BoxTruck.h"
+#include "game/player/PlayerStackOrderer.h"
 #include "platform/Joystick.h"
 #include "platform/Scene.h"
 #include "platform/TextLabel.h"
 #include "platform/UIRect.h"
-#include "player/PlayerStackOrderer.h"
 
 namespace {
 

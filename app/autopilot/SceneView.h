@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/OpenTable.h"
 #include "app/autopilot/ComponentClass.h"
 #include "app/autopilot/Sight.h"
+#include "app/classes/OpenTable.h"
 #include "platform/Object.h"
 
 class TextLabel;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/headless/InputChannel.h"
+#include "app/replay/InputChannel.h"
 #include "platform/Camera.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "app/ContentTypes.h"
 #include "app/check/CheckContext.h"
 #include "app/check/rules/ContentRules.h"
+#include "app/types/ContentTypes.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/ContentLoader.h"
 

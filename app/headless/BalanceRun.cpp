@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/cli/OutputFile.h"
 #include "app/headless/BalancePlot.h"
-#include "app/headless/OutputFile.h"
 
 extern char** environ;
 

@@ -9,6 +9,6 @@
 // Exit status: 0 when every run ended well, 1 when any run failed or got stuck, 2 when the
 // runs could not be started.
 
-#include "app/CommandLine.h"
+#include "app/cli/CommandLine.h"
 
 int RunBalance(const CommandLine& line);

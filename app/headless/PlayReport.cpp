@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cstdarg>
 
-#include "drones/behaviour/AIMover.h"
-#include "economy/upgrades/UpgradeZone.h"
-#include "economy/zones/LevelZone.h"
-#include "economy/zones/UnlockZone.h"
-#include "framework/LevelState.h"
-#include "machines/trucks/BoxTruck.h"
+#include "game/drones/behaviour/AIMover.h"
+#include "game/economy/upgrades/UpgradeZone.h"
+#include "game/economy/zones/LevelZone.h"
+#include "game/economy/zones/UnlockZone.h"
+#include "game/framework/LevelState.h"
+#include "game/machines/trucks/BoxTruck.h"
+#include "game/player/Box.h"
+#include "game/player/Item.h"
+#include "game/player/PlayerMoney.h"
+#include "game/player/PlayerStackOrderer.h"
 #include "platform/Scene.h"
-#include "player/Box.h"
-#include "player/Item.h"
-#include "player/PlayerMoney.h"
-#include "player/PlayerStackOrderer.h"
 
 namespace {
 

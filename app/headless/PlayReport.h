@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ClassMemo.h"
+#include "app/classes/ClassMemo.h"
 #include "platform/Object.h"
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"

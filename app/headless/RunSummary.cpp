@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "app/headless/OutputFile.h"
-#include "app/headless/WorldHash.h"
+#include "app/cli/OutputFile.h"
+#include "app/replay/WorldHash.h"
 
 void TakeReport(RunSummary& s, const PlayReport& report) {
     s.levels = report.Levels();

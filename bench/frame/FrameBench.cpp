@@ -27,20 +27,20 @@
 
 #include <unistd.h>
 
-#include "app/ContentTypes.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/SceneView.h"
-#include "app/headless/InputChannel.h"
 #include "app/headless/PlayReport.h"
+#include "app/replay/InputChannel.h"
+#include "app/types/ContentTypes.h"
 #include "bench/support/AllocationCounter.h"
-#include "drones/AIManager.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/MainScene.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/ui/UISystem.h"
 #include "engine/world/GameWorld.h"
-#include "framework/LevelState.h"
-#include "framework/level/LevelManager.h"
+#include "game/drones/fleet/AIManager.h"
+#include "game/framework/LevelState.h"
+#include "game/level/LevelManager.h"
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
 

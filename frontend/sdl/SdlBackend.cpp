@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "engine/ui/UISystem.h"
-#include "frontend/Backend.h"
 #include "frontend/gl/GlApi.h"
 #include "frontend/hud/DebugGuiPainter.h"
+#include "frontend/hud/DebugPanel.h"
 #include "frontend/hud/HudFonts.h"
 #include "frontend/hud/HudPainter.h"
 #include "frontend/hud/HudText.h"
@@ -21,6 +21,7 @@
 #include "frontend/render/SceneRenderer.h"
 #include "frontend/sdl/DriverPinning.h"
 #include "frontend/sdl/SdlAudio.h"
+#include "frontend/sdl/SdlBackend.h"
 #include "frontend/sdl/SdlInput.h"
 
 namespace frontend {

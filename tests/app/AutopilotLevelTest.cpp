@@ -17,17 +17,17 @@
 #include <optional>
 #include <ostream>
 
-#include "app/WorldSetup.h"
 #include "app/autopilot/Autopilot.h"
-#include "app/headless/InputChannel.h"
-#include "economy/zones/LevelZone.h"
+#include "app/replay/InputChannel.h"
+#include "app/setup/WorldSetup.h"
 #include "engine/core/LogSink.h"
 #include "engine/store/PrefsStoreSystem.h"
 #include "engine/ui/UISystem.h"
-#include "framework/LevelState.h"
+#include "game/economy/zones/LevelZone.h"
+#include "game/framework/LevelState.h"
+#include "game/presentation/UIManager.h"
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
-#include "presentation/UIManager.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

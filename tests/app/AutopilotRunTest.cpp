@@ -11,8 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessRun.h"
+#include "app/cli/CommandLine.h"
+#include "app/headless/HeadlessRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "app/CommandLine.h"
+#include "app/cli/CommandLine.h"
 
 namespace {
 

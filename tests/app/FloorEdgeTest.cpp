@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "app/WorldSetup.h"
-#include "economy/zones/UnlockZone.h"
+#include "app/setup/WorldSetup.h"
 #include "engine/store/PrefsStoreSystem.h"
 #include "engine/ui/UISystem.h"
-#include "framework/LevelState.h"
-#include "framework/level/RuntimeEditor.h"
+#include "game/economy/zones/UnlockZone.h"
+#include "game/framework/LevelState.h"
+#include "game/level/RuntimeEditor.h"
 #include "platform/CharacterMotor.h"
 #include "platform/Physics.h"
 #include "platform/RendererPart.h"

@@ -5,9 +5,9 @@
 
 #include <fstream>
 
-#include "app/CommandLine.h"
-#include "app/HeadlessRun.h"
-#include "app/headless/InputRecording.h"
+#include "app/cli/CommandLine.h"
+#include "app/headless/HeadlessRun.h"
+#include "app/replay/InputRecording.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "app/headless/InputRecording.h"
+#include "app/replay/InputRecording.h"
 
 namespace {
 

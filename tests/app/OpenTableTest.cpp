@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/OpenTable.h"
+#include "app/classes/OpenTable.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <numbers>
 #include <set>
 
-#include "app/ContentTypes.h"
+#include "app/types/ContentTypes.h"
 #include "engine/camera/ScreenSize.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/MainScene.h"
@@ -17,7 +17,8 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/ui/UISystem.h"
 #include "engine/world/GameWorld.h"
-#include "frontend/Backend.h"
+#include "frontend/sdl/SdlBackend.h"
+#include "game/player/MoneyPresenter.h"
 #include "platform/Camera.h"
 #include "platform/Image.h"
 #include "platform/Joystick.h"
@@ -25,7 +26,6 @@
 #include "platform/SceneNode.h"
 #include "platform/TextLabel.h"
 #include "platform/UIRect.h"
-#include "player/MoneyPresenter.h"
 #include "tests/frontend/VirtualDisplay.h"
 #include "tests/support/TempFolder.h"
 

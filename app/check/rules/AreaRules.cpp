@@ -2,9 +2,9 @@
 #include <string>
 
 #include "app/check/rules/ContentRules.h"
-#include "areas/drop/BoxDropArea.h"
-#include "framework/records/SBoxDropAreaSettings.h"
-#include "machines/trucks/BoxTruck.h"
+#include "game/areas/drop/BoxDropArea.h"
+#include "game/framework/records/SBoxDropAreaSettings.h"
+#include "game/machines/trucks/BoxTruck.h"
 
 namespace {
 // NeedsInterval draws from x up to y - 1, and x alone when the range is empty.

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "app/check/rules/ContentRules.h"
-#include "drones/AIManager.h"
-#include "drones/BoxDroneStackOrderer.h"
-#include "drones/ItemDroneStackOrderer.h"
-#include "drones/PathfinderManager.h"
-#include "drones/behaviour/BoxDroneMover.h"
-#include "drones/behaviour/ItemDroneMover.h"
-#include "economy/upgrades/SAIIncreaseUpgrade.h"
-#include "economy/upgrades/SAISpeedUpgrade.h"
-#include "economy/upgrades/SAIStackUpgrade.h"
-#include "economy/upgrades/UpgradeZone.h"
 #include "engine/content/ContentPaths.h"
+#include "game/drones/behaviour/BoxDroneMover.h"
+#include "game/drones/behaviour/ItemDroneMover.h"
+#include "game/drones/fleet/AIManager.h"
+#include "game/drones/fleet/BoxDroneStackOrderer.h"
+#include "game/drones/fleet/ItemDroneStackOrderer.h"
+#include "game/drones/fleet/PathfinderManager.h"
+#include "game/economy/upgrades/SAIIncreaseUpgrade.h"
+#include "game/economy/upgrades/SAISpeedUpgrade.h"
+#include "game/economy/upgrades/SAIStackUpgrade.h"
+#include "game/economy/upgrades/UpgradeZone.h"
 #include "platform/Navigation.h"
 
 namespace {

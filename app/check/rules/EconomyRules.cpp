@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "app/check/rules/ContentRules.h"
-#include "areas/BoxCollectArea.h"
-#include "economy/money/CollectMoney.h"
-#include "economy/money/Money.h"
-#include "economy/upgrades/SPackageMachineUpgrade.h"
-#include "economy/upgrades/UpgradeZone.h"
-#include "economy/zones/LevelZone.h"
-#include "economy/zones/UnlockZone.h"
-#include "machines/package/PackageMachine.h"
+#include "game/areas/collect/BoxCollectArea.h"
+#include "game/economy/money/CollectMoney.h"
+#include "game/economy/money/Money.h"
+#include "game/economy/upgrades/SPackageMachineUpgrade.h"
+#include "game/economy/upgrades/UpgradeZone.h"
+#include "game/economy/zones/LevelZone.h"
+#include "game/economy/zones/UnlockZone.h"
+#include "game/machines/package/PackageMachine.h"
 
 namespace {
 

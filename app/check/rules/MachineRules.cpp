@@ -2,9 +2,9 @@
 #include <string>
 
 #include "app/check/rules/ContentRules.h"
-#include "areas/BoxCollectArea.h"
 #include "engine/content/ContentPaths.h"
-#include "machines/package/PackageMachine.h"
+#include "game/areas/collect/BoxCollectArea.h"
+#include "game/machines/package/PackageMachine.h"
 
 void CollectMachineSaveKeys(CheckContext& check) {
     const std::string sceneFile = check.FileOf(engine::kMainScenePath);

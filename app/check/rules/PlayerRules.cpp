@@ -4,14 +4,14 @@
 
 #include "app/check/rules/ContentRules.h"
 #include "engine/content/ContentPaths.h"
-#include "framework/records/SBoxCollectAreaSettings.h"
-#include "framework/records/SItemListSettings.h"
-#include "framework/records/SPackageMachineSettings.h"
-#include "framework/records/SPlayerStackSettings.h"
-#include "player/Box.h"
-#include "player/Item.h"
-#include "player/PlayerMover.h"
-#include "player/PlayerStackOrderer.h"
+#include "game/framework/records/SBoxCollectAreaSettings.h"
+#include "game/framework/records/SItemListSettings.h"
+#include "game/framework/records/SPackageMachineSettings.h"
+#include "game/framework/records/SPlayerStackSettings.h"
+#include "game/player/Box.h"
+#include "game/player/Item.h"
+#include "game/player/PlayerMover.h"
+#include "game/player/PlayerStackOrderer.h"
 
 namespace {
 std::string Shown(float value) {

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "app/check/rules/ContentRules.h"
-#include "presentation/Panel.h"
-#include "presentation/UIManager.h"
+#include "game/presentation/Panel.h"
+#include "game/presentation/UIManager.h"
 
 void CheckUIManagerPanels(CheckContext& check) {
     check.ForEachPlaced<UIManager>([&](const UIManager& ui, const Placement& at) {

@@ -1,5 +1,5 @@
 #include "app/check/rules/ContentRules.h"
-#include "framework/records/SMoneySettings.h"
+#include "game/framework/records/SMoneySettings.h"
 
 void CheckPricesAreWholeNotes(CheckContext& check) {
     int noteValue = 0;

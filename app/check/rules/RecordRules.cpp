@@ -2,12 +2,12 @@
 #include <string>
 
 #include "app/check/rules/ContentRules.h"
-#include "framework/records/SBoxCollectAreaSettings.h"
-#include "framework/records/SBoxDropAreaSettings.h"
-#include "framework/records/SItemListSettings.h"
-#include "framework/records/SMoneySettings.h"
-#include "framework/records/SPackageMachineSettings.h"
-#include "framework/records/STruckSettings.h"
+#include "game/framework/records/SBoxCollectAreaSettings.h"
+#include "game/framework/records/SBoxDropAreaSettings.h"
+#include "game/framework/records/SItemListSettings.h"
+#include "game/framework/records/SMoneySettings.h"
+#include "game/framework/records/SPackageMachineSettings.h"
+#include "game/framework/records/STruckSettings.h"
 
 namespace {
 std::string Number(float value) {

@@ -1,6 +1,6 @@
 #include "app/check/rules/ContentRules.h"
 #include "engine/content/ContentPaths.h"
-#include "framework/level/LevelManager.h"
+#include "game/level/LevelManager.h"
 
 namespace {
 // A single authored level is removed from the list after its first NextLevel, and then no

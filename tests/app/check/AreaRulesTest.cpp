@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ContentTypes.h"
 #include "app/check/CheckContext.h"
 #include "app/check/rules/ContentRules.h"
+#include "app/types/ContentTypes.h"
 #include "engine/content/ContentLoader.h"
 
 namespace {

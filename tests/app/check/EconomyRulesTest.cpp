@@ -7,9 +7,9 @@
 
 #include <ostream>
 
-#include "app/ContentTypes.h"
 #include "app/check/CheckContext.h"
 #include "app/check/rules/ContentRules.h"
+#include "app/types/ContentTypes.h"
 #include "engine/content/ContentLoader.h"
 #include "tests/support/MoneyRecord.h"
 

@@ -9,8 +9,8 @@
 
 #include "engine/content/ContentLoader.h"
 #include "engine/resources/ResourceStore.h"
-#include "framework/FrameworkTypes.h"
-#include "framework/level/LevelTypes.h"
+#include "game/framework/FrameworkTypes.h"
+#include "game/level/LevelTypes.h"
 #include "platform/Fields.h"
 #include "platform/SceneNode.h"
 #include "platform/Template.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "framework/records/SCameraSettings.h"
-#include "framework/records/SMoneySettings.h"
+#include "game/framework/records/SCameraSettings.h"
+#include "game/framework/records/SMoneySettings.h"
 #include "platform/EaseCurve.h"
 #include "platform/SaveStore.h"
 #include "tests/engine/content/ContentTestSupport.h"

@@ -1,0 +1,211 @@
+#include "app/cli/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+// Each flag that takes a value: its name and what it does with the text, returning the
+// problem or an empty string.
+using Setter = std::function<std::string(CommandLine&, const std::string&)>;
+struct ValueFlag {
+    std::string_view name;
+    Setter set;
+};
+
+std::string SetSeconds(CommandLine& line, const std::string& v) {
+    double s = 0;
+    if (!ParseNumber(v, s) || !std::isfinite(s) || !(s > 0) || s > CommandLine::MaxSeconds)
+        return "--seconds wants a number of seconds above 0 and at most 604800 (a week), got " + Quoted(v);
+    line.seconds = s;
+    return {};
+}
+
+std::string SetSeed(CommandLine& line, const std::string& v) {
+    if (!ParseNumber(v, line.seed)) return "--seed wants a whole number from 0 to 2^64-1, got " + Quoted(v);
+    return {};
+}
+
+std::string SetSpeed(CommandLine& line, const std::string& v) {
+    double x = 0;
+    if (!ParseNumber(v, x) || !std::isfinite(x) ||
+        !(x == 0 || (x >= CommandLine::MinSpeed && x <= CommandLine::MaxSpeed)))
+        return "--speed wants 0 (as fast as possible) or a multiple of real time from 0.01 to 1000, got " +
+               Quoted(v);
+    line.speed = x;
+    line.speedGiven = true;
+    return {};
+}
+
+std::string SetContent(CommandLine& line, const std::string& v) {
+    if (v.empty()) return "--content wants a folder, got an empty path";
+    line.contentDir = v;
+    return {};
+}
+
+using PathMember = std::optional<std::filesystem::path> CommandLine::*;
+Setter SetPath(std::string_view flag, PathMember member) {
+    return [flag, member](CommandLine& line, const std::string& v) -> std::string {
+        if (v.empty()) return std::string(flag) + " wants a path, got an empty one";
+        line.*member = v;
+        return {};
+    };
+}
+
+std::string SetSeeds(CommandLine& line, const std::string& v) {
+    int n = 0;
+    if (!ParseNumber(v, n) || n < 1 || n > CommandLine::MaxSeeds)
+        return "--seeds wants a whole number from 1 to " + std::to_string(CommandLine::MaxSeeds) + ", got " +
+               Quoted(v);
+    line.seeds = n;
+    return {};
+}
+
+std::string SetOut(CommandLine& line, const std::string& v) {
+    if (v.empty()) return "--out wants a folder, got an empty path";
+    line.outDir = v;
+    return {};
+}
+
+const std::vector<ValueFlag>& BalanceFlags() {
+    static const std::vector<ValueFlag> flags = {
+        {"--seeds", SetSeeds},
+        {"--out", SetOut},
+        {"--seconds", SetSeconds},
+        {"--content", SetContent},
+    };
+    return flags;
+}
+
+const std::vector<ValueFlag>& ValueFlags() {
+    static const std::vector<ValueFlag> flags = {
+        {"--seconds", SetSeconds},
+        {"--seed", SetSeed},
+        {"--speed", SetSpeed},
+        {"--data-dir", SetPath("--data-dir", &CommandLine::dataDir)},
+        {"--content", SetContent},
+        {"--record", SetPath("--record", &CommandLine::recordFile)},
+        {"--replay", SetPath("--replay", &CommandLine::replayFile)},
+        {"--summary", SetPath("--summary", &CommandLine::summaryFile)},
+        {"--screenshot", SetPath("--screenshot", &CommandLine::screenshotFile)},
+    };
+    return flags;
+}
+
+const ValueFlag* FindValueFlag(const std::vector<ValueFlag>& flags, const std::string& name) {
+    for (const ValueFlag& f : flags)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+ParseResult ParseBalance(const std::vector<std::string>& args) {
+    CommandLine line;
+    line.mode = CommandLine::Mode::Balance;
+    line.seconds = CommandLine::BalanceSeconds;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const ValueFlag* flag = FindValueFlag(BalanceFlags(), args[i]);
+        if (!flag) return {std::nullopt, "balance: unknown argument " + Quoted(args[i])};
+        if (i + 1 >= args.size()) return {std::nullopt, args[i] + " needs a value"};
+        if (std::string problem = flag->set(line, args[++i]); !problem.empty())
+            return {std::nullopt, problem};
+    }
+    return {line, {}};
+}
+
+// Combinations that parse but cannot mean anything.
+std::string CheckCombination(const CommandLine& line) {
+    const bool headless = line.mode == CommandLine::Mode::Headless;
+    if (line.recordFile && line.replayFile) return "--record and --replay cannot be used together";
+    if (line.replayFile && !headless) return "--replay plays a recording headless: add --headless";
+    if (line.recordFile && !headless) return "--record records a headless run: add --headless";
+    if (line.screenshotFile && headless) return "--screenshot needs the window: leave out --headless";
+    return {};
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage: packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content DIR]\n"
+           "                [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE]\n"
+           "       packyard check [CONTENT_FOLDER]\n"
+           "       packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR]\n"
+           "\n"
+           "  --headless        run without a window (the autopilot plays unless --no-autopilot)\n"
+           "  --seconds N       game time to run, counted in fixed 1/60 s frames (default 10)\n"
+           "  --seed N          seed of the random source (default 1)\n"
+           "  --speed X         headless pacing: X times real time; 0 is as fast as possible (default)\n"
+           "  --data-dir DIR    folder of the save and preferences files\n"
+           "  --content DIR     folder of the content (default content)\n"
+           "  --record FILE     write the run's input, frame by frame, for --replay\n"
+           "  --replay FILE     play a recording back and check that it ends in the recorded world\n"
+           "  --summary FILE    write the summary as JSON too\n"
+           "  --screenshot FILE window: write a PNG of the last frame and quit\n"
+           "\n"
+           "  balance plays every stock level with the autopilot over seeds 1..N (default 8) in\n"
+           "  parallel headless runs of --seconds each (default 3600), prints a table per level and\n"
+           "  writes money.svg, the runs' summaries and logs to --out (default balance)\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    if (!args.empty() && args[0] == "check") {
+        if (args.size() > 2)
+            return {std::nullopt, "check takes one content folder, got " + std::to_string(args.size() - 1)};
+        line.mode = CommandLine::Mode::Check;
+        if (args.size() == 2) line.contentDir = args[1];
+        return {line, {}};
+    }
+    if (!args.empty() && args[0] == "balance") return ParseBalance(args);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--help" || flag == "-h") {
+            line.mode = CommandLine::Mode::Help;
+            return {line, {}};
+        }
+        if (flag == "--headless") {
+            line.mode = CommandLine::Mode::Headless;
+            continue;
+        }
+        if (flag == "--no-autopilot") {
+            line.autopilot = false;
+            continue;
+        }
+        const ValueFlag* valueFlag = FindValueFlag(ValueFlags(), flag);
+        if (!valueFlag) return {std::nullopt, "unknown argument " + Quoted(flag)};
+        if (i + 1 >= args.size()) return {std::nullopt, flag + " needs a value"};
+        if (std::string problem = valueFlag->set(line, args[++i]); !problem.empty())
+            return {std::nullopt, problem};
+    }
+    if (std::string problem = CheckCombination(line); !problem.empty()) return {std::nullopt, problem};
+    return {line, {}};
+}
+
+std::string CheckRunPaths(const CommandLine& line) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(line.contentDir, ec))
+        return "--content: " + Quoted(line.contentDir.generic_string()) + " is not a folder";
+    if (line.dataDir && fs::exists(*line.dataDir, ec) && !fs::is_directory(*line.dataDir, ec))
+        return "--data-dir: " + Quoted(line.dataDir->generic_string()) + " is a file, not a folder";
+    if (line.replayFile && !fs::is_regular_file(*line.replayFile, ec))
+        return "--replay: " + Quoted(line.replayFile->generic_string()) + " is not a file";
+    for (const auto& output : {line.recordFile, line.summaryFile, line.screenshotFile}) {
+        if (output && fs::is_directory(*output, ec))
+            return Quoted(output->generic_string()) + " is a folder; an output file was expected";
+    }
+    return {};
+}

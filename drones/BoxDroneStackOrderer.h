@@ -1,9 +1,0 @@
-#pragma once
-// The stack of a box drone: it reads the box drones' live stack record.
-
-#include "drones/AIStackOrderer.h"
-
-class BoxDroneStackOrderer final : public AIStackOrderer {
-public:
-    SAIStackSettings* GetAIStackSettings() override;
-};

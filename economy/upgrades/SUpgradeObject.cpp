@@ -1,9 +1,0 @@
-#include "economy/upgrades/SUpgradeObject.h"
-
-void SUpgradeObject::ApplyUpgrade(PackageMachine& packageMachine) const {
-    (void)packageMachine;
-}
-
-void SUpgradeObject::Fields(FieldVisitor& visitor) {
-    visitor.Field("unlockMoney", unlockMoney);
-}

@@ -1,9 +1,0 @@
-#include "framework/records/SAIStackSettings.h"
-
-void SAIStackSettings::UpdateAIStack(int stackIncrease) {
-    stackLimit += stackIncrease;
-}
-
-void SAIStackSettings::Fields(FieldVisitor& v) {
-    StackFields(v);
-}

@@ -1,9 +1,0 @@
-#include "framework/records/SCameraSettings.h"
-
-#include "platform/Fields.h"
-
-void SCameraSettings::Fields(FieldVisitor& v) {
-    v.Field("CameraOffset", cameraOffset);
-    v.Field("CameraRotation", cameraRotation);
-    v.Field("OffsetFactorIncrease", offsetFactorIncrease);
-}

@@ -1,8 +1,0 @@
-#include "framework/records/SItemCollectAreaSettings.h"
-
-#include "platform/Fields.h"
-
-void SItemCollectAreaSettings::Fields(FieldVisitor& v) {
-    v.Field("ItemAddInterval", itemAddInterval);
-    v.Field("ItemTruckWaitDuration", itemTruckWaitDuration);
-}

@@ -1,7 +1,0 @@
-#include "framework/records/SItemListSettings.h"
-
-#include "platform/Fields.h"
-
-void SItemListSettings::Fields(FieldVisitor& v) {
-    v.Field("Items", items);
-}

@@ -1,0 +1,144 @@
+#include "game/areas/drop/BoxDropArea.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "game/areas/collect/AreaRegistries.h"
+#include "game/areas/collect/BoxDropAreaHandler.h"
+#include "game/drones/fleet/AIStackOrderer.h"
+#include "game/economy/money/Money.h"
+#include "game/framework/EventBus.h"
+#include "game/framework/records/SBoxDropAreaSettings.h"
+#include "game/machines/trucks/BoxTruck.h"
+#include "game/player/PlayerStackOrderer.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Tween.h"
+
+namespace {
+// Written like std::to_string ("%f") but on the stack: a truck pays out every few seconds.
+void LogPoint(Vec3 v) {
+    // Room for three of the longest "%f" floats (39 digits, the point and six decimals).
+    char line[160];
+    const int length = std::snprintf(line, sizeof line, "(%f, %f, %f)", static_cast<double>(v.x),
+                                     static_cast<double>(v.y), static_cast<double>(v.z));
+    Log::Info(std::string_view(
+        line, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof line) - 1))));
+}
+}  // namespace
+
+void BoxDropArea::Fields(FieldVisitor& visitor) {
+    DropArea::Fields(visitor);
+    visitor.Field("boxTruck", boxTruck);
+    visitor.Field("boxDropAreaSettings", boxDropAreaSettings);
+    visitor.Field("moneyPositions", moneyPositions);
+}
+
+// Subscribed for as long as the area is enabled, so an area switched off and on again still
+// hears its truck.
+void BoxDropArea::Enabled() {
+    if (!boxTruck) return;
+    boxTruck->OnTruckActionComplete.Add(this, &BoxDropArea::OnTruckActionComplete);
+    boxTruck->OnTruckReset.Add(this, &BoxDropArea::OnTruckReset);
+}
+
+void BoxDropArea::Disabled() {
+    if (!boxTruck) return;
+    boxTruck->OnTruckActionComplete.Remove(this, &BoxDropArea::OnTruckActionComplete);
+    boxTruck->OnTruckReset.Remove(this, &BoxDropArea::OnTruckReset);
+}
+
+void BoxDropArea::Started() {
+    BoxDropAreaHandler::Instance().AddBoxDropArea(*this);
+    if (!boxTruck || !boxDropAreaSettings)
+        Log::Error("BoxDropArea " + Node().Name() +
+                   ": boxTruck or boxDropAreaSettings is not set; no box is taken");
+    _moneyGenerationTruckNeed = SetRandomBoxTruckNeed();
+    AreaRegistries::ResetAICounts();
+    EventBus::OnBoxDropAreaUnlock.Raise();
+}
+
+bool BoxDropArea::CanDrop() const {
+    return boxTruck && boxTruck->IsBoxTruckReadyForBoxDrop();
+}
+
+int BoxDropArea::GetLastStackIndex() {
+    PlayerStackOrderer* stack = PlayerStackOrdererInstance();
+    return stack ? stack->GetLastStackIndex(StackType::Box) : -1;
+}
+
+bool BoxDropArea::TruckTakesBox() const {
+    return CanDrop() && boxTruck->TempNeedCount() > 0;
+}
+
+SceneNode& BoxDropArea::ReserveTruckPlace(SceneNode& box) {
+    boxTruck->DecreaseTempNeed();
+    Tweens::Kill(box);
+    SceneNode* place = boxTruck->TruckBoxTargetTransform();
+    return place ? *place : boxTruck->Node();
+}
+
+void BoxDropArea::BoxLanded() {
+    if (boxTruck) boxTruck->DecreaseTruckNeed();
+}
+
+Routine BoxDropArea::ProcessDrop(int stackIndex) {
+    PlayerStackOrderer* stack = PlayerStackOrdererInstance();
+    if (!stack || !TruckTakesBox()) co_return;
+    SceneNode* box = stack->DropLastStack(stackIndex);
+    if (!box) co_return;
+    co_await stack->DropLastStackRoutine(ReserveTruckPlace(*box), *box);
+    BoxLanded();
+}
+
+Routine BoxDropArea::DropAIStack(AIStackOrderer& aiStackOrderer) {
+    // This runs on the drone, which may outlive the area.
+    const Ref<BoxDropArea> self(this);
+    if (!TruckTakesBox()) co_return;
+    SceneNode* box = aiStackOrderer.GetDropStack();
+    if (!box) co_return;
+    co_await aiStackOrderer.DropLastStackRoutine(ReserveTruckPlace(*box), *box);
+    if (self) BoxLanded();
+}
+
+int BoxDropArea::SetRandomBoxTruckNeed() {
+    if (!boxTruck || !boxDropAreaSettings) return 0;
+    const Vec2Int needs = boxDropAreaSettings->NeedsInterval();
+    const int need = Random::Range(needs.x, needs.y);
+    boxTruck->SetTruckNeed(need);
+    // The truck takes a need below 1 as 1; the pay-out follows what the truck really wants.
+    return boxTruck->TempNeedCount();
+}
+
+void BoxDropArea::OnTruckActionComplete() {
+    GenerateMoneys();
+    _moneyGenerationTruckNeed = SetRandomBoxTruckNeed();
+}
+
+void BoxDropArea::OnTruckReset() {}
+
+SceneNode& BoxDropArea::MoneyPosition(int index) {
+    if (moneyPositions.empty()) return Node();
+    SceneNode* position = moneyPositions[static_cast<std::size_t>(index) % moneyPositions.size()].Get();
+    return position ? *position : Node();
+}
+
+void BoxDropArea::GenerateMoneys() {
+    const Template* note = boxDropAreaSettings ? boxDropAreaSettings->MoneyTemplate() : nullptr;
+    if (!boxTruck || !note) {
+        Log::Error("BoxDropArea " + Node().Name() + ": no MoneyTemplate to pay the filled truck with");
+        return;
+    }
+    const int count = boxDropAreaSettings->MoneyFactor() * _moneyGenerationTruckNeed;
+    const Vec3 from = boxTruck->Node().Position();
+    LogPoint(from);
+    for (int i = 0; i < count; ++i) {
+        SceneNode& money = Scene::Instantiate(*note, from, Quat::Identity());
+        money.SetParent(&MoneyPosition(i), true);
+        money.SetLocalScale({0, 0, 0});
+        if (Money* appearing = money.GetComponent<Money>()) appearing->Appear(i);
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Raises the stack limit of box drones and/or item drones, then raises EventBus::OnAIUpgrade
+// (always, even when neither kind is chosen).
+
+#include "game/economy/upgrades/SUpgradeObject.h"
+
+class SAIStackUpgrade final : public SUpgradeObject {
+public:
+    bool upgradeBoxDrone = false;
+    bool upgradeItemDrone = false;
+    int aiStackIncrease = 0;
+
+    using SUpgradeObject::ApplyUpgrade;
+    void ApplyUpgrade() const override;
+    void Fields(FieldVisitor& visitor) override;
+};

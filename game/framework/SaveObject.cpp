@@ -1,0 +1,22 @@
+#include "game/framework/SaveObject.h"
+
+#include "game/framework/LevelState.h"
+#include "game/framework/SaveSwitch.h"
+
+void SaveObject::Quitting() {
+    SaveIfActive();
+}
+
+void SaveObject::Paused(bool paused) {
+    (void)paused;
+    SaveIfActive();
+}
+
+void SaveObject::SaveNow() {
+    if (!OutlivesLevel() && LevelState::Instance().AreLevelSavesHeld()) return;
+    SaveGame();
+}
+
+void SaveObject::SaveIfActive() {
+    if (SaveSwitch::Instance().isSaveActive) SaveNow();
+}

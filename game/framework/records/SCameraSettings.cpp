@@ -1,0 +1,9 @@
+#include "game/framework/records/SCameraSettings.h"
+
+#include "platform/Fields.h"
+
+void SCameraSettings::Fields(FieldVisitor& v) {
+    v.Field("CameraOffset", cameraOffset);
+    v.Field("CameraRotation", cameraRotation);
+    v.Field("OffsetFactorIncrease", offsetFactorIncrease);
+}

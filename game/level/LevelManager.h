@@ -1,0 +1,53 @@
+#pragma once
+// Decides which level template is played, instantiates it, throws the previous one away and
+// announces the new level with EventBus::OnLevelReset. A win clears the save store, keeping the
+// player's records when told to. The level state it drives (which level, its node, the machine
+// flag) is LevelState, which code below the driver reads.
+//
+// The authored list is played in order once; after the last level, the list is played again
+// without its first level, in a new random order on every pass.
+
+#include <string_view>
+#include <vector>
+
+#include "game/framework/LevelState.h"
+#include "game/framework/SceneSingleton.h"
+#include "platform/Fields.h"
+#include "platform/Routine.h"
+#include "platform/Template.h"
+
+class LevelManager : public SceneSingleton<LevelManager, LevelState> {
+public:
+    std::vector<AssetRef<Template>> levels;
+    bool savePlayerProgress = false;
+
+    void Fields(FieldVisitor& visitor) override;
+    void Enabled() override;
+    void Started() override;
+    void Disabled() override;
+
+    // Entry points for on-screen controls (LevelChangeButton). Ignored, with a log line, while
+    // a level change is running: a second change would instantiate a second level.
+    void NextLevel();
+    void ReplayLevel();
+
+    // The levels still to be played in this pass; entry 0 is the one being played.
+    const std::vector<AssetRef<Template>>& ShuffledLevels() const { return _shuffledLevels; }
+    bool IsChangingLevel() const { return _levelChange.IsRunning(); }
+
+protected:
+    void OnLevelWin() override;
+
+private:
+    void CreateLevelList();
+    Routine LevelChangeRoutine();
+    void ClearAllAreas();
+    // Re-saves the player's runtime records into the emptied store (the win's batch).
+    void SavePlayerProgress();
+    // False, with the reason in the log, when no change may start now.
+    bool CanChangeLevel(std::string_view caller) const;
+    void StartLevelChange();
+
+    std::vector<AssetRef<Template>> _shuffledLevels;
+    RoutineHandle _levelChange;
+};

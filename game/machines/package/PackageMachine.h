@@ -1,0 +1,73 @@
+#pragma once
+// The package machine turns items into boxes. Its item drop area jumps landed items onto the
+// intake and starts one boxing routine per item: the item moves inside, a box comes down
+// over it, the item goes, and the box moves to the outlet and jumps into the machine's box
+// collect area. The conveyor roll scrolls all the time. The machine owns its own settings
+// (machine upgrades improve them) and remembers, from one run to the next, how many boxes
+// were waiting in its box collect area.
+//
+// Save keys: the settings under saveId, the waiting boxes under saveId + "BoxCount".
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/framework/SaveObject.h"
+#include "game/framework/records/SPackageMachineSettings.h"
+#include "platform/Fields.h"
+#include "platform/Material.h"
+#include "platform/Ref.h"
+#include "platform/Renderer.h"
+#include "platform/Routine.h"
+#include "platform/SceneNode.h"
+
+class BoxCollectArea;
+
+class PackageMachine final : public SaveObject {
+public:
+    static constexpr int MainTex = Material::PropertyToId("_MainTex");
+    static constexpr std::string_view BoxCountString = "BoxCount";
+
+    AssetRef<SPackageMachineSettings> packageMachineSettings;
+    // The intake, where items from the item drop area jump to.
+    Ref<SceneNode> itemPosition;
+    // The spot inside where an item is boxed.
+    Ref<SceneNode> machinePosition;
+    // The outlet, where a finished box moves before it jumps into the box collect area.
+    Ref<SceneNode> boxPosition;
+    Ref<Renderer> rollRenderer;
+    Ref<BoxCollectArea> boxCollectArea;
+    // Unique per machine among all save keys.
+    std::string saveId;
+
+    PackageMachine() = default;
+    // A copy (an instantiated template) takes the authored fields only.
+    PackageMachine(const PackageMachine& other);
+
+    SceneNode* PackageMachineItemTargetTransform() const { return itemPosition.Get(); }
+    // This machine's own settings, read afresh at every step; upgrades change them in place.
+    // None until the machine has been created (a machine behind a closed unlock zone).
+    SPackageMachineSettings* PackageMachineSettingsInstance() const {
+        return _packageMachineSettingsInstance.get();
+    }
+
+    // Boxes one item. Started by the item drop area, on itself, when the item has arrived at
+    // the intake; several run side by side, one per item.
+    Routine BoxingRoutine(Ref<SceneNode> itemTransform);
+
+    // Stores the settings and the number of boxes waiting in the box collect area now.
+    void SaveGame() override;
+
+    void Fields(FieldVisitor& visitor) override;
+    void Created() override;
+    void Started() override;
+    void EachFrame() override;
+
+private:
+    std::string BoxCountSave() const { return saveId + std::string(BoxCountString); }
+    const std::string& GetSaveId() const { return saveId; }
+    SceneNode* MakeBox(const SPackageMachineSettings& settings, const SceneNode& item);
+
+    std::unique_ptr<SPackageMachineSettings> _packageMachineSettingsInstance;
+    float _currentOffset = 0;
+};

@@ -1,0 +1,26 @@
+#include "game/player/MoneyPresenter.h"
+
+#include <string>
+
+#include "game/player/PlayerMoney.h"
+#include "platform/SceneNode.h"
+
+void MoneyPresenter::Created() {
+    _moneyText = Node().GetComponent<TextLabel>();
+    SceneNode* parent = Node().Parent();
+    _moneyUIRect = parent ? parent->GetComponent<UIRect>() : nullptr;
+}
+
+void MoneyPresenter::Started() {
+    PlayerMoney::OnMoneyUpdate.Add(this, &MoneyPresenter::OnMoneyUpdate);
+    OnMoneyUpdate(PlayerMoney::CurrentMoney());
+}
+
+// The counter lives for the whole run, but a destroyed one must never be called again.
+void MoneyPresenter::Destroyed() {
+    PlayerMoney::OnMoneyUpdate.Remove(this, &MoneyPresenter::OnMoneyUpdate);
+}
+
+void MoneyPresenter::OnMoneyUpdate(int amount) {
+    if (TextLabel* label = _moneyText.Get()) label->SetText(std::to_string(amount));
+}

@@ -1,0 +1,24 @@
+#include "game/player/Stackable.h"
+
+#include "game/framework/EventBus.h"
+#include "platform/Fields.h"
+#include "platform/SceneNode.h"
+#include "platform/Tween.h"
+
+void Stackable::Fields(FieldVisitor& visitor) {
+    visitor.Field("stackType", stackType);
+    visitor.Field("horizontalOffset", horizontalOffset);
+    visitor.Field("verticalOffset", verticalOffset);
+}
+
+void Stackable::Enabled() {
+    EventBus::OnLevelWin.Add(this, &Stackable::OnLevelWin);
+}
+
+void Stackable::Disabled() {
+    EventBus::OnLevelWin.Remove(this, &Stackable::OnLevelWin);
+}
+
+void Stackable::OnLevelWin() {
+    Tweens::Kill(Node());
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Guides the player through the first level's steps, one tutorial object per step. The current
+// step is saved, so the tutorial resumes where it was left; from the second level on it removes
+// itself.
+//
+// A step advances only from the step its trigger belongs to: two triggers of one step (two
+// pickups in one frame, a zone paid again at start) advance it once, never skipping the next.
+
+#include <string_view>
+#include <vector>
+
+#include "game/framework/SceneSingletonSave.h"
+#include "game/presentation/TutorialObject.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+class TutorialManager : public SceneSingletonSave<TutorialManager> {
+public:
+    static constexpr std::string_view TutorialSaveString = "TutorialSave";
+    // The step that adding anything to the player's stack completes; a Trigger marker does not.
+    static constexpr int StackStep = 4;
+
+    std::vector<Ref<TutorialObject>> tutorialObjects;
+
+    void Fields(FieldVisitor& visitor) override;
+    void Started() override;
+
+    int GetTutorialIndex() const { return _tutorialIndex; }
+    bool IsFinished() const { return _tutorialIndex >= StepCount(); }
+
+    // Called by the player's stack after an object was added on the first level.
+    void IncreaseTutorialIndex();
+    // Waits a quarter second, then moves on from `step` if that is still the current one.
+    Routine IncreaseTutorialIndexRoutine(int step);
+
+protected:
+    void SaveGame() override;
+    void OnLevelWin() override {}
+
+private:
+    int StepCount() const { return static_cast<int>(tutorialObjects.size()); }
+    void SetTutorialObject();
+    void DisableTutorial(int tutorialIndex);
+    void EnableTutorial(int tutorialIndex);
+
+    int _tutorialIndex = 0;
+};

@@ -1,6 +1,0 @@
-#pragma once
-// A packed box: what the package machine makes and the box trucks take.
-
-#include "player/Stackable.h"
-
-class Box final : public Stackable {};

@@ -1,8 +1,0 @@
-#include "player/CameraTurner.h"
-
-#include "framework/Helpers.h"
-#include "platform/SceneNode.h"
-
-void CameraTurner::LateFrame() {
-    if (const Camera* camera = Helpers::Camera()) Node().LookAt(camera->Node().Position(), Vec3::Up());
-}

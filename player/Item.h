@@ -1,6 +1,0 @@
-#pragma once
-// An item: what the item trucks bring and the package machine packs.
-
-#include "player/Stackable.h"
-
-class Item final : public Stackable {};

@@ -1,2 +1,0 @@
-// Refused: the engine reaching up into the game.
-#include "framework/EventBus.h"

@@ -1,0 +1,2 @@
+// Refused: the engine reaching up into the game.
+#include "game/framework/EventBus.h"
