@@ -28,7 +28,8 @@ std::string Values(const engine::World& world, bool save) {
     return prefs ? Canonical(prefs->Values()) : "{}";
 }
 
-bool Write(const char* label, const engine::DataFolder& folder, std::string_view name, const std::string& text) {
+bool Write(const char* label, const engine::DataFolder& folder, std::string_view name,
+           const std::string& text) {
     const json values = json::parse(text, nullptr, false);
     if (values.empty()) return true;
     engine::StoreFile file(label, folder, name, {});
@@ -39,7 +40,8 @@ bool Write(const char* label, const engine::DataFolder& folder, std::string_view
 std::optional<std::string> CanonicalStoreValues(std::string_view text) {
     bool tooDeep = false;
     auto guard = [&tooDeep](int depth, json::parse_event_t event, json&) {
-        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        const bool opens =
+            event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
         if (opens && depth >= kMaxDepth) tooDeep = true;
         return !tooDeep;
     };
@@ -62,8 +64,7 @@ std::string WriteStartValues(const InputRecording& recording, const engine::Data
 }
 
 std::string StartValuesDiffer(const engine::World& world, const InputRecording& recording) {
-    if (Values(world, true) != recording.startSave)
-        return "the save it starts from is not the one recorded";
+    if (Values(world, true) != recording.startSave) return "the save it starts from is not the one recorded";
     if (Values(world, false) != recording.startPrefs)
         return "the preferences it starts from are not the ones recorded";
     return {};
