@@ -15,6 +15,7 @@ namespace {
 TEST(BalanceRunTest, BrokenContentIsShownBeforeAnySeedStarts) {
     TempFolder folder;
     const std::filesystem::path content = folder.Path() / "content";
+    std::filesystem::create_directories(folder.Path());
     std::filesystem::copy(std::filesystem::path(PACKYARD_SOURCE_DIR) / "content", content,
                           std::filesystem::copy_options::recursive);
     { std::ofstream(content / "settings" / "Money.json") << "{ not json"; }
