@@ -19,8 +19,8 @@ TEST(BalanceRunTest, BrokenContentIsShownBeforeAnySeedStarts) {
     std::filesystem::copy(std::filesystem::path(PACKYARD_SOURCE_DIR) / "content", content,
                           std::filesystem::copy_options::recursive);
     { std::ofstream(content / "settings" / "Money.json") << "{ not json"; }
-    const ParseResult parsed = ParseCommandLine(
-        {"balance", "--seeds", "2", "--content", content.string(), "--out", (folder.Path() / "out").string()});
+    const ParseResult parsed = ParseCommandLine({"balance", "--seeds", "2", "--content", content.string(),
+                                                 "--out", (folder.Path() / "out").string()});
     ASSERT_TRUE(parsed.line) << parsed.error;
 
     testing::internal::CaptureStderr();
