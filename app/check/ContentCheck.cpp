@@ -4,6 +4,7 @@
 
 #include "app/check/CheckContext.h"
 #include "app/check/rules/ContentRules.h"
+#include "app/cli/TerminalText.h"
 #include "app/types/ContentTypes.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/ContentLoader.h"
@@ -38,8 +39,10 @@ CheckResult CheckContentFiles(const std::vector<engine::ContentFile>& files, con
 
 int RunContentCheck(const std::filesystem::path& folder) {
     const CheckResult result = CheckContentFolder(folder);
-    for (const engine::ContentError& e : result.load.errors) std::printf("%s\n", e.Text().c_str());
-    for (const CheckFinding& f : result.findings) std::printf("%s\n", f.Text().c_str());
+    // Messages quote the content, and a broken file's bytes must not reach the terminal raw.
+    for (const engine::ContentError& e : result.load.errors)
+        std::printf("%s\n", TerminalText(e.Text()).c_str());
+    for (const CheckFinding& f : result.findings) std::printf("%s\n", TerminalText(f.Text()).c_str());
     const std::size_t problems = result.load.errors.size() + result.findings.size();
     if (problems == 0) {
         std::printf("packyard check: %s is sound (%zu assets)\n", folder.generic_string().c_str(),

@@ -274,4 +274,29 @@ TEST(ContentCheck, TheExitStatusSaysWhetherAnythingIsWrong) {
     EXPECT_EQ(RunContentCheck(temp.Path() / "nowhere"), 1);
 }
 
+// What the check prints quotes the content; a broken file's bytes reach the terminal escaped.
+TEST(ContentCheck, PrintsTheBytesOfABrokenFileEscaped) {
+    TempFolder temp;
+    const std::filesystem::path content = temp.Path() / "content";
+    for (auto& [path, doc] : SoundFiles()) {
+        std::filesystem::create_directories((content / path).parent_path());
+        std::ofstream(content / path) << doc.dump();
+    }
+    {
+        std::ofstream(content / "templates/Box.json")
+            << R"({"nodes":[{"name":"Box","components":[{"type":"No\u001b[2J"}]}]})";
+    }
+    {
+        std::ofstream(content / "settings/Items.json")
+            << "{\"type\": \"SItemListSettings\", \"fields\": {\"Items\": [\"\xff\"]}}";
+    }
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunContentCheck(content), 1);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("unknown component type \"No\\x1b[2J\""), std::string::npos) << printed;
+    EXPECT_NE(printed.find("last read: '\"\\xff'"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find('\x1b'), std::string::npos);
+    EXPECT_EQ(printed.find('\xff'), std::string::npos);
+}
+
 }  // namespace
