@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/check/BrokenLinks.h"
 #include "app/check/CheckContext.h"
 #include "app/check/rules/ContentRules.h"
 #include "app/cli/TerminalText.h"
@@ -28,8 +29,11 @@ CheckResult Check(const std::string& label, Load load) {
 }  // namespace
 
 CheckResult CheckContentFolder(const std::filesystem::path& folder) {
-    return Check(engine::ContentFolderLabel(folder),
-                 [&](engine::ResourceStore& store) { return engine::LoadContentFolder(folder, store); });
+    return Check(engine::ContentFolderLabel(folder), [&](engine::ResourceStore& store) {
+        engine::ContentReport report = engine::LoadContentFolder(folder, store);
+        for (engine::ContentError& error : BrokenLinks(folder)) report.errors.push_back(std::move(error));
+        return report;
+    });
 }
 
 CheckResult CheckContentFiles(const std::vector<engine::ContentFile>& files, const std::string& label) {

@@ -12,7 +12,8 @@ std::size_t SequenceLength(std::string_view text) {
     std::size_t length = 0;
     std::uint8_t low = 0x80, high = 0xbf;  // the range of the second byte
     if (lead < 0x80) return 1;
-    if (lead >= 0xc2 && lead <= 0xdf) length = 2;
+    if (lead >= 0xc2 && lead <= 0xdf)
+        length = 2;
     else if (lead >= 0xe0 && lead <= 0xef) {
         length = 3;
         if (lead == 0xe0) low = 0xa0;

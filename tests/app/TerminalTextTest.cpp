@@ -27,12 +27,20 @@ TEST_P(Terminal, ShowsTextAsIs) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Terminal,
     testing::Values(TextCase{"Plain", "unknown component type \"Nope\"", "unknown component type \"Nope\""},
-                    TextCase{"OtherScripts", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x93\xa6", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x93\xa6"},
+                    TextCase{"OtherScripts", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x93\xa6",
+                             "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x93\xa6"},
                     TextCase{"Escape", "Nope\x1b[2J", "Nope\\x1b[2J"},
                     TextCase{"LineBreaksAndTabs", "a\nb\tc\r", "a\\x0ab\\x09c\\x0d"},
                     TextCase{"Delete", "a\x7f", "a\\x7f"},
-                    TextCase{"C1Control", "a\xc2\x9b" "2J", "a\\xc2\\x9b2J"},
-                    TextCase{"NoBreakSpaceIsText", "a\xc2\xa0" "b", "a\xc2\xa0" "b"},
+                    TextCase{"C1Control",
+                             "a\xc2\x9b"
+                             "2J",
+                             "a\\xc2\\x9b2J"},
+                    TextCase{"NoBreakSpaceIsText",
+                             "a\xc2\xa0"
+                             "b",
+                             "a\xc2\xa0"
+                             "b"},
                     TextCase{"StrayByte", "\"\xff\"", "\"\\xff\""},
                     TextCase{"LoneContinuation", "\x80x", "\\x80x"},
                     TextCase{"CutSequence", "a\xe2\x82", "a\\xe2\\x82"},

@@ -274,6 +274,26 @@ TEST(ContentCheck, TheExitStatusSaysWhetherAnythingIsWrong) {
     EXPECT_EQ(RunContentCheck(temp.Path() / "nowhere"), 1);
 }
 
+// The loader passes over a link it cannot follow as if nothing were there; the check names it.
+TEST(ContentCheck, ALinkThatLeadsNowhereIsAnError) {
+    TempFolder temp;
+    const std::filesystem::path content = temp.Path() / "content";
+    for (auto& [path, doc] : SoundFiles()) {
+        std::filesystem::create_directories((content / path).parent_path());
+        std::ofstream(content / path) << doc.dump();
+    }
+    std::filesystem::rename(content / "levels/B.json", temp.Path() / "B.json");
+    std::filesystem::create_symlink(temp.Path() / "B.json", content / "levels/B.json");  // a good link
+    std::filesystem::create_symlink("Gone.json", content / "settings/Truck2.json");
+    std::filesystem::create_symlink("Loop.json", content / "settings/Loop.json");
+    const CheckResult result = CheckContentFolder(content);
+    EXPECT_EQ(
+        Texts(result),
+        (std::vector<std::string>{
+            "content/settings/Loop.json: is a symbolic link to \"Loop.json\" that cannot be followed (Too many levels of symbolic links)",
+            "content/settings/Truck2.json: is a symbolic link to \"Gone.json\", which does not exist"}));
+}
+
 // What the check prints quotes the content; a broken file's bytes reach the terminal escaped.
 TEST(ContentCheck, PrintsTheBytesOfABrokenFileEscaped) {
     TempFolder temp;
