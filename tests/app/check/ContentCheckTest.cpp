@@ -104,6 +104,13 @@ std::vector<engine::ContentFile> AsContent(const Files& files) {
     return out;
 }
 
+void WriteFolder(const std::filesystem::path& content, const Files& files) {
+    for (const auto& [path, doc] : files) {
+        std::filesystem::create_directories((content / path).parent_path());
+        std::ofstream(content / path) << doc.dump();
+    }
+}
+
 std::vector<std::string> Texts(const CheckResult& result) {
     std::vector<std::string> out;
     for (const engine::ContentError& e : result.load.errors) out.push_back(e.Text());
@@ -266,10 +273,8 @@ TEST(ContentCheck, TheExitStatusSaysWhetherAnythingIsWrong) {
     EXPECT_EQ(RunContentCheck(std::filesystem::path(PACKYARD_SOURCE_DIR) / "content"), 0);
     TempFolder temp;
     const std::filesystem::path content = temp.Path() / "content";
-    for (auto& [path, doc] : SoundFiles()) {
-        std::filesystem::create_directories((content / path).parent_path());
-        std::ofstream(content / path) << (path == "settings/Items.json" ? std::string("{") : doc.dump());
-    }
+    WriteFolder(content, SoundFiles());
+    { std::ofstream(content / "settings/Items.json") << "{"; }
     EXPECT_EQ(RunContentCheck(content), 1);
     EXPECT_EQ(RunContentCheck(temp.Path() / "nowhere"), 1);
 }
@@ -278,10 +283,7 @@ TEST(ContentCheck, TheExitStatusSaysWhetherAnythingIsWrong) {
 TEST(ContentCheck, ALinkThatLeadsNowhereIsAnError) {
     TempFolder temp;
     const std::filesystem::path content = temp.Path() / "content";
-    for (auto& [path, doc] : SoundFiles()) {
-        std::filesystem::create_directories((content / path).parent_path());
-        std::ofstream(content / path) << doc.dump();
-    }
+    WriteFolder(content, SoundFiles());
     std::filesystem::rename(content / "levels/B.json", temp.Path() / "B.json");
     std::filesystem::create_symlink(temp.Path() / "B.json", content / "levels/B.json");  // a good link
     std::filesystem::create_symlink("Gone.json", content / "settings/Truck2.json");
@@ -298,10 +300,7 @@ TEST(ContentCheck, ALinkThatLeadsNowhereIsAnError) {
 TEST(ContentCheck, PrintsTheBytesOfABrokenFileEscaped) {
     TempFolder temp;
     const std::filesystem::path content = temp.Path() / "content";
-    for (auto& [path, doc] : SoundFiles()) {
-        std::filesystem::create_directories((content / path).parent_path());
-        std::ofstream(content / path) << doc.dump();
-    }
+    WriteFolder(content, SoundFiles());
     {
         std::ofstream(content / "templates/Box.json")
             << R"({"nodes":[{"name":"Box","components":[{"type":"No\u001b[2J"}]}]})";
