@@ -1,6 +1,7 @@
 #include "app/check/ContentCheck.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "app/check/BrokenLinks.h"
 #include "app/check/CheckContext.h"
@@ -12,16 +13,19 @@
 
 namespace {
 // The check reads the content the way the game does, but with no world: blueprints only.
-template <class Load>
-CheckResult Check(const std::string& label, Load load) {
+// `folderErrors` are those found before loading: files that could not be read, broken links.
+CheckResult Check(const std::string& label, const std::vector<engine::ContentFile>& files,
+                  std::vector<engine::ContentError> folderErrors) {
     RegisterContentTypes();
     engine::ResourceStore store;
     CheckResult result;
-    result.load = load(store);
+    result.load = engine::ContentLoader(store, label).Load(files);
+    result.load.errors.insert(result.load.errors.begin(), std::make_move_iterator(folderErrors.begin()),
+                              std::make_move_iterator(folderErrors.end()));
     // With nothing loaded the loader's errors say it all; every rule would only add that
     // something is missing.
     if (result.load.loadedAssets == 0 && !result.load.Ok()) return result;
-    CheckContext check(store, label);
+    CheckContext check(store, label, &files);
     for (CheckRule rule : ContentRules()) rule(check);
     result.findings = check.Findings();
     return result;
@@ -29,16 +33,13 @@ CheckResult Check(const std::string& label, Load load) {
 }  // namespace
 
 CheckResult CheckContentFolder(const std::filesystem::path& folder) {
-    return Check(engine::ContentFolderLabel(folder), [&](engine::ResourceStore& store) {
-        engine::ContentReport report = engine::LoadContentFolder(folder, store);
-        for (engine::ContentError& error : BrokenLinks(folder)) report.errors.push_back(std::move(error));
-        return report;
-    });
+    engine::ContentFolderFiles read = engine::ReadContentFolder(folder);
+    for (engine::ContentError& error : BrokenLinks(folder)) read.errors.push_back(std::move(error));
+    return Check(engine::ContentFolderLabel(folder), read.files, std::move(read.errors));
 }
 
 CheckResult CheckContentFiles(const std::vector<engine::ContentFile>& files, const std::string& label) {
-    return Check(
-        label, [&](engine::ResourceStore& store) { return engine::ContentLoader(store, label).Load(files); });
+    return Check(label, files, {});
 }
 
 int RunContentCheck(const std::filesystem::path& folder) {
