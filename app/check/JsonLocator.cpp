@@ -99,10 +99,12 @@ const nlohmann::json* JsonLocator::Document(std::string_view assetPath) const {
     return slot.get();
 }
 
-std::string JsonLocator::Where(const Template& blueprint, const Component& component, std::string_view field) const {
+std::string JsonLocator::Where(const Template& blueprint, const Component& component,
+                               std::string_view field) const {
     std::vector<std::size_t> path;
     const SceneNode* top = &component.Node();
-    for (const SceneNode* up = top->Parent(); up; top = up, up = up->Parent()) path.push_back(ChildIndex(*up, *top));
+    for (const SceneNode* up = top->Parent(); up; top = up, up = up->Parent())
+        path.push_back(ChildIndex(*up, *top));
     std::reverse(path.begin(), path.end());
     if (top != &blueprint.Root()) return {};
     const json* doc = Document(blueprint.Name());
@@ -135,7 +137,8 @@ std::string JsonLocator::Where(const SettingsAsset& record, std::string_view fie
     return doc ? FieldPointer(doc, Pointer(), field) : std::string();
 }
 
-std::optional<JsonLocator::Place> JsonLocator::ComponentIn(const Cursor& node, const std::vector<std::size_t>& below,
+std::optional<JsonLocator::Place> JsonLocator::ComponentIn(const Cursor& node,
+                                                           const std::vector<std::size_t>& below,
                                                            const Component& component) const {
     if (below.empty()) {
         const json* components = Array(*node.j, "components");
@@ -200,7 +203,8 @@ std::optional<JsonLocator::Target> JsonLocator::Find(const Cursor& node, std::st
         }
     }
     const json* children = Array(*node.j, "children");
-    const std::size_t first = FirstOwn(*node.j, node.built->ChildCount(), Count(children), node.childrenAfter);
+    const std::size_t first =
+        FirstOwn(*node.j, node.built->ChildCount(), Count(children), node.childrenAfter);
     for (std::size_t i = 0; i < Count(children) && first + i < node.built->ChildCount(); ++i) {
         const Cursor child{&(*children)[i], node.at / "children" / i, &node.built->Child(first + i)};
         if (std::optional<Target> found = Find(child, id)) {

@@ -36,7 +36,8 @@ public:
     // it, as deep as that file writes it. `field` is a path below the component's fields
     // ("tutorialIndex", "tutorialObjects/3"); empty for the component itself. Empty when the
     // file is not known.
-    std::string Where(const Template& blueprint, const Component& component, std::string_view field = {}) const;
+    std::string Where(const Template& blueprint, const Component& component,
+                      std::string_view field = {}) const;
     // The same for a field of a settings record ("/fields/MoveSpeed").
     std::string Where(const SettingsAsset& record, std::string_view field = {}) const;
 

@@ -8,7 +8,12 @@
 #include "game/areas/collect/BoxCollectArea.h"
 #include "game/economy/money/CollectMoney.h"
 #include "game/economy/money/Money.h"
+#include "game/economy/upgrades/SAISpeedUpgrade.h"
+#include "game/economy/upgrades/SAIStackUpgrade.h"
 #include "game/economy/upgrades/SPackageMachineUpgrade.h"
+#include "game/economy/upgrades/SPlayerSpeedUpgrade.h"
+#include "game/economy/upgrades/SPlayerStackUpgrade.h"
+#include "game/economy/upgrades/STruckUpgrade.h"
 #include "game/economy/upgrades/UpgradeZone.h"
 #include "game/economy/zones/LevelZone.h"
 #include "game/economy/zones/UnlockZone.h"
@@ -128,6 +133,41 @@ void CheckUpgradeDivisors(CheckContext& check) {
                 check.Report(at, "moveSpeedIncrease is " + Number(upgrade.moveSpeedIncrease) +
                                      "; it divides the machine's move duration, so it must be positive");
         });
+}
+
+void CheckUpgradeIncrements(CheckContext& check) {
+    auto judge = [&](const SUpgradeObject& upgrade, const Placement& at, const char* field, float increase,
+                     const char* raises) {
+        if (increase < 0)
+            check.Report(at, check.Where(upgrade, field),
+                         std::string(field) + " is " + Number(increase) +
+                             "; the upgrade is bought to raise " + raises + ", and this one lowers it");
+    };
+    check.ForEachRecord<SPlayerSpeedUpgrade>([&](const SPlayerSpeedUpgrade& u, const Placement& at) {
+        judge(u, at, "playerSpeedIncrease", u.playerSpeedIncrease, "the player's speed");
+    });
+    check.ForEachRecord<SPlayerStackUpgrade>([&](const SPlayerStackUpgrade& u, const Placement& at) {
+        judge(u, at, "playerStackIncrease", static_cast<float>(u.playerStackIncrease),
+              "the player's stack limit");
+    });
+    check.ForEachRecord<SAISpeedUpgrade>([&](const SAISpeedUpgrade& u, const Placement& at) {
+        judge(u, at, "aiSpeedIncrease", u.aiSpeedIncrease, "the drones' speed");
+    });
+    check.ForEachRecord<SAIStackUpgrade>([&](const SAIStackUpgrade& u, const Placement& at) {
+        judge(u, at, "aiStackIncrease", static_cast<float>(u.aiStackIncrease), "the drones' stack limit");
+    });
+    check.ForEachRecord<STruckUpgrade>([&](const STruckUpgrade& u, const Placement& at) {
+        judge(u, at, "itemCountIncrease", static_cast<float>(u.itemCountIncrease), "the item trucks' load");
+    });
+    check.ForEachRecord<SPackageMachineUpgrade>([&](const SPackageMachineUpgrade& u, const Placement& at) {
+        judge(u, at, "rollSpeedIncrease", u.rollSpeedIncrease, "the machine's roll speed");
+        // A divisor of the move duration: 0 or below is the divisor rule's; below 1 it slows.
+        if (u.moveSpeedIncrease > 0 && u.moveSpeedIncrease < 1)
+            check.Report(
+                at, check.Where(u, "moveSpeedIncrease"),
+                "moveSpeedIncrease is " + Number(u.moveSpeedIncrease) +
+                    "; it divides the machine's move duration, so below 1 the upgrade slows the machine down");
+    });
 }
 
 void CheckPackageMachineGate(CheckContext& check) {
