@@ -24,6 +24,7 @@ const std::vector<CheckRule>& ContentRules() {
         CheckUpgradeDivisors,
         CheckUpgradeIncrements,
         CheckPackageMachineGate,
+        CheckLevelsCannotDeadEnd,
         // Collecting rules, then the rules that judge what they collected.
         CollectGameSaveKeys,
         CollectDroneSaveKeys,

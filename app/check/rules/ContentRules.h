@@ -64,6 +64,10 @@ void CheckUpgradeIncrements(CheckContext& check);
 // No package machine (nor, in a level without one, the level zone) behind an unlock zone
 // that the package-machine gate keeps shut: the level could not be won.
 void CheckPackageMachineGate(CheckContext& check);
+// No way to spend what a level starts with (its placed notes) so that no income can ever open
+// and the level cannot be won: a search over its zones, prices and what each opens
+// (LevelEconomy.h). Levels with a level zone only.
+void CheckLevelsCannotDeadEnd(CheckContext& check);
 
 // --- areas (AreaRules.cpp)
 // Collect areas have their slots, settings and (item areas) truck and item list; item drop
