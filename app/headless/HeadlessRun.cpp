@@ -162,6 +162,16 @@ int RunHeadless(const CommandLine& line) {
         }
         world->Step(kFrameSeconds);
         const std::uint64_t done = frame + 1;
+        // Before a run that got stuck ends at this frame, so its recording holds every check due.
+        if (done % InputRecording::FramesPerCheck == 0 && (replay || line.recordFile)) {
+            const std::uint64_t hash = HashWorld(*world);
+            if (line.recordFile) recording.checks.push_back({done, hash});
+            // The reader took the recording only with every check in its place: the k-th at
+            // frame k x FramesPerCheck, so each one due is there.
+            if (replay && replay->checks[done / InputRecording::FramesPerCheck - 1].hash != hash)
+                return Fail("the replay left the recorded game at frame " + std::to_string(done) +
+                            " (world hash differs)");
+        }
         if (done % kFramesPerObservation == 0) {
             if (!camera) camera = Camera::Main();
             backend->DrawFrame({render, world->Service<engine::UISystem>(), camera.Get()});
@@ -178,15 +188,6 @@ int RunHeadless(const CommandLine& line) {
                 summaryFrames = done;
                 break;
             }
-        }
-        if (done % InputRecording::FramesPerCheck == 0 && (replay || line.recordFile)) {
-            const std::uint64_t hash = HashWorld(*world);
-            if (line.recordFile) recording.checks.push_back({done, hash});
-            // The reader took the recording only with every check in its place: the k-th at
-            // frame k x FramesPerCheck, so each one due is there.
-            if (replay && replay->checks[done / InputRecording::FramesPerCheck - 1].hash != hash)
-                return Fail("the replay left the recorded game at frame " + std::to_string(done) +
-                            " (world hash differs)");
         }
         pacer.WaitForFrame(done);
         const Clock::time_point now = Clock::now();
