@@ -13,7 +13,8 @@
 namespace store_test {
 namespace {
 
-const std::filesystem::path kVersion1 = std::filesystem::path(PACKYARD_SOURCE_DIR) / "tests/engine/store/version1";
+const std::filesystem::path kVersion1 =
+    std::filesystem::path(PACKYARD_SOURCE_DIR) / "tests/engine/store/version1";
 
 // The record the save file holds. Its rotation is spelled out: Quat::Euler may round its last
 // bit otherwise in another build, and the file must not depend on that.
