@@ -45,7 +45,8 @@ JsonValueProblems ReadReferenceList(const json& in, ReferenceKind kind, FieldTyp
     spellings.assign(in.size(), std::nullopt);
     JsonValueProblems problems;
     for (std::size_t i = 0; i < in.size(); ++i)
-        if (!ReadOne(in[i], nulls, spellings[i])) problems.push_back({JsonPointer() / i, Expected(kind, type, nulls)});
+        if (!ReadOne(in[i], nulls, spellings[i]))
+            problems.push_back({JsonPointer() / i, Expected(kind, type, nulls)});
     return problems;
 }
 

@@ -27,8 +27,8 @@ JsonValueProblems ReadReference(const nlohmann::json& in, ReferenceKind kind, Fi
                                 std::optional<std::string>& spelling);
 // One entry per element even when some do not fit: those and the nulls are empty, so a reader
 // can still resolve the good ones and report everything in one pass.
-JsonValueProblems ReadReferenceList(const nlohmann::json& in, ReferenceKind kind, FieldType type, NullEntries nulls,
-                                    std::vector<std::optional<std::string>>& spellings);
+JsonValueProblems ReadReferenceList(const nlohmann::json& in, ReferenceKind kind, FieldType type,
+                                    NullEntries nulls, std::vector<std::optional<std::string>>& spellings);
 
 // The path or id, or null when `spelling` is null.
 nlohmann::json WriteReference(const std::string* spelling);

@@ -12,9 +12,9 @@
 #include "platform/Template.h"
 
 namespace {
-using nlohmann::json;
 using engine::NullEntries;
 using engine::ReferenceKind;
+using nlohmann::json;
 using Spellings = std::vector<std::optional<std::string>>;
 
 std::vector<std::string> Texts(const engine::JsonValueProblems& problems) {
@@ -42,16 +42,36 @@ const char* const kPath = "expected the content path of a Template (\"templates/
 const char* const kId = "expected the id of a Template in this file";
 
 const ListCase kLists[] = {
-    {"PathsRefusingNulls", ReferenceKind::AssetPath, NullEntries::Refused, R"(["a", null, 3, "b"])",
-     {"a", std::nullopt, std::nullopt, "b"}, {std::string("/1: ") + kPath, std::string("/2: ") + kPath}},
-    {"PathsKeepingNulls", ReferenceKind::AssetPath, NullEntries::Allowed, R"(["a", null, 3, "b"])",
-     {"a", std::nullopt, std::nullopt, "b"}, {std::string("/2: ") + kPath + " or null"}},
-    {"IdsRefusingNulls", ReferenceKind::LocalId, NullEntries::Refused, R"([null, "slot"])",
-     {std::nullopt, "slot"}, {std::string("/0: ") + kId}},
-    {"PathsOfAString", ReferenceKind::AssetPath, NullEntries::Allowed, R"("a")",
-     {}, {"expected an array of content paths of Templates"}},
-    {"IdsOfAnObject", ReferenceKind::LocalId, NullEntries::Refused, R"({})",
-     {}, {"expected an array of ids of Templates in this file"}},
+    {"PathsRefusingNulls",
+     ReferenceKind::AssetPath,
+     NullEntries::Refused,
+     R"(["a", null, 3, "b"])",
+     {"a", std::nullopt, std::nullopt, "b"},
+     {std::string("/1: ") + kPath, std::string("/2: ") + kPath}},
+    {"PathsKeepingNulls",
+     ReferenceKind::AssetPath,
+     NullEntries::Allowed,
+     R"(["a", null, 3, "b"])",
+     {"a", std::nullopt, std::nullopt, "b"},
+     {std::string("/2: ") + kPath + " or null"}},
+    {"IdsRefusingNulls",
+     ReferenceKind::LocalId,
+     NullEntries::Refused,
+     R"([null, "slot"])",
+     {std::nullopt, "slot"},
+     {std::string("/0: ") + kId}},
+    {"PathsOfAString",
+     ReferenceKind::AssetPath,
+     NullEntries::Allowed,
+     R"("a")",
+     {},
+     {"expected an array of content paths of Templates"}},
+    {"IdsOfAnObject",
+     ReferenceKind::LocalId,
+     NullEntries::Refused,
+     R"({})",
+     {},
+     {"expected an array of ids of Templates in this file"}},
 };
 
 class ReferenceList : public testing::TestWithParam<ListCase> {};

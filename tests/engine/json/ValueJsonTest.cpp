@@ -35,9 +35,13 @@ public:
     explicit EachValue(std::function<void(std::string_view, FieldValue)> each) : _each(std::move(each)) {}
     void Value(std::string_view name, FieldValue value) override { _each(name, value); }
     void Asset(std::string_view name, const Object*&, FieldType) override { ADD_FAILURE() << name; }
-    void AssetList(std::string_view name, ListSlot<const Object*>, FieldType) override { ADD_FAILURE() << name; }
+    void AssetList(std::string_view name, ListSlot<const Object*>, FieldType) override {
+        ADD_FAILURE() << name;
+    }
     void Reference(std::string_view name, ObjectId&, FieldType) override { ADD_FAILURE() << name; }
-    void ReferenceList(std::string_view name, ListSlot<ObjectId>, FieldType) override { ADD_FAILURE() << name; }
+    void ReferenceList(std::string_view name, ListSlot<ObjectId>, FieldType) override {
+        ADD_FAILURE() << name;
+    }
 
 private:
     std::function<void(std::string_view, FieldValue)> _each;
@@ -144,20 +148,30 @@ const BadValueCase kBadValues[] = {
     {"IntBeyond32Bits", "2147483648", &ReadAs<int>, {kWhole}},
     {"FloatBeyondItsRange", "1e39", &ReadAs<float>, {"expected a number within float range"}},
     {"StringFromNull", "null", &ReadAs<std::string>, {"expected a string"}},
-    {"UnknownEase", "\"OutBackk\"", &ReadAs<EaseCurve>,
+    {"UnknownEase",
+     "\"OutBackk\"",
+     &ReadAs<EaseCurve>,
      {"expected the name of an ease, such as \"Linear\" or \"OutBack\""}},
     {"Vec2OfThree", "[1, 2, 3]", &ReadAs<Vec2>, {"expected an array of 2 numbers"}},
     {"Vec2IntWithAFraction", "[1, 2.5]", &ReadAs<Vec2Int>, {"expected an array of 2 whole numbers"}},
     {"Vec3TooShort", "[1, 2]", &ReadAs<Vec3>, {"expected an array of 3 numbers"}},
-    {"QuaternionOfFive", "[0, 0, 0, 1, 0]", &ReadAs<Quat>,
+    {"QuaternionOfFive",
+     "[0, 0, 0, 1, 0]",
+     &ReadAs<Quat>,
      {"expected a rotation: an array of 3 angles in degrees, or a quaternion [x, y, z, w]"}},
     {"QuaternionOfZeroLength", "[0, 0, 0, 0]", &ReadAs<Quat>, {"expected a quaternion of non-zero length"}},
-    {"ColourWithAName", "[\"red\", 0, 0, 1]", &ReadAs<ColorRGBA>,
+    {"ColourWithAName",
+     "[\"red\", 0, 0, 1]",
+     &ReadAs<ColorRGBA>,
      {"expected a colour: an array of 4 numbers [r, g, b, a]"}},
-    {"IntListWithTwoBadElements", "[1, 1.5, \"x\", 4]", &ReadAs<std::vector<int>>,
+    {"IntListWithTwoBadElements",
+     "[1, 1.5, \"x\", 4]",
+     &ReadAs<std::vector<int>>,
      {std::string("/1: ") + kWhole, std::string("/2: ") + kWhole}},
     {"FloatListOfAnObject", "{}", &ReadAs<std::vector<float>>, {"expected an array of numbers"}},
-    {"ColourListWithAShortColour", "[[1, 0, 0, 1], [1, 0, 0]]", &ReadAs<std::vector<ColorRGBA>>,
+    {"ColourListWithAShortColour",
+     "[[1, 0, 0, 1], [1, 0, 0]]",
+     &ReadAs<std::vector<ColorRGBA>>,
      {"/1: expected a colour: an array of 4 numbers [r, g, b, a]"}},
     {"StringListOfAString", "\"dock\"", &ReadAs<std::vector<std::string>>, {"expected an array of strings"}},
 };
@@ -219,7 +233,8 @@ TEST(ValueJson, AValueJsonCannotSpellIsRefusedWithItsPlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (engine::FloatSpelling spelling : {engine::FloatSpelling::Shortest, engine::FloatSpelling::Widened}) {
+        for (engine::FloatSpelling spelling :
+             {engine::FloatSpelling::Shortest, engine::FloatSpelling::Widened}) {
             json out = "untouched";
             EXPECT_EQ(Texts(engine::WriteJson(c.value, spelling, out)), c.problems);
             EXPECT_EQ(out, "untouched");
