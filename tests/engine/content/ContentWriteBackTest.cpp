@@ -38,11 +38,14 @@ public:
     }
     void AssetList(std::string_view name, ListSlot<const Object*> list, FieldType) override {
         json paths = json::array();
-        for (std::size_t i = 0; i < list.size(list.list); ++i) paths.push_back(engine::WriteAssetPath(*list.at(list.list, i)));
+        for (std::size_t i = 0; i < list.size(list.list); ++i)
+            paths.push_back(engine::WriteAssetPath(*list.at(list.list, i)));
         fields[std::string(name)] = std::move(paths);
     }
     void Reference(std::string_view name, ObjectId&, FieldType) override { ADD_FAILURE() << name; }
-    void ReferenceList(std::string_view name, ListSlot<ObjectId>, FieldType) override { ADD_FAILURE() << name; }
+    void ReferenceList(std::string_view name, ListSlot<ObjectId>, FieldType) override {
+        ADD_FAILURE() << name;
+    }
 };
 
 json AuthoredFields(const std::string& assetPath) {
