@@ -10,7 +10,6 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/SceneNode.h"
-#include "platform/Template.h"
 #include "platform/detail/PoseLanes.h"
 
 namespace detail {
