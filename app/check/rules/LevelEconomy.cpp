@@ -1,7 +1,6 @@
 #include "app/check/rules/LevelEconomy.h"
 
 #include <algorithm>
-#include <bit>
 #include <deque>
 #include <limits>
 
