@@ -64,7 +64,9 @@ LevelEconomy::LevelEconomy(const SceneNode& level, int noteValue) : _noteValue(n
         const PackageMachine* machine = area.packageMachine.Get();
         _packers.push_back({{of(&area), of(machine), of(machine ? machine->boxCollectArea.Get() : nullptr)}});
     });
-    ForEach<BoxDropArea>(level, [&](const BoxDropArea& area) { _bays.push_back({{of(&area), of(area.boxTruck.Get())}}); });
+    ForEach<BoxDropArea>(level, [&](const BoxDropArea& area) {
+        _bays.push_back({{of(&area), of(area.boxTruck.Get())}});
+    });
 }
 
 LevelEconomy::Requirement LevelEconomy::Never() {
@@ -91,7 +93,8 @@ LevelEconomy::Requirement LevelEconomy::RequirementOf(const SceneNode* node, boo
 
 bool LevelEconomy::Reached(const Requirement& requirement, Mask open) const {
     if (requirement.never) return false;
-    return std::all_of(requirement.anyOf.begin(), requirement.anyOf.end(), [&](Mask any) { return (any & open) != 0; });
+    return std::all_of(requirement.anyOf.begin(), requirement.anyOf.end(),
+                       [&](Mask any) { return (any & open) != 0; });
 }
 
 bool LevelEconomy::Active(const Requirement& requirement, Mask open) const {
@@ -104,12 +107,14 @@ bool LevelEconomy::AllActive(const Station& station, Mask open) const {
 }
 
 bool LevelEconomy::MachineRuns(Mask open) const {
-    return std::any_of(_machines.begin(), _machines.end(), [&](const Requirement& m) { return Active(m, open); });
+    return std::any_of(_machines.begin(), _machines.end(),
+                       [&](const Requirement& m) { return Active(m, open); });
 }
 
 bool LevelEconomy::HasIncome(Mask open) const {
     auto any = [&](const std::vector<Station>& stations) {
-        return std::any_of(stations.begin(), stations.end(), [&](const Station& s) { return AllActive(s, open); });
+        return std::any_of(stations.begin(), stations.end(),
+                           [&](const Station& s) { return AllActive(s, open); });
     };
     return any(_itemSources) && any(_packers) && any(_bays);
 }
@@ -124,8 +129,8 @@ bool LevelEconomy::Takes(std::size_t unlock, Mask open, int remaining) const {
 }
 
 int LevelEconomy::Notes(Mask open) const {
-    return static_cast<int>(
-        std::count_if(_notes.begin(), _notes.end(), [&](const Requirement& note) { return Reached(note, open); }));
+    return static_cast<int>(std::count_if(_notes.begin(), _notes.end(),
+                                          [&](const Requirement& note) { return Reached(note, open); }));
 }
 
 LevelEconomy::Outcome LevelEconomy::WayOut(Mask open, const std::vector<int>& unlockLeft,
@@ -202,7 +207,8 @@ bool LevelEconomy::Stuck(const Spending& spending, Outcome& way, std::uint64_t& 
     return !way.found || way.cost > spending.Left();
 }
 
-bool LevelEconomy::FindStuckSplit(Spending& spending, std::size_t sink, int amount, std::uint64_t& work) const {
+bool LevelEconomy::FindStuckSplit(Spending& spending, std::size_t sink, int amount,
+                                  std::uint64_t& work) const {
     if (work > kMaxWork) return false;
     Outcome way;
     if (sink == spending.sinks.size()) return Stuck(spending, way, work);
@@ -319,7 +325,8 @@ LevelEconomy::Judgement LevelEconomy::Judge() const {
 
         for (std::size_t z = 0; z < count; ++z) {
             const Mask next = open | Mask{1} << z;
-            if (cameFrom[next] != -1 || !Takes(z, open, _unlocks[z].price) || _unlocks[z].price > money) continue;
+            if (cameFrom[next] != -1 || !Takes(z, open, _unlocks[z].price) || _unlocks[z].price > money)
+                continue;
             cameFrom[next] = static_cast<int>(open);
             lastZone[next] = static_cast<int>(z);
             pending.push_back(next);

@@ -128,8 +128,8 @@ private:
     bool FindStuckSplit(Spending& spending, std::size_t sink, int amount, std::uint64_t& work) const;
     // Lowers each amount as far as the player stays stuck: the witness shows what suffices.
     void Minimize(Spending& spending, std::uint64_t& work) const;
-    DeadEnd Witness(const Spending& spending, const std::vector<int>& cameFrom, const std::vector<int>& lastZone,
-                    std::uint64_t& work) const;
+    DeadEnd Witness(const Spending& spending, const std::vector<int>& cameFrom,
+                    const std::vector<int>& lastZone, std::uint64_t& work) const;
 
     int _noteValue;
     std::vector<Priced> _unlocks;

@@ -25,7 +25,8 @@ json Component(const char* type, json fields = json::object()) {
     return {{"type", type}, {"fields", std::move(fields)}};
 }
 json Node(const std::string& id, json components = json::array(), json children = json::array()) {
-    return {{"id", id}, {"name", id}, {"components", std::move(components)}, {"children", std::move(children)}};
+    return {
+        {"id", id}, {"name", id}, {"components", std::move(components)}, {"children", std::move(children)}};
 }
 json Wing(const std::string& id, json children) {
     json wing = Node(id, json::array(), std::move(children));
@@ -33,7 +34,8 @@ json Wing(const std::string& id, json children) {
     return wing;
 }
 json Unlock(const std::string& id, int price, const std::string& opens) {
-    return Node(id, {Component("UnlockZone", {{"saveId", id}, {"unlockMoney", price}, {"enabledZone", opens}})});
+    return Node(id,
+                {Component("UnlockZone", {{"saveId", id}, {"unlockMoney", price}, {"enabledZone", opens}})});
 }
 json Finish(int price) {
     return Node("Finish", {Component("LevelZone", {{"saveId", "finish"}, {"unlockMoney", price}})});
@@ -47,9 +49,10 @@ json Notes(const std::string& id, int count) {
     return Node(id, json::array(), notes);
 }
 json Machine() {
-    return json::array({Node("machine", {Component("PackageMachine", {{"saveId", "machine"}, {"boxCollectArea", "boxes"}})}),
-                        Node("boxes", {Component("BoxCollectArea")}),
-                        Node("Drop", {Component("ItemDropArea", {{"packageMachine", "machine"}})})});
+    return json::array(
+        {Node("machine", {Component("PackageMachine", {{"saveId", "machine"}, {"boxCollectArea", "boxes"}})}),
+         Node("boxes", {Component("BoxCollectArea")}),
+         Node("Drop", {Component("ItemDropArea", {{"packageMachine", "machine"}})})});
 }
 
 // The children of the level, by index.
@@ -94,7 +97,8 @@ const std::string kAdvice =
 
 const std::vector<RuleCase>& RuleCases() {
     static const std::vector<RuleCase> cases = {
-        {"TheFinishInReachDrainsTheStartMoney", [](Files&) {},
+        {"TheFinishInReachDrainsTheStartMoney",
+         [](Files&) {},
          {"content/levels/A.json: /nodes/0/children/7/components/0/fields/unlockMoney: A/Finish (LevelZone): the player can spend what the level starts with so that no income ever opens: paying 5 into \"Finish\" leaves 25 of the 30 its 6 placed notes are worth, and neither income nor a win is in reach: the cheapest way to either needs 30 (opening \"MachineUnlock\")" +
           kAdvice}},
         {"TheFinishBehindTheMachine", [](Files& f) { Move(f, LevelZoneNode, At(f, MachineWing)); }, {}},
@@ -158,11 +162,11 @@ const std::vector<RuleCase>& RuleCases() {
              Move(f, Bay, Children(f).back());
              Move(f, BoxTruck, Children(f)[8]);
              Children(f).push_back(Unlock("BayUnlock", 20, "BayWing"));
-             Children(f).push_back(
-                 Node("Upgrades", {Component("UpgradeZone", {{"saveId", "upgrades"},
-                                                             {"upgradeObjects", {"settings/Stack"}},
-                                                             {"upgradeIconObjects", {"Icon"}}})},
-                      {Node("Icon")}));
+             Children(f).push_back(Node("Upgrades",
+                                        {Component("UpgradeZone", {{"saveId", "upgrades"},
+                                                                   {"upgradeObjects", {"settings/Stack"}},
+                                                                   {"upgradeIconObjects", {"Icon"}}})},
+                                        {Node("Icon")}));
              f["settings/Stack.json"] = {{"type", "SPlayerStackUpgrade"},
                                          {"fields", {{"unlockMoney", 20}, {"playerStackIncrease", 1}}}};
          },
@@ -189,9 +193,10 @@ TEST(DeadEndRules, ALevelTooLargeToSearchSaysSo) {
         Children(files).push_back(Wing(id, json::array()));
         Children(files).push_back(Unlock(id + "Unlock", 10, id));
     }
-    EXPECT_EQ(Findings(files),
-              std::vector<std::string>{
-                  "content/levels/A.json: A: its economy was not searched for dead ends: 18 unlock zones, more than the 16 the search for dead ends takes"});
+    EXPECT_EQ(
+        Findings(files),
+        std::vector<std::string>{
+            "content/levels/A.json: A: its economy was not searched for dead ends: 18 unlock zones, more than the 16 the search for dead ends takes"});
 }
 
 // The first level as it was before its finish went behind the machine's zone is refused; the
