@@ -4,8 +4,10 @@
 // lives and leaves it when the connection is reset or destroyed, so a listener that keeps its
 // connection as a member cannot be left on a list after it is gone.
 //
-//   _connections = {EventBus::OnLevelWin.Connect(this, &Zone::OnLevelWin)};   // Enabled
-//   _connections.Reset();                                                    // Disabled
+//   SignalConnections<2> _connections;                    // a member of the listener
+//   _connections = {button.onClick.Connect(this, &Door::Open),
+//                   slider.onValueChanged.Connect(this, &Door::SetSpeed)};   // at Enabled
+//   _connections.Reset();                                                    // at Disabled
 //
 // A raise calls the list as it was when the raise began: listeners connected during the raise
 // wait for the next one, and listeners disconnected during it are still called by it, unless
@@ -127,9 +129,9 @@ private:
     struct Entry {
         void* listener;
         ObjectId object;  // the listener's, when it is an Object
-        std::uint64_t token;
         alignas(std::max_align_t) unsigned char method[2 * sizeof(void*)];
         void (*invoke)(void* listener, const unsigned char* method, Args... args);
+        std::uint64_t token;  // which connection holds it; last, where the alignment left room
     };
 
     template <class L>

@@ -48,16 +48,20 @@ public:
         std::visit([&](auto* slot) { Print(text, *slot); }, value);
         Note(name, text.str());
     }
-    void Asset(std::string_view name, const Object*& asset, FieldType) override { Note(name, AssetText(asset)); }
+    void Asset(std::string_view name, const Object*& asset, FieldType) override {
+        Note(name, AssetText(asset));
+    }
     void AssetList(std::string_view name, ListSlot<const Object*> list, FieldType) override {
         std::string text;
-        for (std::size_t i = 0, n = list.size(list.list); i < n; ++i) text += AssetText(*list.at(list.list, i)) + ";";
+        for (std::size_t i = 0, n = list.size(list.list); i < n; ++i)
+            text += AssetText(*list.at(list.list, i)) + ";";
         Note(name, text);
     }
     void Reference(std::string_view name, ObjectId& target, FieldType) override { Note(name, Where(target)); }
     void ReferenceList(std::string_view name, ListSlot<ObjectId> list, FieldType) override {
         std::string text;
-        for (std::size_t i = 0, n = list.size(list.list); i < n; ++i) text += Where(*list.at(list.list, i)) + ";";
+        for (std::size_t i = 0, n = list.size(list.list); i < n; ++i)
+            text += Where(*list.at(list.list, i)) + ";";
         Note(name, text);
     }
 
@@ -70,7 +74,9 @@ private:
     static void Print(std::ostream& out, Vec2Int v) { out << v.x << ',' << v.y; }
     static void Print(std::ostream& out, Vec3 v) { out << v.x << ',' << v.y << ',' << v.z; }
     static void Print(std::ostream& out, Quat v) { out << v.x << ',' << v.y << ',' << v.z << ',' << v.w; }
-    static void Print(std::ostream& out, ColorRGBA v) { out << v.r << ',' << v.g << ',' << v.b << ',' << v.a; }
+    static void Print(std::ostream& out, ColorRGBA v) {
+        out << v.r << ',' << v.g << ',' << v.b << ',' << v.a;
+    }
     static void Print(std::ostream& out, EaseCurve v) { out << EaseCurveName(v); }
     template <class T>
     static void Print(std::ostream& out, const std::vector<T>& list) {
@@ -98,7 +104,9 @@ private:
         return path;
     }
 
-    void Note(std::string_view name, std::string value) { _reads.push_back({std::string(name), std::move(value)}); }
+    void Note(std::string_view name, std::string value) {
+        _reads.push_back({std::string(name), std::move(value)});
+    }
 
     const SceneNode& _root;
     std::vector<Read> _reads;

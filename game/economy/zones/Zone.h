@@ -44,7 +44,8 @@ public:
     // Unique per zone among all save keys.
     std::string saveId;
 
-    // Raised with the remaining price whenever it is announced.
+    // Raised with the remaining price whenever it is announced. A copy (an instantiated
+    // template) starts with no listeners.
     Signal<int> OnUnlockMoneyUpdate;
 
     int UnlockMoney() const { return unlockMoney; }
@@ -78,7 +79,7 @@ protected:
 
     // The remaining price; authored as the full price of unlock and level zones.
     int unlockMoney = 10;
-    // The full price, the denominator of the progress bar.
+    // The full price, the denominator of the progress bar; unlock and level zones set it as they start.
     FreshOnCopy<int> StartingMoney;
 
 private:
@@ -91,8 +92,7 @@ private:
     // Ends the pending entry and the transfer, if any.
     void StopInteraction();
 
-    // A copy (an instantiated template) has no transfer and nothing in flight; its signal
-    // has no listeners.
+    // A copy (an instantiated template) has no transfer and nothing in flight.
     FreshOnCopy<Ref<SMoneySettings>> _moneySettings;
     FreshOnCopy<RoutineHandle> _entryHandle;
     FreshOnCopy<RoutineHandle> _moneyTransferHandle;
