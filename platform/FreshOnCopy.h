@@ -4,12 +4,12 @@
 // constructor is the plain one and copies exactly the authored fields (the ones Fields()
 // declares), which is what instantiating a template needs:
 //
-//   std::unique_ptr<SPlayerStackSettings> ...     ->  FreshOnCopy<std::unique_ptr<...>> _settings;
-//   bool _willInteract = false;                   ->  FreshOnCopy<bool> _willInteract;
+//   FreshOnCopy<std::unique_ptr<SRecord>> _record;   // used as the unique_ptr it is
+//   FreshOnCopy<RoutineHandle> _loop;
+//   FreshOnCopy<bool> _isOpen;                         // reads and assigns as a bool
 //
-// A class-type member is used as it was (the wrapper is that class); a number or bool reads
-// and assigns as one. The fresh value is T{}: a member whose start value is anything else
-// does not belong in one.
+// The fresh value is T{}: a member whose start value is anything else does not belong in one.
+// A number or bool in one cannot be declared in Fields(), which takes the plain types only.
 
 #include <type_traits>
 
