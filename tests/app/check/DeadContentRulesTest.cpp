@@ -16,13 +16,8 @@ namespace {
 using nlohmann::json;
 using Files = RuleFiles;
 
-json Component(const char* type, json fields = json::object()) {
-    return {{"type", type}, {"fields", std::move(fields)}};
-}
-json Node(const std::string& id, json components = json::array(), json children = json::array()) {
-    return {
-        {"id", id}, {"name", id}, {"components", std::move(components)}, {"children", std::move(children)}};
-}
+using fixture::Component;
+using fixture::Node;
 json Points(std::initializer_list<const char*> ids) {
     json nodes = json::array();
     for (const char* id : ids) nodes.push_back(Node(id));

@@ -21,13 +21,8 @@ namespace {
 using nlohmann::json;
 using Files = RuleFiles;
 
-json Component(const char* type, json fields = json::object()) {
-    return {{"type", type}, {"fields", std::move(fields)}};
-}
-json Node(const std::string& id, json components = json::array(), json children = json::array()) {
-    return {
-        {"id", id}, {"name", id}, {"components", std::move(components)}, {"children", std::move(children)}};
-}
+using fixture::Component;
+using fixture::Node;
 json Wing(const std::string& id, json children) {
     json wing = Node(id, json::array(), std::move(children));
     wing["active"] = false;

@@ -12,13 +12,8 @@ namespace {
 using nlohmann::json;
 using Files = RuleFiles;
 
-json Component(const char* type, json fields = json::object()) {
-    return {{"type", type}, {"fields", std::move(fields)}};
-}
-json Node(const std::string& id, json components, json children = json::array()) {
-    return {
-        {"id", id}, {"name", id}, {"components", std::move(components)}, {"children", std::move(children)}};
-}
+using fixture::Component;
+using fixture::Node;
 json Zone(const char* type, const std::string& id, json fields) {
     return Node(id, json::array({Component("BoxCollider", {{"isTrigger", true}}),
                                  Component(type, std::move(fields))}));

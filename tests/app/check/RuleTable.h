@@ -19,6 +19,18 @@
 
 using RuleFiles = std::map<std::string, nlohmann::json>;
 
+// The pieces of a fixture file: a component with its fields, and a node named by its id.
+namespace fixture {
+inline nlohmann::json Component(const char* type, nlohmann::json fields = nlohmann::json::object()) {
+    return {{"type", type}, {"fields", std::move(fields)}};
+}
+inline nlohmann::json Node(const std::string& id, nlohmann::json components = nlohmann::json::array(),
+                           nlohmann::json children = nlohmann::json::array()) {
+    return {
+        {"id", id}, {"name", id}, {"components", std::move(components)}, {"children", std::move(children)}};
+}
+}  // namespace fixture
+
 struct RuleCase {
     std::string name;
     void (*breakIt)(RuleFiles& files);
