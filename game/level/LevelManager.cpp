@@ -1,5 +1,6 @@
 #include "game/level/LevelManager.h"
 
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -19,7 +20,7 @@
 
 namespace {
 std::string DisplayedLevel(int completed) {
-    return std::to_string(completed + 1);
+    return std::to_string(static_cast<long long>(completed) + 1);
 }
 }  // namespace
 
@@ -46,7 +47,14 @@ void LevelManager::Started() {
 
 void LevelManager::NextLevel() {
     if (!CanChangeLevel("NextLevel")) return;
-    PrefsStore::SetInt(PrefsLevelKey, GetCurrentLevel() + 1);
+    const int completed = GetCurrentLevel();
+    if (completed < std::numeric_limits<int>::max()) {
+        PrefsStore::SetInt(PrefsLevelKey, completed + 1);
+    } else {
+        Log::Error("LevelManager: the \"" + std::string(PrefsLevelKey) +
+                   "\" preference is at its largest value, " + std::to_string(completed) +
+                   "; it stays there");
+    }
     _shuffledLevels.erase(_shuffledLevels.begin());
     if (_shuffledLevels.empty()) CreateLevelList();
     StartLevelChange();

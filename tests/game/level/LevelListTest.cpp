@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,20 @@ TEST(LevelChange, ASingleLevelIsPlayedAgainAndTheLogSaysWhy) {
     EXPECT_TRUE(log.HasInfo("LevelManager: only one level is listed, so every pass plays it again"));
     EXPECT_EQ(game.LevelsInScene(), std::vector<std::string>{"L0"});
     EXPECT_EQ(PrefsStore::GetInt(LevelState::PrefsLevelKey), 1);
+}
+
+TEST(LevelChange, TheCounterStopsAtItsLargestValueAndSaysSo) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    LevelTestWorld game;
+    PrefsStore::SetInt(LevelState::PrefsLevelKey, kLargest);
+    LevelManager& manager = game.PlaceManager(AuthoredLevels(game, 3));
+    game.Step();
+    engine::LogCapture log;
+    manager.NextLevel();
+    game.Step();
+    EXPECT_EQ(PrefsStore::GetInt(LevelState::PrefsLevelKey), kLargest);
+    EXPECT_TRUE(log.HasError("LevelManager: the \"Level\" preference is at its largest value"));
+    EXPECT_EQ(game.LevelsInScene().size(), 1u) << "the next level is played all the same";
 }
 
 TEST(LevelManagerSingleton, DuplicatesAreReportedByTheirClassAndTheFirstWins) {
