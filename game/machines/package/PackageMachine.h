@@ -67,6 +67,8 @@ private:
     std::string BoxCountSave() const { return saveId + std::string(BoxCountString); }
     const std::string& GetSaveId() const { return saveId; }
     SceneNode* MakeBox(const SPackageMachineSettings& settings, const SceneNode& item);
+    // How many of `stored` boxes go into the box collect area; a count that cannot be right is logged.
+    int BoxesThatFit(int stored, int freeSlots) const;
 
     std::unique_ptr<SPackageMachineSettings> _packageMachineSettingsInstance;
     float _currentOffset = 0;
