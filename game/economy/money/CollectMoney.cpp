@@ -2,9 +2,7 @@
 
 #include "game/economy/money/MoneyCommit.h"
 #include "platform/Log.h"
-#include "platform/Physics.h"
 #include "platform/SaveStore.h"
-#include "platform/Scene.h"
 #include "platform/SceneNode.h"
 
 void CollectMoney::Fields(FieldVisitor& visitor) {
@@ -13,10 +11,8 @@ void CollectMoney::Fields(FieldVisitor& visitor) {
 
 void CollectMoney::Started() {
     _isCollected = SaveStore::GetBool(saveId, false);
-    if (!_isCollected) return;
-    // The node goes at the end of the frame; its trigger must not report before then.
-    if (TriggerVolume* trigger = Node().GetComponent<TriggerVolume>()) trigger->SetEnabled(false);
-    Scene::Destroy(Node());
+    // Out of play rather than destroyed: the flag lives on with the level (see Money).
+    if (_isCollected) Node().SetActive(false);
 }
 
 void CollectMoney::MoneyIsCollected() {

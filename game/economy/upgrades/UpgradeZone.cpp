@@ -121,6 +121,7 @@ bool UpgradeZone::CanUpgradeMachine() const {
 }
 
 void UpgradeZone::SaveGame() {
+    if (!IsInPlay()) return;
     Zone::SaveGame();
     SaveStore::SetInt(UpgradeIndexString(), _upgradeIndex);
 }
