@@ -1,6 +1,7 @@
 #include "game/economy/money/CollectMoney.h"
 
 #include "game/economy/money/MoneyCommit.h"
+#include "game/presentation/TutorialObject.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 #include "platform/SceneNode.h"
@@ -18,6 +19,9 @@ void CollectMoney::Started() {
 void CollectMoney::MoneyIsCollected() {
     Log::Info("money is collected");
     _isCollected = true;
+    // A tutorial marker on the note completes its step with this pick-up: it must know before
+    // the commit, which stores the step.
+    if (TutorialObject* marker = Node().GetComponent<TutorialObject>()) marker->Touched();
     // The note's worth is flying to the counter already: the wallet goes with the flag.
     MoneyCommit::Commit([this] { SaveGame(); });
 }
