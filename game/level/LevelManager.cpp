@@ -110,6 +110,9 @@ void LevelManager::StartLevelChange() {
 }
 
 Routine LevelManager::LevelChangeRoutine() {
+    // The store still marks the won level as won (its paid level zone), which is what a restart
+    // on the win screen comes back to; the level now asked for starts from what the win keeps.
+    if (std::exchange(_isWon, false)) ClearSaveForTheNextLevel();
     ClearAllAreas();
     Analytics::Instance().SendLevelStart(DisplayedLevel(GetCurrentLevel()));
     if (SceneNode* previous = _currentLevel.Get()) Scene::Destroy(*previous);
@@ -126,8 +129,13 @@ void LevelManager::ClearAllAreas() {
 
 void LevelManager::OnLevelWin() {
     Analytics::Instance().SendLevelComplete(DisplayedLevel(GetCurrentLevel()), 0, true);
-    // One commit: a crash can leave the won level's save or the new one, never a store that
-    // still holds the old level, nor one with only one of the player's records.
+    _isWon = true;
+    ClearSaveForTheNextLevel();
+}
+
+// One commit: a crash can leave the won level's save or the new one, never a store that still
+// holds the old level, nor one with only one of the player's records.
+void LevelManager::ClearSaveForTheNextLevel() {
     SaveStore::BeginBatch();
     LoadManager::ResetSaveFile();
     if (savePlayerProgress) SavePlayerProgress();

@@ -44,10 +44,14 @@ private:
     void ClearAllAreas();
     // Re-saves the player's runtime records into the emptied store (the win's batch).
     void SavePlayerProgress();
+    // Deletes the save file and keeps the player's records when asked, in one commit.
+    void ClearSaveForTheNextLevel();
     // False, with the reason in the log, when no change may start now.
     bool CanChangeLevel(std::string_view caller) const;
     void StartLevelChange();
 
     std::vector<AssetRef<Template>> _shuffledLevels;
     RoutineHandle _levelChange;
+    // From a win until the change that leaves the won level.
+    bool _isWon = false;
 };
