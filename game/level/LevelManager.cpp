@@ -1,6 +1,7 @@
 #include "game/level/LevelManager.h"
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -65,31 +66,60 @@ void LevelManager::ReplayLevel() {
 }
 
 void LevelManager::CreateLevelList() {
-    _shuffledLevels.clear();
+    std::vector<AssetRef<Template>> listed;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (levels[i])
-            _shuffledLevels.push_back(levels[i]);
+            listed.push_back(levels[i]);
         else
             Log::Error("LevelManager: levels entry " + std::to_string(i) + " names no level; it is left out");
     }
     const int completed = GetCurrentLevel();
-    const int count = static_cast<int>(_shuffledLevels.size());
+    const int count = static_cast<int>(listed.size());
+    _shuffledLevels = listed;
     if (completed >= count) {
         // Once every level has been completed the first one is not played again, unless it is
         // the only one: a pass must never run out of levels.
         if (count > 1) {
-            _shuffledLevels.erase(_shuffledLevels.begin());
+            CreatePass(listed, completed);
         } else if (count == 1) {
             Log::Info("LevelManager: only one level is listed, so every pass plays it again");
-        }
-        for (int i = 0; i + 1 < static_cast<int>(_shuffledLevels.size()); ++i) {
-            const int j = Random::Range(i, static_cast<int>(_shuffledLevels.size()));
-            std::swap(_shuffledLevels[static_cast<std::size_t>(i)],
-                      _shuffledLevels[static_cast<std::size_t>(j)]);
         }
     } else if (completed >= 1) {
         _shuffledLevels.erase(_shuffledLevels.begin(), _shuffledLevels.begin() + completed);
     }
+}
+
+void LevelManager::CreatePass(const std::vector<AssetRef<Template>>& listed, int completed) {
+    const int length = static_cast<int>(listed.size()) - 1;
+    const int stored = PrefsStore::GetInt(PrefsPassOrderKey, 0);
+    std::optional<PassOrder> pass = PassOrder::Decode(stored, length);
+    if (!pass && PrefsStore::HasKey(PrefsPassOrderKey))
+        Log::Info("LevelManager: \"" + std::string(PrefsPassOrderKey) + "\" holds " + std::to_string(stored) +
+                  ", which is no pass of the " + std::to_string(length) +
+                  " levels after the first; a new pass is drawn");
+    std::optional<int> position = pass ? pass->PositionAt(completed) : std::nullopt;
+    if (!position) {
+        pass = DrawPass(length, completed);
+        position = 0;
+        if (PassOrder::Fits(length))
+            PrefsStore::SetInt(PrefsPassOrderKey, pass->Encode());
+        else
+            Log::Info("LevelManager: a pass of " + std::to_string(length) +
+                      " levels is too long to keep; a restart during it draws a new one");
+    }
+    _shuffledLevels.clear();
+    for (std::size_t i = static_cast<std::size_t>(*position); i < pass->Levels().size(); ++i)
+        _shuffledLevels.push_back(listed[static_cast<std::size_t>(pass->Levels()[i])]);
+}
+
+PassOrder LevelManager::DrawPass(int length, int completed) {
+    std::vector<int> order;
+    for (int level = 1; level <= length; ++level) order.push_back(level);
+    for (int i = 0; i + 1 < length; ++i) {
+        const int j = Random::Range(i, length);
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
+    }
+    return PassOrder(std::move(order), completed);
 }
 
 bool LevelManager::CanChangeLevel(std::string_view caller) const {
