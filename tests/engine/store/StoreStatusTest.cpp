@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommitStatusTest,
                                          StatusCase{"SaveReplace", false, Stage::Replace},
                                          StatusCase{"PrefsWriteTemp", true, Stage::WriteTemp},
                                          StatusCase{"PrefsKeepBackup", true, Stage::KeepBackup}),
-                         [](const testing::TestParamInfo<StatusCase>& p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<StatusCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST_F(StoreTest, ASaveBatchWhoseCommitFailsIsReportedAsFailed) {
     Session& s = Open();
@@ -84,7 +86,8 @@ TEST_F(StoreTest, ThePreferencesHaveABackupFromTheirFirstWrite) {
 
         Open();
         EXPECT_EQ(PrefsStore::GetInt("Level", 0), 3) << "the backup's copy";
-        EXPECT_TRUE(_log.HasError(file.string() + " failed its checksum")) << testing::PrintToString(_log.Errors());
+        EXPECT_TRUE(_log.HasError(file.string() + " failed its checksum"))
+            << testing::PrintToString(_log.Errors());
         _log.Clear();
         PrefsStore::DeleteAll();
         Close();
