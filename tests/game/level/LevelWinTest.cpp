@@ -205,15 +205,14 @@ struct WinPlay {
     static constexpr int kNextAt = 60;
     static constexpr int kFrames = 80;
 
-    // Plays frame `frame`; true when a pause and resume came after it (a save of its own).
-    static bool Frame(PaidWinYard& yard, int frame, bool pauseOnTheWinScreen = true) {
+    // Plays frame `frame`; the pause and resume after frame kPauseAt save of their own.
+    static void Frame(PaidWinYard& yard, int frame, bool pauseOnTheWinScreen = true) {
         if (frame == 0) yard.WalkIntoTheZone(50);
         if (frame == kNextAt) yard.manager->NextLevel();
         yard.game.Step();
-        if (frame != kPauseAt || !pauseOnTheWinScreen) return false;
+        if (frame != kPauseAt || !pauseOnTheWinScreen) return;
         yard.game.World().Pause(true);
         yard.game.World().Pause(false);
-        return true;
     }
 };
 
