@@ -1,7 +1,7 @@
 #pragma once
 // The three facts about the level being played that many components need: which level it is
 // (the "Level" preference), which node holds it, and whether its package machine has come into
-// play. The level manager (framework/level/) is this state with the level driver on top; code
+// play. The level manager (game/level/) is this state with the level driver on top; code
 // below the driver reads it here, so it needs no link to the driver.
 
 #include <string_view>
@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"
+#include "platform/Signal.h"
 
 class LevelState : public Component {
 public:
@@ -42,4 +43,5 @@ private:
 
     bool _isPackageMachineUnlocked = false;
     bool _areLevelSavesHeld = false;
+    SignalConnections<3> _connections;
 };

@@ -17,6 +17,7 @@
 #include "game/level/PassOrder.h"
 #include "platform/Fields.h"
 #include "platform/Routine.h"
+#include "platform/Signal.h"
 #include "platform/Template.h"
 
 class LevelManager : public SceneSingleton<LevelManager, LevelState> {
@@ -62,6 +63,7 @@ private:
 
     std::vector<AssetRef<Template>> _shuffledLevels;
     RoutineHandle _levelChange;
+    SignalConnections<1> _winConnection;
     // From a win until the change that leaves the won level.
     bool _isWon = false;
 };

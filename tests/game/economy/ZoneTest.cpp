@@ -12,10 +12,9 @@ using namespace economy_fixture;
 
 // Counts the level wins raised.
 struct WinCounter {
-    WinCounter() { EventBus::OnLevelWin.Add(this, &WinCounter::OnLevelWin); }
-    ~WinCounter() { EventBus::OnLevelWin.Remove(this, &WinCounter::OnLevelWin); }
     void OnLevelWin() { ++wins; }
     int wins = 0;
+    SignalConnection connection = EventBus::OnLevelWin.Connect(this, &WinCounter::OnLevelWin);
 };
 
 // What a visit leaves behind once every model has landed.
@@ -262,11 +261,12 @@ TEST(ZoneTest, APaidLevelZoneIsStoredWithTheWinAndOnTheWinScreenNothingElseIsSav
     // Counts the wins of every start: the event bus is emptied when a world ends.
     struct Wins {
         int count = 0;
+        SignalConnection connection;
         void OnLevelWin() { ++count; }
     } wins;
     auto build = [&wins](EconomyWorld& g) {
         g.AddLevelZone({.price = 20, .saveId = "level"});
-        EventBus::OnLevelWin.Add(&wins, &Wins::OnLevelWin);
+        wins.connection = EventBus::OnLevelWin.Connect(&wins, &Wins::OnLevelWin);
     };
     EconomyWorld game({}, build);
     game.Wallet(50);

@@ -137,7 +137,6 @@ TEST(LevelWin, KeepsBothOfThePlayersRecordsOrNeither) {
 class PaidWinYard {
 public:
     PaidWinYard() { Build(); }
-    ~PaidWinYard() { EventBus::OnLevelWin.Remove(this, &PaidWinYard::OnLevelWin); }
     PaidWinYard(const PaidWinYard&) = delete;
     PaidWinYard& operator=(const PaidWinYard&) = delete;
 
@@ -189,13 +188,14 @@ private:
         Scene::CreateNode("Editor").AddComponent<RuntimeEditor>().isSaveActive = true;
         player.Place();
         player.mover->Node().AddComponent<CapsuleCollider>();
-        EventBus::OnLevelWin.Add(this, &PaidWinYard::OnLevelWin);
+        _winConnection = EventBus::OnLevelWin.Connect(this, &PaidWinYard::OnLevelWin);
         game.Step();
         player.mover->Node().SetPosition({0, 0, -30});
     }
     void OnLevelWin() { ++wins; }
 
     std::unique_ptr<Template> _model;
+    SignalConnection _winConnection;
 };
 
 // The play from the character stepping into the level zone to the next level's first frames:
@@ -305,7 +305,7 @@ TEST(LevelScenario, StartWinNextAndReplay) {
         int* resets;
         void OnLevelReset() { ++*resets; }
     } counter{&resets};
-    EventBus::OnLevelReset.Add(&counter, &Counter::OnLevelReset);
+    SignalConnection connection = EventBus::OnLevelReset.Connect(&counter, &Counter::OnLevelReset);
 
     EXPECT_EQ(w.game.StartEvents(), 1);
     EXPECT_EQ(w.game.LevelsInScene(), Keys{"A"});
@@ -327,7 +327,6 @@ TEST(LevelScenario, StartWinNextAndReplay) {
     EXPECT_EQ(resets, 2);
     EXPECT_EQ(w.game.LevelsInScene(), Keys{"B"});
     EXPECT_EQ(w.game.StartEvents(), 3);
-    EventBus::OnLevelReset.Remove(&counter, &Counter::OnLevelReset);
 }
 
 }  // namespace
