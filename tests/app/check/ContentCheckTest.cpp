@@ -80,6 +80,7 @@ Files SoundFiles() {
         {"settings/PlayerStack.json", Record("SPlayerStackSettings", {{"StackMaxTextShowDuration", 1},
                                                                       {"StackRowLimit", 1},
                                                                       {"StackBaseOffset", {0, 1, 0}},
+                                                                      {"MaxStackLimit", 12},
                                                                       {"StackLimit", 5},
                                                                       {"StackCollectInterval", 0.1},
                                                                       {"StackCollectDuration", 0.3},
