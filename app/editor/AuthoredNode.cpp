@@ -7,7 +7,8 @@
 
 using nlohmann::ordered_json;
 
-AuthoredNode::AuthoredNode(NodeKey key, std::string childrenKey) : _key(key), _childrenKey(std::move(childrenKey)) {}
+AuthoredNode::AuthoredNode(NodeKey key, std::string childrenKey)
+    : _key(key), _childrenKey(std::move(childrenKey)) {}
 
 const ordered_json* AuthoredNode::Find(std::string_view key) const {
     auto it = _keys.find(key);
@@ -47,7 +48,8 @@ std::string AuthoredNode::Label() const {
 }
 
 std::size_t AuthoredNode::IndexOf(const AuthoredNode& child) const {
-    auto it = std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == &child; });
+    auto it =
+        std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == &child; });
     return static_cast<std::size_t>(it - _children.begin());
 }
 

@@ -4,7 +4,8 @@
 
 using nlohmann::ordered_json;
 
-ContentDocument::ContentDocument(std::string path, engine::ContentKind kind) : _path(std::move(path)), _kind(kind) {}
+ContentDocument::ContentDocument(std::string path, engine::ContentKind kind)
+    : _path(std::move(path)), _kind(kind) {}
 
 std::unique_ptr<ContentDocument> ContentDocument::Parse(std::string path, std::string_view text,
                                                         std::string& error) {

@@ -24,7 +24,8 @@ public:
     // `path` is the file's path in the content folder ("levels/Level1.json"). Null and `error`
     // when the text is not a content file's shape; a document is opened only on a file that the
     // content loader takes, so that is no more than a check.
-    static std::unique_ptr<ContentDocument> Parse(std::string path, std::string_view text, std::string& error);
+    static std::unique_ptr<ContentDocument> Parse(std::string path, std::string_view text,
+                                                  std::string& error);
 
     const std::string& Path() const { return _path; }
     std::string AssetPath() const { return engine::AssetPathOfFile(_path); }

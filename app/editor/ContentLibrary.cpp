@@ -17,7 +17,8 @@ ContentLibrary ContentLibrary::Read(const std::filesystem::path& folder) {
 }
 
 const engine::ContentFile* ContentLibrary::Find(std::string_view path) const {
-    auto it = std::find_if(_files.begin(), _files.end(), [&](const engine::ContentFile& f) { return f.path == path; });
+    auto it = std::find_if(_files.begin(), _files.end(),
+                           [&](const engine::ContentFile& f) { return f.path == path; });
     return it == _files.end() ? nullptr : &*it;
 }
 
@@ -45,7 +46,8 @@ std::unique_ptr<BuiltContent> ContentLibrary::Build() const {
 
 std::unique_ptr<BuiltContent> ContentLibrary::Build(std::string_view path, std::string_view text) const {
     std::vector<engine::ContentFile> files = _files;
-    auto it = std::find_if(files.begin(), files.end(), [&](const engine::ContentFile& f) { return f.path == path; });
+    auto it = std::find_if(files.begin(), files.end(),
+                           [&](const engine::ContentFile& f) { return f.path == path; });
     if (it != files.end()) {
         it->text = text;
     } else {

@@ -48,9 +48,10 @@ int RunResave(const std::filesystem::path& folder) {
     const ResaveResult result = ResaveContentFolder(folder);
     for (const std::string& path : result.rewritten) std::printf("rewritten: %s\n", path.c_str());
     for (const engine::ContentError& e : result.errors) std::fprintf(stderr, "%s\n", e.Text().c_str());
-    std::printf("packyard edit --resave: %zu file(s) rewritten, %zu already in the editor's layout", result.rewritten.size(),
-                result.unchanged);
-    if (!result.Ok()) std::printf(", %zu problem(s); the files with errors were left as they were", result.errors.size());
+    std::printf("packyard edit --resave: %zu file(s) rewritten, %zu already in the editor's layout",
+                result.rewritten.size(), result.unchanged);
+    if (!result.Ok())
+        std::printf(", %zu problem(s); the files with errors were left as they were", result.errors.size());
     std::printf("\n");
     return result.Ok() ? 0 : 1;
 }

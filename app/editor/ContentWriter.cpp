@@ -69,8 +69,8 @@ public:
     std::string Take() { return std::move(_out); }
 
     // One value after `prefix` (its key, or nothing), followed by `suffix` (a comma, or nothing).
-    void Write(const ordered_json& value, std::size_t indent, const std::string& prefix, std::string_view suffix,
-               Place place) {
+    void Write(const ordered_json& value, std::size_t indent, const std::string& prefix,
+               std::string_view suffix, Place place) {
         const bool container = (value.is_object() || value.is_array()) && !value.empty();
         if (!container || !AlwaysBroken(value, place)) {
             const std::string line = Inline(value);

@@ -47,8 +47,9 @@ void DocumentLayout::WalkOwn(const AuthoredNode& authored, const SceneNode& buil
     Used used;
     if (std::optional<std::string> path = authored.Instance()) {
         const std::optional<std::string> id = authored.Id();
-        used = WalkTemplate(*path, built,
-                            {authored.Key(), true, "", id ? std::optional<std::string>(*id + "/") : std::nullopt});
+        used = WalkTemplate(
+            *path, built,
+            {authored.Key(), true, "", id ? std::optional<std::string>(*id + "/") : std::nullopt});
     }
     if (const ordered_json* list = ComponentsOf(authored)) {
         for (std::size_t i = 0; i < list->size() && used.components + i < built.ComponentCount(); ++i) {
@@ -80,7 +81,8 @@ DocumentLayout::Used DocumentLayout::WalkInside(const AuthoredNode& authored, co
         const bool named = inside.reachable && id;
         std::optional<std::string> outer;
         if (inside.outer && id) outer = *inside.outer + *id + "/";
-        used = WalkTemplate(*path, built, {inside.owner, named, named ? inside.prefix + *id + "/" : "", outer});
+        used =
+            WalkTemplate(*path, built, {inside.owner, named, named ? inside.prefix + *id + "/" : "", outer});
     }
     // How the owner's overrides name this node: "" for the owner itself (its root), its target
     // inside, nothing when no id reaches it.

@@ -203,16 +203,20 @@ EditResult EditSession::SetComponentField(const ComponentAddress& at, std::strin
     const FieldSchema* schema = FieldSchema::OfComponent(type);
     const FieldDeclaration* declared = schema ? schema->Find(field) : nullptr;
     if (!declared)
-        return {false, "unknown field \"" + std::string(field) + "\" of " + type + "; its fields are " +
-                           (schema ? List(schema->Names()) : ""),
+        return {false,
+                "unknown field \"" + std::string(field) + "\" of " + type + "; its fields are " +
+                    (schema ? List(schema->Names()) : ""),
                 {}};
     if (value)
-        if (std::string problem = EnumProblem(*declared, *value); !problem.empty()) return {false, problem, {}};
+        if (std::string problem = EnumProblem(*declared, *value); !problem.empty())
+            return {false, problem, {}};
     const std::optional<ComponentPlace> place = _layout->PlaceOf(component);
     if (!place || !place->Editable())
-        return {false, "this " + type + " comes from a template that gives no way to reach it from this file", {}};
-    const std::string label = (value ? "Set " : "Reset ") + std::string(field) + " of " +
-                              _doc->Find(place->node.node)->Label();
+        return {false,
+                "this " + type + " comes from a template that gives no way to reach it from this file",
+                {}};
+    const std::string label =
+        (value ? "Set " : "Reset ") + std::string(field) + " of " + _doc->Find(place->node.node)->Label();
     const std::string name(field);
     if (place->own) {
         const std::size_t own = *place->own;
@@ -233,54 +237,56 @@ EditResult EditSession::SetComponentField(const ComponentAddress& at, std::strin
     const OverrideTarget reach = *place->reach;
     const DocumentLayout& layout = *_layout;
     const Component* target = &component;
-    return Run(std::make_unique<NodeEditCommand>(owner, label, [=, &layout](ordered_json& keys, std::string& error) {
-        if (!keys.contains("overrides")) SetInOrder(keys, "overrides", ordered_json::array(), NodeKeyOrder());
-        ordered_json& overrides = keys["overrides"];
-        std::optional<std::size_t> setting, naming;
-        for (std::size_t i = 0; i < overrides.size(); ++i) {
-            const ordered_json& o = overrides[i];
-            const std::string t = o.value("target", ""), c = o.value("component", "");
-            if (layout.OverrideHit(owner, t, c) != target) continue;
-            if (o.contains("fields") && o["fields"].contains(name)) setting = i;
-            if (t == reach.target && c == reach.component) naming = i;
-        }
-        if (!value) {
-            bool any = false;
-            for (ordered_json& o : overrides) {
+    return Run(
+        std::make_unique<NodeEditCommand>(owner, label, [=, &layout](ordered_json& keys, std::string& error) {
+            if (!keys.contains("overrides"))
+                SetInOrder(keys, "overrides", ordered_json::array(), NodeKeyOrder());
+            ordered_json& overrides = keys["overrides"];
+            std::optional<std::size_t> setting, naming;
+            for (std::size_t i = 0; i < overrides.size(); ++i) {
+                const ordered_json& o = overrides[i];
                 const std::string t = o.value("target", ""), c = o.value("component", "");
-                if (layout.OverrideHit(owner, t, c) != target || !o.contains("fields")) continue;
-                any = PutField(o["fields"], name, std::nullopt, *schema) || any;
-                if (o["fields"].empty()) o.erase("fields");
+                if (layout.OverrideHit(owner, t, c) != target) continue;
+                if (o.contains("fields") && o["fields"].contains(name)) setting = i;
+                if (t == reach.target && c == reach.component) naming = i;
             }
-            if (!any) {
-                error = "this file does not set " + name;
-                return false;
+            if (!value) {
+                bool any = false;
+                for (ordered_json& o : overrides) {
+                    const std::string t = o.value("target", ""), c = o.value("component", "");
+                    if (layout.OverrideHit(owner, t, c) != target || !o.contains("fields")) continue;
+                    any = PutField(o["fields"], name, std::nullopt, *schema) || any;
+                    if (o["fields"].empty()) o.erase("fields");
+                }
+                if (!any) {
+                    error = "this file does not set " + name;
+                    return false;
+                }
+                // An override left naming its target and nothing else changes nothing.
+                ordered_json kept = ordered_json::array();
+                for (ordered_json& o : overrides)
+                    if (o.size() > static_cast<std::size_t>(o.contains("target")) + o.contains("component"))
+                        kept.push_back(std::move(o));
+                if (kept.empty()) {
+                    keys.erase("overrides");
+                } else {
+                    overrides = std::move(kept);
+                }
+                return true;
             }
-            // An override left naming its target and nothing else changes nothing.
-            ordered_json kept = ordered_json::array();
-            for (ordered_json& o : overrides)
-                if (o.size() > static_cast<std::size_t>(o.contains("target")) + o.contains("component"))
-                    kept.push_back(std::move(o));
-            if (kept.empty()) {
-                keys.erase("overrides");
-            } else {
-                overrides = std::move(kept);
+            // The last override that sets the field wins, so that is the one to change.
+            if (std::optional<std::size_t> i = setting ? setting : naming) {
+                PutField(FieldsOf(overrides[*i], OverrideKeyOrder()), name, value, *schema);
+                return true;
             }
+            ordered_json o = ordered_json::object();
+            if (!reach.target.empty()) o["target"] = reach.target;
+            if (!reach.component.empty()) o["component"] = reach.component;
+            o["fields"] = ordered_json::object();
+            PutField(o["fields"], name, value, *schema);
+            overrides.push_back(std::move(o));
             return true;
-        }
-        // The last override that sets the field wins, so that is the one to change.
-        if (std::optional<std::size_t> i = setting ? setting : naming) {
-            PutField(FieldsOf(overrides[*i], OverrideKeyOrder()), name, value, *schema);
-            return true;
-        }
-        ordered_json o = ordered_json::object();
-        if (!reach.target.empty()) o["target"] = reach.target;
-        if (!reach.component.empty()) o["component"] = reach.component;
-        o["fields"] = ordered_json::object();
-        PutField(o["fields"], name, value, *schema);
-        overrides.push_back(std::move(o));
-        return true;
-    }));
+        }));
 }
 
 EditResult EditSession::SetRecordField(std::string_view field, const json& value) {
@@ -289,8 +295,9 @@ EditResult EditSession::SetRecordField(std::string_view field, const json& value
     const FieldSchema* schema = FieldSchema::OfRecord(type);
     const FieldDeclaration* declared = schema ? schema->Find(field) : nullptr;
     if (!declared)
-        return {false, "unknown field \"" + std::string(field) + "\" of " + type + "; its fields are " +
-                           (schema ? List(schema->Names()) : ""),
+        return {false,
+                "unknown field \"" + std::string(field) + "\" of " + type + "; its fields are " +
+                    (schema ? List(schema->Names()) : ""),
                 {}};
     if (std::string problem = EnumProblem(*declared, value); !problem.empty()) return {false, problem, {}};
     const std::string name(field);
@@ -320,11 +327,18 @@ EditResult EditSession::SetPose(const NodePlace& at, const PoseEdit& pose) {
 EditResult EditSession::SetNodeKeys(const NodePlace& at, std::string label, const ordered_json& keys) {
     for (const auto& [key, value] : keys.items())
         if (std::find(std::begin(kNodeKeys), std::end(kNodeKeys), key) == std::end(kNodeKeys))
-            return {false, "\"" + key + "\" is not a key an edit sets; a node's are name, tag, active, position, rotation and scale", {}};
+            return {
+                false,
+                "\"" + key +
+                    "\" is not a key an edit sets; a node's are name, tag, active, position, rotation and scale",
+                {}};
     const AuthoredNode* owner = _doc->Find(at.node);
     if (!owner) return {false, "the node is not in the document any more", {}};
     if (!at.Editable())
-        return {false, "no id reaches this node inside its template; give it an id there to change it from this file", {}};
+        return {
+            false,
+            "no id reaches this node inside its template; give it an id there to change it from this file",
+            {}};
     label += " " + (at.inside ? at.target + " of " : "") + owner->Label();
     if (!at.inside)
         return Run(std::make_unique<NodeEditCommand>(at.node, label, [=](ordered_json& node, std::string&) {
@@ -420,7 +434,8 @@ EditResult EditSession::Reparent(NodeKey key, NodeKey parent, std::size_t index,
         const Quat rotation = (under->Rotation().Inverse() * built->Rotation()).Normalized();
         const Vec3 lossy = built->LossyScale(), parentLossy = under->LossyScale();
         const auto ratio = [](float a, float b) { return b != 0 ? a / b : a; };
-        const Vec3 scale{ratio(lossy.x, parentLossy.x), ratio(lossy.y, parentLossy.y), ratio(lossy.z, parentLossy.z)};
+        const Vec3 scale{ratio(lossy.x, parentLossy.x), ratio(lossy.y, parentLossy.y),
+                         ratio(lossy.z, parentLossy.z)};
         SetInOrder(k, "position", Spelled(position), NodeKeyOrder());
         const ordered_json* written = node->Find("rotation");
         if (written || !(rotation == Quat::Identity())) {
@@ -428,11 +443,12 @@ EditResult EditSession::Reparent(NodeKey key, NodeKey parent, std::size_t index,
             SetInOrder(k, "rotation", quaternion ? Spelled(rotation) : Spelled(rotation.EulerAngles()),
                        NodeKeyOrder());
         }
-        if (node->Find("scale") || !(scale == Vec3::One())) SetInOrder(k, "scale", Spelled(scale), NodeKeyOrder());
+        if (node->Find("scale") || !(scale == Vec3::One()))
+            SetInOrder(k, "scale", Spelled(scale), NodeKeyOrder());
         keys = std::move(k);
     }
-    return Run(std::make_unique<MoveNodeCommand>("Move " + node->Label() + " under " + to->Label(), key, parent,
-                                                 index, std::move(keys)));
+    return Run(std::make_unique<MoveNodeCommand>("Move " + node->Label() + " under " + to->Label(), key,
+                                                 parent, index, std::move(keys)));
 }
 
 bool EditSession::DiffersFromDisk() const {

@@ -21,9 +21,9 @@ enum class FieldKind {
     FloatList,
     ColorList,
     StringList,
-    Asset,          // a template or a settings record, by content path
+    Asset,  // a template or a settings record, by content path
     AssetList,
-    Reference,      // a node or component of the same file, by id
+    Reference,  // a node or component of the same file, by id
     ReferenceList,
 };
 

@@ -18,9 +18,10 @@ public:
 
     void Value(std::string_view name, FieldValue value) override {
         static constexpr FieldKind kinds[] = {
-            FieldKind::Bool,    FieldKind::Int,   FieldKind::Float,   FieldKind::String,    FieldKind::Vec2,
-            FieldKind::Vec2Int, FieldKind::Vec3,  FieldKind::Quat,    FieldKind::Color,     FieldKind::Ease,
-            FieldKind::IntList, FieldKind::FloatList, FieldKind::ColorList, FieldKind::StringList};
+            FieldKind::Bool,      FieldKind::Int,       FieldKind::Float,   FieldKind::String,
+            FieldKind::Vec2,      FieldKind::Vec2Int,   FieldKind::Vec3,    FieldKind::Quat,
+            FieldKind::Color,     FieldKind::Ease,      FieldKind::IntList, FieldKind::FloatList,
+            FieldKind::ColorList, FieldKind::StringList};
         static_assert(std::size(kinds) == std::variant_size_v<FieldValue>, "a kind for every value kind");
         Add(name, kinds[value.index()], std::nullopt, {});
     }
@@ -92,6 +93,7 @@ const FieldSchema* FieldSchema::OfRecord(std::string_view typeName) {
 }
 
 const FieldDeclaration* FieldSchema::Find(std::string_view name) const {
-    auto it = std::find_if(_fields.begin(), _fields.end(), [&](const FieldDeclaration& d) { return d.name == name; });
+    auto it = std::find_if(_fields.begin(), _fields.end(),
+                           [&](const FieldDeclaration& d) { return d.name == name; });
     return it == _fields.end() ? nullptr : &*it;
 }

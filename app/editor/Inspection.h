@@ -29,7 +29,7 @@ struct NumberRange {
 struct InspectedField {
     std::string name;
     FieldKind kind;
-    nlohmann::json value;  // as content spells it: 1.5, [0, 1, 0], "OutBack", "templates/Box", "slot3", null
+    nlohmann::json value;   // as content spells it: 1.5, [0, 1, 0], "OutBack", "templates/Box", "slot3", null
     bool authored = false;  // this file sets it (the component's own fields or an override); else a default
     std::optional<NumberRange> range;
     // Enums (their names), eases, assets of the accepted class, and ids of this file that name

@@ -52,7 +52,8 @@ public:
     }
     void AssetList(std::string_view, ListSlot<const Object*> list, FieldType) override {
         json out = json::array();
-        for (std::size_t i = 0; i < list.size(list.list); ++i) out.push_back(engine::WriteAssetPath(*list.at(list.list, i)));
+        for (std::size_t i = 0; i < list.size(list.list); ++i)
+            out.push_back(engine::WriteAssetPath(*list.at(list.list, i)));
         values.push_back(std::move(out));
     }
     void Reference(std::string_view, ObjectId& target, FieldType) override { values.push_back(Id(target)); }
@@ -110,7 +111,8 @@ std::vector<FieldChoice> Inspector::Choices(const FieldDeclaration& field) const
             for (const EnumName& name : field.names) out.push_back({std::string(name.name), name.value});
             break;
         case FieldKind::Ease:
-            for (int e = static_cast<int>(EaseCurve::Unset); e <= static_cast<int>(EaseCurve::InOutBounce); ++e) {
+            for (int e = static_cast<int>(EaseCurve::Unset); e <= static_cast<int>(EaseCurve::InOutBounce);
+                 ++e) {
                 const std::string name(EaseCurveName(static_cast<EaseCurve>(e)));
                 out.push_back({name, name});
             }
@@ -157,7 +159,8 @@ std::vector<InspectedField> Inspector::Fields(
         // A reference shows as the file spells it: a component may be named by its node's id.
         if (const ordered_json* written = authored(d.name)) {
             field.authored = true;
-            if (d.kind == FieldKind::Reference || d.kind == FieldKind::ReferenceList) field.value = Plain(*written);
+            if (d.kind == FieldKind::Reference || d.kind == FieldKind::ReferenceList)
+                field.value = Plain(*written);
         }
         out.push_back(std::move(field));
     }
@@ -184,7 +187,8 @@ const ordered_json* Inspector::Authored(const Component& component, const Compon
         if (fields == o.end() || !fields->contains(field)) continue;
         const std::string target = o.value("target", "");
         const std::string type = o.value("component", "");
-        if (_layout->OverrideHit(place.node.node, target, type) == &component) found = &(*fields)[std::string(field)];
+        if (_layout->OverrideHit(place.node.node, target, type) == &component)
+            found = &(*fields)[std::string(field)];
     }
     return found;
 }
@@ -223,7 +227,8 @@ std::optional<InspectedNode> Inspector::Node(const SceneNode& built) const {
         out.instance = node->Instance();
         if (const ordered_json* overrides = node->Find("overrides")) out.overrides = Plain(*overrides);
     } else if (!place->Editable()) {
-        out.locked = "no id reaches this node inside its template; give it an id there to change it from this file";
+        out.locked =
+            "no id reaches this node inside its template; give it an id there to change it from this file";
     }
     for (std::size_t i = 0; i < built.ComponentCount(); ++i) {
         Component& component = built.ComponentAt(i);
@@ -233,10 +238,12 @@ std::optional<InspectedNode> Inspector::Node(const SceneNode& built) const {
         c.enabled = component.IsEnabled();
         if (std::optional<ComponentPlace> at = _layout->PlaceOf(component)) c.place = *at;
         if (!c.place.Editable())
-            c.locked = "this " + c.type +
-                       " comes from a template that gives it no id, and it is not the first of its class on its "
-                       "node; give it an id there to change it from this file";
-        c.fields = Fields(component, [&](std::string_view name) { return Authored(component, c.place, name); });
+            c.locked =
+                "this " + c.type +
+                " comes from a template that gives it no id, and it is not the first of its class on its "
+                "node; give it an id there to change it from this file";
+        c.fields =
+            Fields(component, [&](std::string_view name) { return Authored(component, c.place, name); });
         out.components.push_back(std::move(c));
     }
     return out;
@@ -249,10 +256,11 @@ std::optional<InspectedRecord> Inspector::Record() const {
     const ordered_json* fields = _doc.Top().Find("fields");
     InspectedRecord out;
     out.type = TypeRegistry::NameOf(*record);
-    out.fields = Fields(*const_cast<SettingsAsset*>(record), [&](std::string_view name) -> const ordered_json* {
-        if (!fields) return nullptr;
-        auto it = fields->find(name);
-        return it == fields->end() ? nullptr : &*it;
-    });
+    out.fields =
+        Fields(*const_cast<SettingsAsset*>(record), [&](std::string_view name) -> const ordered_json* {
+            if (!fields) return nullptr;
+            auto it = fields->find(name);
+            return it == fields->end() ? nullptr : &*it;
+        });
     return out;
 }

@@ -30,8 +30,8 @@ public:
     const nlohmann::ordered_json* Authored(const NodePlace& place, std::string_view key) const;
 
 private:
-    std::vector<InspectedField> Fields(Object& object, const std::function<const nlohmann::ordered_json*(
-                                                           std::string_view)>& authored) const;
+    std::vector<InspectedField> Fields(
+        Object& object, const std::function<const nlohmann::ordered_json*(std::string_view)>& authored) const;
     std::vector<FieldChoice> Choices(const struct FieldDeclaration& field) const;
     std::string IdOf(const Object* object) const;
 

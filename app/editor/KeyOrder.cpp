@@ -5,10 +5,11 @@
 namespace {
 using nlohmann::ordered_json;
 
-constexpr std::string_view kNodeKeys[] = {"instance", "id",       "name",       "tag",     "active", "position",
-                                          "rotation", "scale",    "overrides", "components", "children"};
-constexpr std::string_view kOverrideKeys[] = {"target",   "component", "name",    "tag",    "active",
-                                              "position", "rotation",  "scale",   "enabled", "fields"};
+constexpr std::string_view kNodeKeys[] = {"instance",  "id",         "name",     "tag",
+                                          "active",    "position",   "rotation", "scale",
+                                          "overrides", "components", "children"};
+constexpr std::string_view kOverrideKeys[] = {"target",   "component", "name",  "tag",     "active",
+                                              "position", "rotation",  "scale", "enabled", "fields"};
 constexpr std::string_view kComponentKeys[] = {"type", "id", "enabled", "fields"};
 
 template <class Names>
@@ -53,6 +54,7 @@ void SetInOrder(ordered_json& object, std::string_view key, ordered_json value,
     Insert(object, key, std::move(value), order);
 }
 
-void SetInOrder(ordered_json& object, std::string_view key, ordered_json value, std::span<const std::string> order) {
+void SetInOrder(ordered_json& object, std::string_view key, ordered_json value,
+                std::span<const std::string> order) {
     Insert(object, key, std::move(value), order);
 }

@@ -36,7 +36,8 @@ public:
 
     ordered_json Copy(const AuthoredNode& node) {
         ordered_json keys = node.Keys();
-        if (keys.contains("id") && keys["id"].is_string()) keys["id"] = Renamed(keys["id"].get<std::string>());
+        if (keys.contains("id") && keys["id"].is_string())
+            keys["id"] = Renamed(keys["id"].get<std::string>());
         if (auto list = keys.find("components"); list != keys.end() && list->is_array())
             for (ordered_json& c : *list) {
                 if (c.contains("id") && c["id"].is_string()) c["id"] = Renamed(c["id"].get<std::string>());
@@ -77,7 +78,8 @@ private:
         for (auto& [name, value] : fields.items()) {
             const FieldDeclaration* d = schema->Find(name);
             if (!d) continue;
-            if (d->kind == FieldKind::Reference && value.is_string()) value = Renamed(value.get<std::string>());
+            if (d->kind == FieldKind::Reference && value.is_string())
+                value = Renamed(value.get<std::string>());
             if (d->kind == FieldKind::ReferenceList && value.is_array())
                 for (ordered_json& entry : value)
                     if (entry.is_string()) entry = Renamed(entry.get<std::string>());
@@ -108,7 +110,8 @@ std::string FreeId(const ContentDocument& doc, std::string_view base) {
     return Free(IdsOf(doc), base);
 }
 
-ordered_json CopyWithFreshIds(const ContentDocument& doc, const AuthoredNode& node, const DocumentLayout* layout) {
+ordered_json CopyWithFreshIds(const ContentDocument& doc, const AuthoredNode& node,
+                              const DocumentLayout* layout) {
     Copier copier(doc, layout);
     copier.Rename(node);
     return copier.Copy(node);

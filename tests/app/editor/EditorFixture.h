@@ -39,7 +39,8 @@ inline std::filesystem::path CopyStockContent(const TempFolder& folder) {
     return content;
 }
 
-inline std::unique_ptr<EditSession> OpenSession(const std::filesystem::path& content, const std::string& file) {
+inline std::unique_ptr<EditSession> OpenSession(const std::filesystem::path& content,
+                                                const std::string& file) {
     RegisterContentTypes();
     std::string error;
     std::unique_ptr<EditSession> session = EditSession::Open(content, file, error);
