@@ -24,12 +24,12 @@ const engine::ContentFile* ContentLibrary::Find(std::string_view path) const {
 
 void ContentLibrary::Put(std::string_view path, std::string text) {
     _templates.erase(engine::AssetPathOfFile(path));
-    auto it = std::lower_bound(_files.begin(), _files.end(), path,
-                               [](const engine::ContentFile& f, std::string_view p) { return f.path < p; });
-    if (it != _files.end() && it->path == path) {
+    auto it = std::find_if(_files.begin(), _files.end(),
+                           [&](const engine::ContentFile& f) { return f.path == path; });
+    if (it != _files.end()) {
         it->text = std::move(text);
     } else {
-        _files.insert(it, {std::string(path), std::move(text)});
+        _files.push_back({std::string(path), std::move(text)});
     }
 }
 

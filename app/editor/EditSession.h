@@ -53,10 +53,10 @@ struct ComponentAddress {
 // The keys of a pose to change; what is left empty stays. A rotation is written as given: Euler
 // angles in degrees (applied Z, X, Y) or a quaternion.
 struct PoseEdit {
-    std::optional<Vec3> position;
-    std::optional<Vec3> eulerDegrees;
-    std::optional<Quat> rotation;
-    std::optional<Vec3> scale;
+    std::optional<Vec3> position = std::nullopt;
+    std::optional<Vec3> eulerDegrees = std::nullopt;
+    std::optional<Quat> rotation = std::nullopt;
+    std::optional<Vec3> scale = std::nullopt;
 };
 
 struct SaveResult {

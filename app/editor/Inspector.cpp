@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "app/editor/FieldSchema.h"
+#include "engine/content/ContentPaths.h"
 #include "engine/content/ReferenceTarget.h"
 #include "engine/json/ReferenceJson.h"
 #include "engine/json/ValueJson.h"
@@ -122,8 +123,10 @@ std::vector<FieldChoice> Inspector::Choices(const FieldDeclaration& field) const
             if (field.kind == FieldKind::Asset) out.push_back({"(none)", nullptr});
             for (const auto& record : _built.store.Settings())
                 if (field.accepts->accepts(*record)) out.push_back({record->Name(), record->Name()});
+            // The main scene is built once by the engine, never pointed at.
             for (const auto& blueprint : _built.store.Templates())
-                if (field.accepts->accepts(*blueprint)) out.push_back({blueprint->Name(), blueprint->Name()});
+                if (blueprint->Name() != engine::kMainScenePath && field.accepts->accepts(*blueprint))
+                    out.push_back({blueprint->Name(), blueprint->Name()});
             break;
         case FieldKind::Reference:
         case FieldKind::ReferenceList:

@@ -18,7 +18,8 @@ TEST(ContentRoundTrip, EveryStockFileWritesBackToItsBytes) {
         std::string error;
         const std::unique_ptr<ContentDocument> doc = ContentDocument::Parse(file.path, file.text, error);
         ASSERT_TRUE(doc) << error;
-        EXPECT_EQ(doc->Text(), file.text) << file.path << " is not in the editor's layout; run packyard edit --resave";
+        EXPECT_EQ(doc->Text(), file.text)
+            << file.path << " is not in the editor's layout; run packyard edit --resave";
     }
 }
 
