@@ -1,0 +1,65 @@
+// Editing the stock content through a session: a zone's price in an override of its instance,
+// undo and redo back to the very bytes, saving through the atomic writer.
+
+#include <gtest/gtest.h>
+
+#include "tests/app/editor/EditorFixture.h"
+
+namespace {
+
+const InspectedField* FieldOf(const InspectedNode& node, const std::string& type, const std::string& name) {
+    for (const InspectedComponent& c : node.components)
+        if (c.type == type)
+            for (const InspectedField& f : c.fields)
+                if (f.name == name) return &f;
+    return nullptr;
+}
+
+std::size_t IndexOf(const InspectedNode& node, const std::string& type) {
+    for (const InspectedComponent& c : node.components)
+        if (c.type == type) return c.index;
+    return node.components.size();
+}
+
+TEST(EditSession, ChangesAZonePriceThroughItsOverrideAndUndoesToTheSameBytes) {
+    TempFolder temp;
+    const auto content = CopyStockContent(temp);
+    auto session = OpenSession(content, "levels/Level1.json");
+    ASSERT_TRUE(session);
+    const std::string original = session->Document().Text();
+    const AuthoredNode* zone = NodeWithId(session->Document().Top(), "unlockMachine");
+    ASSERT_TRUE(zone);
+    const NodePlace place{zone->Key(), false, ""};
+    std::optional<InspectedNode> inspected = session->Inspect().Node(*session->Layout()->Built(zone->Key()));
+    ASSERT_TRUE(inspected);
+    const InspectedField* price = FieldOf(*inspected, "UnlockZone", "unlockMoney");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->value, 30);
+    EXPECT_TRUE(price->authored);
+
+    const EditResult set = session->SetField({place, IndexOf(*inspected, "UnlockZone")}, "unlockMoney", 40);
+    ASSERT_TRUE(set.ok) << set.error;
+    const std::string edited = session->Document().Text();
+    EXPECT_NE(edited, original);
+    EXPECT_NE(edited.find("\"unlockMoney\": 40, \"saveId\": \"L1_MachineUnlock\""), std::string::npos);
+    EXPECT_TRUE(session->IsModified());
+
+    inspected = session->Inspect().Node(*session->Layout()->Built(zone->Key()));
+    EXPECT_EQ(FieldOf(*inspected, "UnlockZone", "unlockMoney")->value, 40);
+
+    ASSERT_TRUE(session->Undo());
+    EXPECT_EQ(session->Document().Text(), original);
+    EXPECT_FALSE(session->IsModified());
+    ASSERT_TRUE(session->Redo());
+    EXPECT_EQ(session->Document().Text(), edited);
+
+    const SaveResult saved = session->Save();
+    ASSERT_TRUE(saved.ok) << saved.error;
+    EXPECT_TRUE(saved.written);
+    EXPECT_EQ(ReadFile(content / "levels/Level1.json"), edited);
+    EXPECT_FALSE(std::filesystem::exists(content / "levels/Level1.json.bak"));
+    EXPECT_FALSE(session->IsModified());
+    EXPECT_FALSE(session->Save().written);
+}
+
+}  // namespace
