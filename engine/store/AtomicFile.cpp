@@ -88,7 +88,8 @@ bool AtomicFile::Write(std::string_view bytes, std::string& error, Current curre
     // A broken file under the name never becomes the backup: the one there may be all that
     // is left of the player's data.
     const bool keep = current == Current::Good && _keep == Backup::Kept;
-    if (WriteTemp(bytes, failAt, error) && (!keep || KeepBackup(bytes, failAt, error)) && Replace(failAt, error))
+    if (WriteTemp(bytes, failAt, error) && (!keep || KeepBackup(bytes, failAt, error)) &&
+        Replace(failAt, error))
         return !_sync || SyncFolder(failAt, error);
     ::unlink(_temp.c_str());  // a half-written temporary is of no use to anyone
     return false;
