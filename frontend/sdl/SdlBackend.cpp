@@ -11,6 +11,8 @@
 #include <chrono>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/UISystem.h"
 #include "frontend/gl/GlApi.h"
@@ -191,10 +193,20 @@ public:
         const float sy =
             static_cast<float>(screen.DrawableSize().y) / static_cast<float>(screen.WindowSize().y);
         const bool overlayHasPointer = ImGui::GetIO().WantCaptureMouse;
+        // ImGui reads keys as held or not once a frame: a key let go in the same frame it went
+        // down (a quick tap) would never be seen down, so its release reaches ImGui a frame late.
+        for (const SDL_Event& late : std::exchange(_lateKeyUps, {})) ImGui_ImplSDL2_ProcessEvent(&late);
+        std::vector<SDL_Scancode> pressed;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             const SDL_Event scaled = InDrawablePixels(event, sx, sy);
-            ImGui_ImplSDL2_ProcessEvent(&scaled);
+            if (event.type == SDL_KEYDOWN) pressed.push_back(event.key.keysym.scancode);
+            if (event.type == SDL_KEYUP &&
+                std::find(pressed.begin(), pressed.end(), event.key.keysym.scancode) != pressed.end()) {
+                _lateKeyUps.push_back(event);
+            } else {
+                ImGui_ImplSDL2_ProcessEvent(&scaled);
+            }
             FollowPointer(scaled);
             if (_overlay && event.type == SDL_KEYDOWN && event.key.repeat == 0)
                 _overlay->KeyPressed({SDL_GetKeyName(event.key.keysym.sym),
@@ -352,6 +364,7 @@ private:
     std::string _title;
     // Where the mouse is, in drawable pixels, once an event has said so.
     std::optional<Vec2> _pointer;
+    std::vector<SDL_Event> _lateKeyUps;
 };
 
 }  // namespace
