@@ -58,7 +58,9 @@ const CommandCase kCommandCases[] = {
      {R"({"instance": "templates/Crate", "id": "crate1", "position": [3, 0, -2]})"}},
 };
 
-class Commands : public testing::TestWithParam<CommandCase> {
+// The level of EditorKinds.h open in a session, for a table of cases.
+template <class Case>
+class YardTest : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         RegisterEveryFieldKind();
@@ -68,6 +70,8 @@ protected:
     TempFolder temp;
     Yard yard;
 };
+
+class Commands : public YardTest<CommandCase> {};
 
 TEST_P(Commands, UndoAndRedoGiveBackTheBytesBeforeAndAfter) {
     const std::string before = yard.Text();
@@ -124,16 +128,7 @@ const RefusedCase kRefusedCases[] = {
      "\"id\" is not a key an edit sets"},
 };
 
-class RefusedEdits : public testing::TestWithParam<RefusedCase> {
-protected:
-    void SetUp() override {
-        RegisterEveryFieldKind();
-        yard.session = OpenSession(WriteKindsContent(temp), "levels/Yard.json");
-        ASSERT_TRUE(yard.session);
-    }
-    TempFolder temp;
-    Yard yard;
-};
+class RefusedEdits : public YardTest<RefusedCase> {};
 
 TEST_P(RefusedEdits, AreRefusedWithTheReasonAndChangeNothing) {
     const std::uint64_t revision = yard.session->Revision();
