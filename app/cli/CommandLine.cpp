@@ -170,6 +170,8 @@ std::string CheckCombination(const CommandLine& line) {
     if (line.replayFile && !headless) return "--replay plays a recording headless: add --headless";
     if (line.recordFile && !headless) return "--record records a headless run: add --headless";
     if (line.screenshotFile && headless) return "--screenshot needs the window: leave out --headless";
+    if (line.watch && (line.recordFile || line.replayFile))
+        return "--watch changes the content while the game runs; a recording or a replay needs it to stay as it is";
     return {};
 }
 

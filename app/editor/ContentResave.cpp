@@ -9,6 +9,7 @@
 #include "engine/store/AtomicFile.h"
 
 ResaveResult ResaveContentFolder(const std::filesystem::path& folder) {
+    RegisterContentTypes();
     ResaveResult result;
     const ContentLibrary library = ContentLibrary::Read(folder);
     result.errors = library.ReadErrors();
@@ -44,7 +45,6 @@ ResaveResult ResaveContentFolder(const std::filesystem::path& folder) {
 }
 
 int RunResave(const std::filesystem::path& folder) {
-    RegisterContentTypes();
     const ResaveResult result = ResaveContentFolder(folder);
     for (const std::string& path : result.rewritten) std::printf("rewritten: %s\n", path.c_str());
     for (const engine::ContentError& e : result.errors) std::fprintf(stderr, "%s\n", e.Text().c_str());

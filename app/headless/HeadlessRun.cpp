@@ -11,6 +11,7 @@
 #include "app/autopilot/Autopilot.h"
 #include "app/headless/PlayReport.h"
 #include "app/headless/RunSummary.h"
+#include "app/reload/HotReload.h"
 #include "app/replay/ContentHash.h"
 #include "app/replay/InputChannel.h"
 #include "app/replay/InputRecording.h"
@@ -126,6 +127,8 @@ int RunHeadless(const CommandLine& line) {
     PlayReport play(stdout);
     std::string stuck;
 
+    std::optional<HotReload> reload;
+    if (line.watch) reload.emplace(*world, line.contentDir);
     const Pacer pacer(line.speed);
     const Clock::time_point wallStart = Clock::now();
     Clock::time_point lastProgress = wallStart;
@@ -141,6 +144,7 @@ int RunHeadless(const CommandLine& line) {
         } else if (pilot) {
             pilot->Play(gameNow);
         }
+        if (reload) reload->Update();
         world->Step(kFrameSeconds);
         const std::uint64_t done = frame + 1;
         if (done % kFramesPerObservation == 0) {

@@ -62,4 +62,26 @@ TEST(EditSession, ChangesAZonePriceThroughItsOverrideAndUndoesToTheSameBytes) {
     EXPECT_FALSE(session->Save().written);
 }
 
+TEST(EditSession, OpensAFileByItsPathItsAssetPathOrItsPathOnDisk) {
+    EXPECT_EQ(EditSession::FileNamed("content", "levels/Level1"), "levels/Level1.json");
+    EXPECT_EQ(EditSession::FileNamed("content", "levels/Level1.json"), "levels/Level1.json");
+    EXPECT_EQ(EditSession::FileNamed("content", "content/levels/Level1.json"), "levels/Level1.json");
+    EXPECT_EQ(EditSession::FileNamed("/work/content", "/work/content/scene"), "scene.json");
+    std::string error;
+    RegisterContentTypes();
+    EXPECT_FALSE(EditSession::Open(StockContent(), "levels/Level9", error));
+    EXPECT_EQ(error, "content/levels/Level9.json: no such content file");
+}
+
+TEST(EditSession, AFileThatDoesNotLoadIsNotOpenedAndSaysWhy) {
+    TempFolder temp;
+    const auto content = CopyStockContent(temp);
+    WriteFile(content / "settings/Camera.json", "{\"type\": \"SCameraSettings\", \"fields\": {}}\n");
+    std::string error;
+    EXPECT_FALSE(EditSession::Open(content, "settings/Camera", error));
+    EXPECT_NE(error.find("content/settings/Camera.json: /fields: missing field \"CameraOffset\""),
+              std::string::npos)
+        << error;
+}
+
 }  // namespace
