@@ -16,7 +16,6 @@
 #include "app/editor/RemoveNodeCommand.h"
 #include "app/types/ContentTypes.h"
 #include "engine/json/ValueJson.h"
-#include "engine/store/AtomicFile.h"
 #include "platform/TypeRegistry.h"
 
 using nlohmann::json;
@@ -475,11 +474,7 @@ SaveResult EditSession::Save() {
         _commands.MarkSaved();
         return {true, false, ""};
     }
-    engine::AtomicFile out(engine::DataFolder(file.parent_path()), file.filename().string(), true,
-                           engine::AtomicFile::Backup::None);
-    std::string error;
-    if (!out.Write(text, error)) return {false, false, file.generic_string() + ": " + error};
-    _library.Put(_doc->Path(), text);
+    if (std::string error = _library.Write(_doc->Path(), text); !error.empty()) return {false, false, error};
     _commands.MarkSaved();
     return {true, true, ""};
 }

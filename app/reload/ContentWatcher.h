@@ -41,8 +41,8 @@ private:
     Stamps Look() const;
 
     std::filesystem::path _folder;
-    Stamps _told;          // as the folder was at the last answer
-    Stamps _last;          // as it was at the last look
+    Stamps _told;  // as the folder was at the last answer
+    Stamps _last;  // as it was at the last look
     Clock::time_point _nextLook{};
     std::filesystem::file_time_type _lastWrite{};
 };

@@ -21,7 +21,8 @@ namespace {
 // upgrades change and the save store keeps; the authored record is read again only then.
 bool CopiedAtLevelStart(const SettingsAsset* record) {
     return dynamic_cast<const SPlayerMovementSettings*>(record) ||
-           dynamic_cast<const SPlayerStackSettings*>(record) || dynamic_cast<const SAIMovementSettings*>(record) ||
+           dynamic_cast<const SPlayerStackSettings*>(record) ||
+           dynamic_cast<const SAIMovementSettings*>(record) ||
            dynamic_cast<const SAIStackSettings*>(record) || dynamic_cast<const STruckSettings*>(record) ||
            dynamic_cast<const SPackageMachineSettings*>(record);
 }
@@ -41,7 +42,8 @@ std::optional<HotReloadEvent> HotReload::Update(Clock::time_point now) {
     if (changed.empty()) return std::nullopt;
     HotReloadEvent event = Take(std::move(changed));
     event.secondsSinceWrite =
-        std::chrono::duration<double>(std::filesystem::file_time_type::clock::now() - _watcher.LastWrite()).count();
+        std::chrono::duration<double>(std::filesystem::file_time_type::clock::now() - _watcher.LastWrite())
+            .count();
     char after[48];
     std::snprintf(after, sizeof after, " (%.2f s after the write)", event.secondsSinceWrite);
     event.lines.back() += after;
@@ -90,8 +92,9 @@ HotReloadEvent HotReload::Take(std::vector<std::string> files) {
     } else if (!restart.empty()) {
         event.outcome = HotReloadEvent::Outcome::LevelRestarted;
         LevelManager* levels = Scene::FindFirst<LevelManager>();
-        event.lines.push_back("hot reload: " + List(restart) +
-                              (levels ? " changed: the level restarts" : " changed, but no level manager runs a level"));
+        event.lines.push_back(
+            "hot reload: " + List(restart) +
+            (levels ? " changed: the level restarts" : " changed, but no level manager runs a level"));
         if (levels) levels->ReplayLevel();
     }
     return event;

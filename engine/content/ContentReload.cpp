@@ -21,7 +21,8 @@ class LiveScope final : public FieldScope {
 public:
     explicit LiveScope(const ResourceStore& live) : _live(live) {}
     void Error(const JsonPointer& at, std::string what) override {
-        PY_ASSERT(false, ("a reload read what its load took, and found " + at.to_string() + ": " + what).c_str());
+        PY_ASSERT(false,
+                  ("a reload read what its load took, and found " + at.to_string() + ": " + what).c_str());
     }
     const Object* Asset(const std::string& path, FieldType type, const JsonPointer& at) override {
         const Object* asset = _live.FindSettings(path);
@@ -45,7 +46,8 @@ public:
     void Value(std::string_view, FieldValue) override {}
     void Asset(std::string_view, const Object*& asset, FieldType) override { asset = Live(asset); }
     void AssetList(std::string_view, ListSlot<const Object*> list, FieldType) override {
-        for (std::size_t i = 0; i < list.size(list.list); ++i) *list.at(list.list, i) = Live(*list.at(list.list, i));
+        for (std::size_t i = 0; i < list.size(list.list); ++i)
+            *list.at(list.list, i) = Live(*list.at(list.list, i));
     }
     void Reference(std::string_view, ObjectId&, FieldType) override {}
     void ReferenceList(std::string_view, ListSlot<ObjectId>, FieldType) override {}

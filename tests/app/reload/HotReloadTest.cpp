@@ -89,7 +89,8 @@ TEST_F(RunningGame, ATuningRecordAppliesToTheRunningLevel) {
 
 TEST_F(RunningGame, ALayoutChangeRestartsTheLevelWithTheNewTemplate) {
     engine::LogCapture log;
-    Edit("templates/zones/UnlockZone.json", "\"waitBeforeInteraction\": 0.4", "\"waitBeforeInteraction\": 0.9");
+    Edit("templates/zones/UnlockZone.json", "\"waitBeforeInteraction\": 0.4",
+         "\"waitBeforeInteraction\": 0.9");
     const std::optional<HotReloadEvent> event = Watch();
     ASSERT_TRUE(event);
     EXPECT_EQ(event->outcome, HotReloadEvent::Outcome::LevelRestarted);
@@ -131,7 +132,8 @@ TEST_F(RunningGame, AFileThatDoesNotLoadChangesNothing) {
     const std::optional<HotReloadEvent> event = Watch();
     ASSERT_TRUE(event);
     EXPECT_EQ(event->outcome, HotReloadEvent::Outcome::Failed);
-    EXPECT_TRUE(log.HasError("content/settings/Money.json: /fields/MoneyTransferInterval: expected a number"));
+    EXPECT_TRUE(
+        log.HasError("content/settings/Money.json: /fields/MoneyTransferInterval: expected a number"));
     EXPECT_TRUE(log.HasError("hot reload: settings/Money.json not taken; the game runs on as it was"));
     EXPECT_FLOAT_EQ(Money().MoneyTransferInterval(), interval);
     Step(60);
@@ -139,7 +141,8 @@ TEST_F(RunningGame, AFileThatDoesNotLoadChangesNothing) {
 }
 
 TEST_F(RunningGame, ANewFileWaitsForTheNextStart) {
-    std::ofstream(content / "settings/Extra.json") << "{\"type\": \"SAIMovementSettings\", \"fields\": {\"MoveSpeed\": 2}}\n";
+    std::ofstream(content / "settings/Extra.json")
+        << "{\"type\": \"SAIMovementSettings\", \"fields\": {\"MoveSpeed\": 2}}\n";
     const std::optional<HotReloadEvent> event = Watch();
     ASSERT_TRUE(event);
     EXPECT_EQ(event->outcome, HotReloadEvent::Outcome::Failed);
