@@ -184,8 +184,16 @@ int RunHeadless(const CommandLine& line) {
             ++framesDrawn;
             const double after = static_cast<double>(done) * kFrameSeconds;
             play.Observe(after);
+            if (line.untilWin && play.LevelsWon() > 0) {
+                summaryFrames = done;
+                break;
+            }
             if (pilot && after - play.LastProgress() > kStuckSeconds) {
-                stuck = pilot->Intent();
+                const Vec3 player = pilot->PlayerPosition();
+                char standing[64];
+                std::snprintf(standing, sizeof standing, ", the player standing at (%.1f, %.1f)", player.x,
+                              player.z);
+                stuck = pilot->Intent() + standing;
                 std::printf(
                     "stuck: no money earned or spent and nothing picked up or put down for %.0f s of game time (at %.1f s); the autopilot was %s\n",
                     kStuckSeconds, after, stuck.c_str());
