@@ -5,7 +5,7 @@
 //            [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE]
 //            [--watch] [--until-win]
 //   packyard check [CONTENT_FOLDER]
-//   packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR]
+//   packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR] [--level LEVEL]
 //   packyard edit [LEVEL] [--content DIR] [--data-dir DIR]
 //   packyard edit --resave [CONTENT_FOLDER]
 //
@@ -49,6 +49,8 @@ struct CommandLine {
     // table, plot and logs go.
     int seeds = 8;
     std::filesystem::path outDir = "balance";
+    // balance: one level alone ("levels/Level4"), played first and until it is won.
+    std::string balanceLevel;
 
     // Headless and screenshot runs step frames of a fixed length.
     static constexpr int FramesPerSecond = 60;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/cli/OutputFile.h"
+#include "app/headless/BalanceJob.h"
 #include "app/headless/BalancePlot.h"
 #include "app/headless/BalanceTable.h"
 #include "app/headless/SeedRuns.h"
@@ -17,6 +18,42 @@
 #include "engine/resources/ResourceStore.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+// One level alone: the balance job the editor's button runs, waited for here.
+int RunLevelBalance(const CommandLine& line, const fs::path& program) {
+    std::string error;
+    std::unique_ptr<BalanceJob> job =
+        BalanceJob::Start({program, engine::ReadContentFolder(line.contentDir).files, line.balanceLevel,
+                           line.seeds, line.seconds, line.outDir},
+                          error);
+    if (!job) {
+        std::fprintf(stderr, "packyard: balance --level: %s\n", error.c_str());
+        return 2;
+    }
+    std::printf("balance: %s, %d run(s) of at most %.0f s of game time each, until it is won\n",
+                line.balanceLevel.c_str(), line.seeds, line.seconds);
+    std::size_t told = 0;
+    for (BalanceProgress progress = job->Poll();; progress = job->Poll()) {
+        if (progress.finished != told) {
+            told = progress.finished;
+            std::printf("  %zu of %zu run(s) ended\n", progress.finished, progress.total);
+            std::fflush(stdout);
+        }
+        if (progress.done) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const BalanceReport& report = *job->Report();
+    std::printf("\n%s", report.table.c_str());
+    for (const StuckRun& stuck : report.level.stuck)
+        std::printf("stuck: seed %d, %.0f s into the level: the autopilot was %s\n", stuck.seed,
+                    stuck.secondsIntoLevel, stuck.doing.c_str());
+    for (int seed : report.failed) std::printf("failed: seed %d (see its log)\n", seed);
+    if (report.cannotWin) std::printf("%s: no run won it\n", report.level.name.c_str());
+    std::printf("plot: %s\n%.1f s for %d run(s)\n", report.plot.c_str(), report.wallSeconds, line.seeds);
+    return report.cannotWin || !report.level.stuck.empty() || !report.failed.empty() ? 1 : 0;
+}
+}  // namespace
 
 int RunBalance(const CommandLine& line) {
     std::error_code ec;
@@ -41,6 +78,8 @@ int RunBalance(const CommandLine& line) {
         std::fprintf(stderr, "packyard: balance cannot find its own program (%s)\n", ec.message().c_str());
         return 2;
     }
+
+    if (!line.balanceLevel.empty()) return RunLevelBalance(line, program);
 
     const std::size_t parallel = SeedRuns::ParallelFor(line.seeds);
     SeedRuns runs({program, line.contentDir, line.seconds, false, runsDir}, line.seeds, parallel);

@@ -33,6 +33,7 @@ std::vector<std::string> ContentWatcher::Poll(Clock::time_point now) {
     _last = std::move(seen);
     if (!still || _last == _told) return {};
     std::vector<std::string> changed;
+    _lastWrite = std::filesystem::file_time_type::min();
     for (const auto& [path, stamp] : _last) {
         auto before = _told.find(path);
         if (before == _told.end() || !(before->second == stamp)) {

@@ -27,7 +27,8 @@ public:
     // or went away since the last answer that named any, once nothing changed between two looks;
     // empty otherwise and between looks.
     std::vector<std::string> Poll(Clock::time_point now);
-    // When the newest of the files last told was written, for how long a change took to apply.
+    // When the newest of the files last told was written, for how long a change took to apply
+    // (the earliest time there is when only removals were told).
     std::filesystem::file_time_type LastWrite() const { return _lastWrite; }
 
 private:

@@ -142,6 +142,15 @@ TEST(CommandLineTest, EditOpensALevelOrResavesAFolder) {
     EXPECT_TRUE(ParseCommandLine({"--watch"}).line->watch);
 }
 
+TEST(CommandLineTest, BalancePlaysOneLevelUntilItIsWon) {
+    ParseResult r = ParseCommandLine({"balance", "--level", "levels/Level4.json", "--seeds", "4"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_EQ(r.line->balanceLevel, "levels/Level4");
+    r = ParseCommandLine({"--headless", "--until-win"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_TRUE(r.line->untilWin);
+}
+
 TEST(CommandLineTest, BalanceReadsItsFlags) {
     ParseResult r = ParseCommandLine({"balance"});
     ASSERT_TRUE(r.line) << r.error;

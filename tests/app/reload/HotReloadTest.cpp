@@ -82,7 +82,10 @@ TEST_F(RunningGame, ATuningRecordAppliesToTheRunningLevel) {
     EXPECT_EQ(event->outcome, HotReloadEvent::Outcome::AppliedLive);
     EXPECT_EQ(event->files, std::vector<std::string>{"settings/Money.json"});
     EXPECT_FLOAT_EQ(Money().MoneyTransferInterval(), 0.35f);
-    EXPECT_TRUE(log.HasInfo("hot reload: settings/Money.json applied to the running level"));
+    EXPECT_TRUE(log.HasInfo("hot reload: settings/Money.json applied to the running level ("));
+    // The test's looks come right after the write, sooner than the watcher's own would.
+    EXPECT_GE(event->secondsSinceWrite, 0);
+    EXPECT_LT(event->secondsSinceWrite, 10);
     Step(60);
     EXPECT_EQ(Level(), level.Get());
 }
