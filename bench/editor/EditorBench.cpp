@@ -92,8 +92,8 @@ void BM_LiveCheckOfTheLargestLevel(benchmark::State& state) {
     std::string error;
     auto session = EditSession::Open(StockContent(), LargestLevel(), error);
     for (auto _ : state) {
-        const std::vector<LiveFinding> findings =
-            RunLiveCheck(session->Document(), session->Built(), session->Layout(), session->Library().Label());
+        const std::vector<LiveFinding> findings = RunLiveCheck(session->Document(), session->Built(),
+                                                               session->Layout(), session->Library().Label());
         benchmark::DoNotOptimize(findings.data());
     }
 }
