@@ -127,6 +127,16 @@ const Template* EditSession::Blueprint() const {
     return _built->store.FindTemplate(_doc->AssetPath());
 }
 
+std::vector<std::string> EditSession::TemplatePaths() const {
+    std::vector<std::string> out;
+    for (const auto& blueprint : _built->store.Templates())
+        if (engine::KindOfContentFile(engine::FileOfAssetPath(blueprint->Name())) ==
+            engine::ContentKind::Template)
+            out.push_back(blueprint->Name());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 std::unique_ptr<BuiltContent> EditSession::Build() const {
     return _library.Build(_doc->Path(), _doc->Text());
 }

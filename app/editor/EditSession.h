@@ -85,6 +85,8 @@ public:
     const Template* Blueprint() const;
     const DocumentLayout* Layout() const { return _layout.get(); }
     Inspector Inspect() const { return Inspector(*_doc, *_built, _layout.get()); }
+    // The templates an instance can be made of (content paths below templates/), for a palette.
+    std::vector<std::string> TemplatePaths() const;
     // Goes up with every change of the document (an edit, an undo, a redo).
     std::uint64_t Revision() const { return _revision; }
 

@@ -62,6 +62,31 @@ TEST(EditSession, ChangesAZonePriceThroughItsOverrideAndUndoesToTheSameBytes) {
     EXPECT_FALSE(session->Save().written);
 }
 
+TEST(EditSession, TheMainSceneIsEditedNodeByNodeAndNewRootsGoAmongItsOwn) {
+    TempFolder temp;
+    auto session = OpenSession(CopyStockContent(temp), "scene");
+    ASSERT_TRUE(session);
+    const AuthoredNode& top = session->Document().Top();
+    const AuthoredNode* camera = nullptr;
+    for (std::size_t i = 0; i < top.ChildCount(); ++i)
+        if (top.Child(i).Label() == "Main Camera") camera = &top.Child(i);
+    ASSERT_TRUE(camera);
+    const NodePlace place{camera->Key(), false, ""};
+    const auto inspected = session->Inspect().Node(*session->Layout()->Built(camera->Key()));
+    ASSERT_TRUE(inspected);
+    ASSERT_EQ(inspected->components.front().type, "Camera");
+    ASSERT_TRUE(session->SetField({place, 0}, "fieldOfView", 55).ok);
+    EXPECT_NE(session->Document().Text().find(R"({"type": "Camera", "fields": {"fieldOfView": 55,)"),
+              std::string::npos);
+    const EditResult added = session->AddNode(top.Key(), top.ChildCount(), {{"name", "Sun Lamp"}});
+    ASSERT_TRUE(added.ok) << added.error;
+    EXPECT_EQ(session->Document().Top().Child(session->Document().Top().ChildCount() - 1).Key(), added.node);
+    // A template palette lists templates, not levels or the scene.
+    const std::vector<std::string> palette = session->TemplatePaths();
+    EXPECT_NE(std::find(palette.begin(), palette.end(), "templates/zones/UnlockZone"), palette.end());
+    EXPECT_EQ(std::find(palette.begin(), palette.end(), "levels/Level1"), palette.end());
+}
+
 TEST(EditSession, OpensAFileByItsPathItsAssetPathOrItsPathOnDisk) {
     EXPECT_EQ(EditSession::FileNamed("content", "levels/Level1"), "levels/Level1.json");
     EXPECT_EQ(EditSession::FileNamed("content", "levels/Level1.json"), "levels/Level1.json");

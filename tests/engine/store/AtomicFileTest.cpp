@@ -30,7 +30,8 @@ TEST(AtomicFileWithoutBackup, ReplacesTheFileAndLeavesNothingBesideIt) {
     ASSERT_TRUE(file.Write("first\n", error)) << error;
     ASSERT_TRUE(file.Write("second\n", error)) << error;
     EXPECT_EQ(Read(file.MainPath()), "second\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), std::filesystem::directory_iterator()),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()),
+                            std::filesystem::directory_iterator()),
               1);
 }
 
