@@ -79,4 +79,11 @@ Vec3 DestinationOf(int agent, int leg) {
     return Spots()[static_cast<std::size_t>(agent + step * kAgents)];
 }
 
+std::vector<Vec3> RoundOf(int agent) {
+    std::vector<Vec3> round;
+    for (int step = 0; step < RoundLength(); ++step)
+        round.push_back(Spots()[static_cast<std::size_t>(agent + step * kAgents)]);
+    return round;
+}
+
 }  // namespace crowd_scene

@@ -22,5 +22,7 @@ void BuildLevel();
 // destination); a round repeats.
 Vec3 StartOf(int agent);
 Vec3 DestinationOf(int agent, int leg);
+// Every spot of agent `agent`'s round, its start first.
+std::vector<Vec3> RoundOf(int agent);
 
 }  // namespace crowd_scene

@@ -299,6 +299,21 @@ bool NavigationSystem::IsOnGrid(const NavigationAgent& agent) const {
     return _crowd && index >= 0 && _crowd->getAgent(index)->state == DT_CROWDAGENT_STATE_WALKING;
 }
 
+int NavigationSystem::MovingAgents() const {
+    if (!_crowd) return 0;
+    int moving = 0;
+    for (const NavigationAgent* walker : _agents) {
+        const int index = CrowdIndexOf(*walker);
+        if (index < 0) continue;
+        const dtCrowdAgent& agent = *_crowd->getAgent(index);
+        const float* v = agent.vel;
+        if (agent.state == DT_CROWDAGENT_STATE_WALKING &&
+            v[0] * v[0] + v[2] * v[2] >= kTurnMinSpeed * kTurnMinSpeed)
+            ++moving;
+    }
+    return moving;
+}
+
 void NavigationSystem::Follow(DestinationSetter& setter) {
     SceneNode* target = setter.Target();
     auto* agent = setter.Node().GetComponent<NavigationAgent>();

@@ -59,6 +59,8 @@ public:
     void Place(NavigationAgent& agent);
     Vec3 VelocityOf(const NavigationAgent& agent) const;
     bool IsOnGrid(const NavigationAgent& agent) const;
+    // Agents on the grid moving faster than a creep: the walkers of the figures.
+    int MovingAgents() const;
 
 private:
     // The crowd's memory is kept for the next crowd (KeptMemory.h).
