@@ -4,6 +4,7 @@
 // and hidden while that renderer is disabled.
 
 #include "platform/Component.h"
+#include "platform/Ref.h"
 #include "platform/Renderer.h"
 
 class RendererPart final : public Component {
@@ -11,10 +12,25 @@ public:
     PrimitiveMesh mesh = PrimitiveMesh::Box;  // never Composed
     int materialIndex = 0;
 
-    // The composed renderer this part belongs to, or nothing.
+    // The composed renderer this part belongs to, or nothing. It is looked up once and kept:
+    // looked up again when the part is enabled, when its node or a parent is moved under
+    // another parent, and when the renderer it had is gone or no longer Composed.
     Renderer* Owner() const;
+    // Looks the owner up again now (the render system does when the tree above changes).
+    void FindOwner() const;
 
     void Fields(FieldVisitor& visitor) override;
     void Enabled() override;
     void Disabled() override;
+
+private:
+    // What the last look-up found; not authored state, so a copy looks up its own.
+    struct FoundOwner {
+        Ref<Renderer> renderer;
+        bool searched = false;
+        FoundOwner() = default;
+        FoundOwner(const FoundOwner&) {}
+        FoundOwner& operator=(const FoundOwner&) { return *this; }
+    };
+    mutable FoundOwner _owner;
 };

@@ -123,6 +123,10 @@ void SceneGraph::CollectSubtree(SceneNode& node, Out& out, bool activeOnly) {
         if (!activeOnly || c->_activeSelf) CollectSubtree(*c, out, activeOnly);
 }
 
+void SceneGraph::Reparented(SceneNode& node) {
+    for (const auto& system : _systems) system->NodeReparented(node);
+}
+
 void SceneGraph::ActiveChanged(SceneNode& node, bool wasActiveInHierarchy) {
     bool now = node._activeSelf && (!node._parent || node._parent->_activeInHierarchy);
     if (now == wasActiveInHierarchy) return;

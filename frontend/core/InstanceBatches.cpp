@@ -55,11 +55,8 @@ void InstanceBatches::Build(const std::vector<engine::DrawItem>& items, Vec3 cam
         if (item.castShadows && pass != DrawPass::FloorMark && alpha >= kShadowAlpha)
             _casterEntries.push_back({Key(DrawPass::Opaque, item.mesh, 0), 0, i});
     }
-    auto byKey = [](const Entry& a, const Entry& b) {
-        return a.key != b.key ? a.key < b.key : a.depth != b.depth ? a.depth < b.depth : a.item < b.item;
-    };
-    std::sort(_entries.begin(), _entries.end(), byKey);
-    std::sort(_casterEntries.begin(), _casterEntries.end(), byKey);
+    _order.Sort(_entries);
+    _casterOrder.Sort(_casterEntries);
 
     _instances.resize(_entries.size());
     for (std::size_t i = 0; i < _entries.size(); ++i) Fill(_instances[i], items[_entries[i].item]);
@@ -67,6 +64,50 @@ void InstanceBatches::Build(const std::vector<engine::DrawItem>& items, Vec3 cam
     for (std::size_t i = 0; i < _casterEntries.size(); ++i) Fill(_casters[i], items[_casterEntries[i].item]);
     Group(_entries, _batches);
     Group(_casterEntries, _casterBatches);
+}
+
+std::uint32_t InstanceBatches::KeyOrder::GroupOf(std::uint32_t key) {
+    auto at = std::lower_bound(_keys.begin(), _keys.end(), key);
+    if (at == _keys.end() || *at != key) at = _keys.insert(at, key);
+    return static_cast<std::uint32_t>(at - _keys.begin());
+}
+
+void InstanceBatches::KeyOrder::Sort(std::vector<Entry>& entries) {
+    _groups.resize(entries.size());
+    // Neighbouring items are mostly of one kind: the last key's group is tried first. A new
+    // key shifts the groups after it, so the groups are looked up again after an insertion.
+    std::size_t keysBefore = _keys.size();
+    std::uint32_t lastKey = 0, lastGroup = 0;
+    bool haveLast = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::uint32_t key = entries[i].key;
+        if (!haveLast || key != lastKey) {
+            lastGroup = GroupOf(key);
+            lastKey = key;
+            haveLast = true;
+            if (_keys.size() != keysBefore) {
+                keysBefore = _keys.size();
+                for (std::size_t j = 0; j < i; ++j) _groups[j] = GroupOf(entries[j].key);
+            }
+        }
+        _groups[i] = lastGroup;
+    }
+    _starts.assign(_keys.size() + 1, 0);
+    for (const std::uint32_t group : _groups) ++_starts[group + 1];
+    for (std::size_t g = 1; g < _starts.size(); ++g) _starts[g] += _starts[g - 1];
+    _placed.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) _placed[_starts[_groups[i]]++] = entries[i];
+    entries.swap(_placed);
+    // _starts[g] is now where group g ends.
+    std::uint32_t begin = 0;
+    for (std::size_t g = 0; g < _keys.size(); ++g) {
+        const std::uint32_t end = _starts[g];
+        if (static_cast<DrawPass>(_keys[g] >> 24) == DrawPass::Transparent && end - begin > 1)
+            std::sort(entries.begin() + begin, entries.begin() + end, [](const Entry& a, const Entry& b) {
+                return a.depth != b.depth ? a.depth < b.depth : a.item < b.item;
+            });
+        begin = end;
+    }
 }
 
 void InstanceBatches::Group(const std::vector<Entry>& entries, std::vector<Batch>& out) {

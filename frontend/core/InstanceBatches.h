@@ -57,9 +57,26 @@ private:
         float depth;  // negative distance for transparent entries, so a plain sort goes back to front
         std::uint32_t item;
     };
+    // Puts entries in key order, ties by depth and then item, without sorting them: the keys
+    // seen so far are kept from frame to frame (a new one comes only with a new kind of
+    // thing), so a frame counts the entries of each key and places them in one pass, in item
+    // order; only transparent groups are sorted, back to front.
+    class KeyOrder {
+    public:
+        void Sort(std::vector<Entry>& entries);
+
+    private:
+        std::uint32_t GroupOf(std::uint32_t key);
+
+        std::vector<std::uint32_t> _keys;  // ascending
+        std::vector<std::uint32_t> _starts;
+        std::vector<std::uint32_t> _groups;  // per entry
+        std::vector<Entry> _placed;
+    };
     static void Group(const std::vector<Entry>& entries, std::vector<Batch>& out);
 
     std::vector<Entry> _entries, _casterEntries;
+    KeyOrder _order, _casterOrder;
     std::vector<InstanceData> _instances, _casters;
     std::vector<Batch> _batches, _casterBatches;
 };
