@@ -84,8 +84,9 @@ BENCHMARK(BM_DrawSnapshot)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// The raycast the input phase makes for every press, move and release of the finger, at the
-// point the autopilot's finger is.
+// The first raycast of a frame, its layout included, as the input phase makes it for a press,
+// move or release of the finger, at the point the autopilot's finger is. The input phase runs
+// with nothing queued first: it starts the frame's layout anew.
 void BM_UIRaycast(benchmark::State& state) {
     PlayedLevel level(static_cast<int>(state.range(0)));
     if (!level.Exists(state)) return;
@@ -96,6 +97,7 @@ void BM_UIRaycast(benchmark::State& state) {
         ui.Raycast(ui.PointerPosition(), hits);
     }
     AfterEachPlayedFrame(state, level, [&] {
+        ui.Input();
         ui.Raycast(ui.PointerPosition(), hits);
         benchmark::DoNotOptimize(hits.data());
     });
