@@ -144,7 +144,7 @@ bool LayOutTiles(const LevelGeometry& geometry, const PathGridSettings& settings
         Log::Error("Navigation: no walkable collider is active; the path grid is empty");
         return false;
     }
-    float low[3], high[3];
+    float low[3] = {}, high[3] = {};
     FloorBounds(geometry, settings, low, high);
     const double width = static_cast<double>(high[0]) - low[0];
     const double depth = static_cast<double>(high[2]) - low[2];
@@ -157,7 +157,8 @@ bool LayOutTiles(const LevelGeometry& geometry, const PathGridSettings& settings
                    LogNumber(static_cast<float>(depth)) + " m, too much for cellSize " +
                    LogNumber(settings.cellSize) + "; scanning with cellSize " + LogNumber(layout.cellSize));
         if (!std::isfinite(layout.cellSize)) {
-            Log::Error("Navigation: building the path grid failed while sizing the voxel grid; the path grid is empty");
+            Log::Error(
+                "Navigation: building the path grid failed while sizing the voxel grid; the path grid is empty");
             return false;
         }
     }

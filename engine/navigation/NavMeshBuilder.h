@@ -30,10 +30,10 @@ PathGridSettings ValidatedSettings(const PathGridSettings& settings);
 struct TileLayout {
     float cellSize = 0;
     float cellHeight = 0;
-    int tileCells = 0;      // cells along a tile's side
-    int borderCells = 0;    // cells each tile also reads around it, so its edges join its neighbours'
-    float tileWidth = 0;    // metres
-    int minX = 0, minZ = 0; // the range of tiles, inclusive
+    int tileCells = 0;       // cells along a tile's side
+    int borderCells = 0;     // cells each tile also reads around it, so its edges join its neighbours'
+    float tileWidth = 0;     // metres
+    int minX = 0, minZ = 0;  // the range of tiles, inclusive
     int maxX = -1, maxZ = -1;
     // Two layouts with the same cells and tiles can share a mesh.
     bool SameGrid(const TileLayout& other) const {

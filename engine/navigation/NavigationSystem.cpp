@@ -124,7 +124,7 @@ void NavigationSystem::Rescan(const PathGridSettings& settings) {
         _crowd.reset();
         _mesh.reset();
         _query.reset();
-        for (NavigationAgent* agent : _agents) StateOf(*agent).crowdIndex = -1;
+        for (NavigationAgent* agent : _agents) StateOf(*agent).OutOfCrowd();
         return;
     }
     _scanned.Take(_geometry, _layout);
@@ -164,7 +164,8 @@ void NavigationSystem::BuildWhole() {
     NavMeshPtr mesh = MakeTiledMesh(_layout, TileCapacityFor(_layout));
     int polygons = 0;
     bool failed = false;
-    for (const TileFingerprints::Tile& tile : mesh ? _scanned.Tiles() : std::vector<TileFingerprints::Tile>{}) {
+    for (const TileFingerprints::Tile& tile :
+         mesh ? _scanned.Tiles() : std::vector<TileFingerprints::Tile>{}) {
         TileData data;
         {
             const KeptMemory::Use use(_buildMemory, KeptMemory::For::Recast);
@@ -176,13 +177,15 @@ void NavigationSystem::BuildWhole() {
         dtTileRef added = 0;
         if (dtStatusFailed(mesh->addTile(data.data, data.size, DT_TILE_FREE_DATA, 0, &added))) {
             dtFree(data.data);
-            Log::Error("Navigation: a tile of the path grid cannot be added (out of room); that part is empty");
+            Log::Error(
+                "Navigation: a tile of the path grid cannot be added (out of room); that part is empty");
             continue;
         }
         polygons += mesh->getTileByRef(added)->header->polyCount;
     }
     if (mesh && polygons == 0) {
-        if (!failed) Log::Error("Navigation: no floor is wide enough for the agent radius; the path grid is empty");
+        if (!failed)
+            Log::Error("Navigation: no floor is wide enough for the agent radius; the path grid is empty");
         mesh.reset();
     }
     _built.Tiles() = _scanned.Tiles();
@@ -190,7 +193,7 @@ void NavigationSystem::BuildWhole() {
     // mesh below; its search nodes are kept.
     _crowd.reset();
     _mesh = std::move(mesh);
-    for (NavigationAgent* agent : _agents) StateOf(*agent).crowdIndex = -1;
+    for (NavigationAgent* agent : _agents) StateOf(*agent).OutOfCrowd();
     if (!_mesh) {
         _query.reset();
         _built.Clear();
@@ -210,9 +213,11 @@ void NavigationSystem::BuildWhole() {
 }
 
 void NavigationSystem::ReplaceTile(const TileFingerprints::Tile& tile) {
-    if (const dtTileRef old = _mesh->getTileRefAt(tile.x, tile.z, 0)) _mesh->removeTile(old, nullptr, nullptr);
+    if (const dtTileRef old = _mesh->getTileRefAt(tile.x, tile.z, 0))
+        _mesh->removeTile(old, nullptr, nullptr);
     std::vector<TileFingerprints::Tile>& built = _built.Tiles();
-    const auto at = std::find_if(built.begin(), built.end(), [&](const auto& b) { return b.SamePlace(tile); });
+    const auto at =
+        std::find_if(built.begin(), built.end(), [&](const auto& b) { return b.SamePlace(tile); });
     if (at != built.end()) built.erase(at);
     if (tile.print == 0) return;
     TileData data;
@@ -244,8 +249,9 @@ void NavigationSystem::BuildPendingTiles() {
 void NavigationSystem::TilesArrived() {
     for (NavigationAgent* agent : _agents) {
         AgentState& state = StateOf(*agent);
-        const bool onGrid = state.crowdIndex >= 0 &&
-                            _crowd->getAgent(state.crowdIndex)->state == DT_CROWDAGENT_STATE_WALKING;
+        if (state.parked) continue;  // rejoins the crowd on the new tiles when it walks again
+        const bool onGrid =
+            state.crowdIndex >= 0 && _crowd->getAgent(state.crowdIndex)->state == DT_CROWDAGENT_STATE_WALKING;
         if (onGrid)
             Plan(*agent);
         else
@@ -296,7 +302,7 @@ void NavigationSystem::MakeCrowd(int capacity) {
     avoidance.adaptiveDepth = 2;
     _crowd->setObstacleAvoidanceParams(0, &avoidance);
     for (NavigationAgent* agent : _agents) {
-        StateOf(*agent).crowdIndex = -1;
+        StateOf(*agent).OutOfCrowd();
         Place(*agent);
     }
 }
@@ -321,7 +327,7 @@ dtCrowdAgentParams NavigationSystem::ParamsOf(const NavigationAgent& agent) {
 }
 
 void NavigationSystem::AddAgent(NavigationAgent& agent) {
-    StateOf(agent).crowdIndex = -1;
+    StateOf(agent).OutOfCrowd();
     _agents.push_back(&agent);
     Place(agent);
 }
@@ -329,7 +335,7 @@ void NavigationSystem::AddAgent(NavigationAgent& agent) {
 void NavigationSystem::RemoveAgent(NavigationAgent& agent) {
     AgentState& state = StateOf(agent);
     if (_crowd && state.crowdIndex >= 0) _crowd->removeAgent(state.crowdIndex);
-    state.crowdIndex = -1;
+    state.OutOfCrowd();
     _agents.erase(std::remove(_agents.begin(), _agents.end(), &agent), _agents.end());
 }
 
@@ -345,7 +351,7 @@ void NavigationSystem::Place(NavigationAgent& agent) {
     if (!_crowd) return;
     AgentState& state = StateOf(agent);
     if (state.crowdIndex >= 0) _crowd->removeAgent(state.crowdIndex);
-    state.crowdIndex = -1;
+    state.OutOfCrowd();
     Vec3 at = agent.Node().Position();
     state.placedAt = at;
     ClosestPoint(at, SearchExtents(), at);
@@ -362,7 +368,16 @@ void NavigationSystem::Place(NavigationAgent& agent) {
 }
 
 void NavigationSystem::Halt(NavigationAgent& agent) {
-    const int index = CrowdIndexOf(agent);
+    AgentState& state = StateOf(agent);
+    const int index = state.crowdIndex;
+    if (!agent.Settings().avoidOtherAgents) {
+        state.parkedOnGrid = _crowd->getAgent(index)->state == DT_CROWDAGENT_STATE_WALKING;
+        _crowd->removeAgent(index);
+        state.crowdIndex = -1;
+        state.parked = true;
+        return;
+    }
+    // Others steer around it: it stays in the crowd, standing.
     _crowd->resetMoveTarget(index);
     dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(index);
     for (float* v : {crowdAgent->vel, crowdAgent->nvel, crowdAgent->dvel}) v[0] = v[1] = v[2] = 0;
@@ -370,8 +385,14 @@ void NavigationSystem::Halt(NavigationAgent& agent) {
 
 void NavigationSystem::Plan(NavigationAgent& agent) {
     AgentState& state = StateOf(agent);
-    if (!_crowd || state.crowdIndex < 0) return;
-    if (!agent.HasDestination() || agent.IsStopped() || state.reached) {
+    if (!_crowd) return;
+    const bool walks = agent.HasDestination() && !agent.IsStopped() && !state.reached;
+    if (state.parked) {
+        if (walks) Place(agent);  // rejoins where it stands, and plans
+        return;
+    }
+    if (state.crowdIndex < 0) return;
+    if (!walks) {
         Halt(agent);
         return;
     }
@@ -426,6 +447,8 @@ Vec3 NavigationSystem::VelocityOf(const NavigationAgent& agent) const {
 }
 
 bool NavigationSystem::IsOnGrid(const NavigationAgent& agent) const {
+    if (const AgentState* state = FindState(agent); state && state->parked)
+        return _crowd && state->parkedOnGrid;
     const int index = CrowdIndexOf(agent);
     return _crowd && index >= 0 && _crowd->getAgent(index)->state == DT_CROWDAGENT_STATE_WALKING;
 }

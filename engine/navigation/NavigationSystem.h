@@ -83,10 +83,18 @@ private:
     struct AgentState {
         ObjectId agent;  // whose state this is; another id means the slot was reused
         int crowdIndex = -1;
+        // Standing still out of the crowd's update (an agent that does not avoid others and
+        // has nowhere to go costs the crowd nothing); it rejoins when it walks again.
+        bool parked = false;
+        bool parkedOnGrid = false;
         bool reached = false;
         bool hasGoal = false;  // the grid point taken for the destination exists
         Vec3 goal{};
         Vec3 placedAt{};  // where the system last put the node
+        void OutOfCrowd() {
+            crowdIndex = -1;
+            parked = false;
+        }
     };
     // Inline: the crowd step looks up every agent twice a frame.
     AgentState& StateOf(const NavigationAgent& agent) {
@@ -113,6 +121,7 @@ private:
     void BuildPendingTiles();
     // The last rebuilt tile is in: agents off the grid are put on it, the others plan again.
     void TilesArrived();
+    // Stops the agent where it stands: out of the crowd when it avoids no one, else standing in it.
     void Halt(NavigationAgent& agent);
     // After the crowd advanced: the node of an agent walking on the grid goes where the agent
     // now stands, and an agent that has come to its destination halts there.

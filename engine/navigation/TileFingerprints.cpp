@@ -32,8 +32,10 @@ void TileFingerprints::Take(const LevelGeometry& geometry, const TileLayout& lay
     // Adds `print` to every tile whose bordered square meets x in [lowX, highX], z in [lowZ, highZ].
     const auto spread = [&](float lowX, float lowZ, float highX, float highZ, std::uint64_t print) {
         const auto tileOf = [&](float at) { return static_cast<int>(std::floor(at / layout.tileWidth)); };
-        const int x0 = std::max(tileOf(lowX - reach), layout.minX), x1 = std::min(tileOf(highX + reach), layout.maxX);
-        const int z0 = std::max(tileOf(lowZ - reach), layout.minZ), z1 = std::min(tileOf(highZ + reach), layout.maxZ);
+        const int x0 = std::max(tileOf(lowX - reach), layout.minX),
+                  x1 = std::min(tileOf(highX + reach), layout.maxX);
+        const int z0 = std::max(tileOf(lowZ - reach), layout.minZ),
+                  z1 = std::min(tileOf(highZ + reach), layout.maxZ);
         for (int z = z0; z <= z1; ++z)
             for (int x = x0; x <= x1; ++x)
                 _grid[static_cast<std::size_t>(z - layout.minZ) * static_cast<std::size_t>(columns) +
@@ -68,8 +70,9 @@ void TileFingerprints::Take(const LevelGeometry& geometry, const TileLayout& lay
     _tiles.clear();
     for (int z = 0; z < rows; ++z)
         for (int x = 0; x < columns; ++x)
-            if (const std::uint64_t print = _grid[static_cast<std::size_t>(z) * static_cast<std::size_t>(columns) +
-                                                  static_cast<std::size_t>(x)])
+            if (const std::uint64_t print =
+                    _grid[static_cast<std::size_t>(z) * static_cast<std::size_t>(columns) +
+                          static_cast<std::size_t>(x)])
                 _tiles.push_back({x + layout.minX, z + layout.minZ, print});
 }
 

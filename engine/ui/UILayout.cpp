@@ -84,7 +84,8 @@ void UILayout::Raycast(const std::vector<Canvas*>& canvases, Vec2 screenPoint,
         Graphic* graphic = found.graphic;
         if (!graphic->RaycastTarget() || found.rect < 0) continue;
         if (!_rects[static_cast<std::size_t>(found.rect)].screen.Contains(screenPoint)) continue;
-        const int order = found.canvas >= 0 ? _canvases[static_cast<std::size_t>(found.canvas)].canvas->sortingOrder : 0;
+        const int order =
+            found.canvas >= 0 ? _canvases[static_cast<std::size_t>(found.canvas)].canvas->sortingOrder : 0;
         results.push_back({&graphic->Node(), graphic, order, static_cast<int>(i), screenPoint});
     }
 }
@@ -170,8 +171,12 @@ void UILayout::LayOut() {
     for (FoundCanvas& c : _canvases) {
         ScaleInputs now{.screen = screen};
         if (c.scaler && c.scaler->IsEnabled())
-            now = {true, static_cast<int>(c.scaler->uiScaleMode), c.scaler->referenceResolution,
-                   c.scaler->matchWidthOrHeight, c.scaler->scaleFactor, screen};
+            now = {true,
+                   static_cast<int>(c.scaler->uiScaleMode),
+                   c.scaler->referenceResolution,
+                   c.scaler->matchWidthOrHeight,
+                   c.scaler->scaleFactor,
+                   screen};
         if (now == c.from) continue;
         c.from = now;
         c.scale = now.scaled ? c.scaler->ScaleFactor() : 1.0f;

@@ -49,11 +49,11 @@ private:
     // rectangle or, outside any canvas, in the screen's.
     struct LaidOutRect {
         const UIRect* rect;
-        int parent;         // -1: laid out in the canvas's rectangle (or the screen's)
-        int canvas;         // index into _canvases; -1 outside any canvas
-        bool wholeCanvas;   // the rectangle is on the canvas's own node: it is the canvas's rectangle
-        Rect reference{};   // this frame's, in reference pixels
-        Rect screen{};      // this frame's, in screen pixels
+        int parent;        // -1: laid out in the canvas's rectangle (or the screen's)
+        int canvas;        // index into _canvases; -1 outside any canvas
+        bool wholeCanvas;  // the rectangle is on the canvas's own node: it is the canvas's rectangle
+        Rect reference{};  // this frame's, in reference pixels
+        Rect screen{};     // this frame's, in screen pixels
     };
     // What a canvas's scale is worked out from: it is worked out again only when one changed.
     struct ScaleInputs {
