@@ -98,20 +98,24 @@ Vec2 UISystem::TopLeft(Vec2 screenPoint) const {
 
 void UISystem::AddCanvas(Canvas& canvas) {
     _canvases.push_back(&canvas);
+    _sceneGraphicsFound = false;
     _layout.TreeChanged();
 }
 
 void UISystem::RemoveCanvas(Canvas& canvas) {
     std::erase(_canvases, &canvas);
+    _sceneGraphicsFound = false;
     _layout.TreeChanged();
 }
 
 void UISystem::AddLabel(TextLabel& label) {
     _labels.push_back(&label);
+    _sceneGraphicsFound = false;
     _layout.GraphicAdded(label, _canvases);
 }
 
 void UISystem::RemoveLabel(TextLabel& label) {
+    _sceneGraphicsFound = false;
     _layout.GraphicRemoved(label);
     auto it = std::find(_labels.begin(), _labels.end(), &label);
     if (it == _labels.end()) return;
@@ -122,11 +126,13 @@ void UISystem::RemoveLabel(TextLabel& label) {
 // Removal keeps the order: images on one plane draw in the order they were enabled.
 void UISystem::AddImage(Image& image) {
     _images.push_back(&image);
+    _sceneGraphicsFound = false;
     _layout.GraphicAdded(image, _canvases);
 }
 
 void UISystem::RemoveImage(Image& image) {
     std::erase(_images, &image);
+    _sceneGraphicsFound = false;
     _layout.GraphicRemoved(image);
 }
 
@@ -136,18 +142,34 @@ void UISystem::CollectCanvasGraphics(std::vector<Graphic*>& out) {
 
 void UISystem::NodeReparented(SceneNode& node) {
     _layout.NodeReparented(node, _canvases);
+    if (!_sceneGraphicsFound) return;
+    const auto holds = [&node](const Graphic* g) {
+        return &g->Node() == &node || g->Node().IsDescendantOf(node);
+    };
+    if (std::any_of(_images.begin(), _images.end(), holds) ||
+        std::any_of(_labels.begin(), _labels.end(), holds))
+        _sceneGraphicsFound = false;
+}
+
+void UISystem::FindSceneGraphics() const {
+    if (_sceneGraphicsFound) return;
+    _sceneLabels.clear();
+    for (TextLabel* label : _labels)
+        if (label->IsInScene()) _sceneLabels.push_back(label);
+    _sceneImages.clear();
+    for (Image* image : _images)
+        if (image->IsInScene()) _sceneImages.push_back(image);
+    _sceneGraphicsFound = true;
 }
 
 void UISystem::CollectSceneLabels(std::vector<TextLabel*>& out) const {
-    out.clear();
-    for (TextLabel* label : _labels)
-        if (label->IsInScene()) out.push_back(label);
+    FindSceneGraphics();
+    out = _sceneLabels;
 }
 
 void UISystem::CollectSceneImages(std::vector<Image*>& out) const {
-    out.clear();
-    for (Image* image : _images)
-        if (image->IsInScene()) out.push_back(image);
+    FindSceneGraphics();
+    out = _sceneImages;
 }
 
 void UISystem::Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results) {

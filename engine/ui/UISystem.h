@@ -93,6 +93,12 @@ private:
     UILayout _layout;
     std::vector<TextLabel*> _labels;
     std::vector<Image*> _images;
+    // Those of the lists in the 3D scene, found again only after an image, a label or a canvas
+    // came or went, or a node holding an image or a label moved.
+    void FindSceneGraphics() const;
+    mutable std::vector<TextLabel*> _sceneLabels;
+    mutable std::vector<Image*> _sceneImages;
+    mutable bool _sceneGraphicsFound = false;
     std::vector<RaycastResult> _hits;
     PointerDispatcher _pointer;
     GuiPass _gui;

@@ -37,8 +37,8 @@ void Fill(InstanceData& out, const engine::DrawItem& item) {
 
 void InstanceBatches::Build(const std::vector<engine::DrawItem>& items, Vec3 cameraPosition,
                             TextureIds& textures) {
-    _entries.clear();
-    _casterEntries.clear();
+    _groups.Clear();
+    _casterGroups.Clear();
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const engine::DrawItem& item = items[i];
         if (item.mesh == PrimitiveMesh::Composed || !item.material) continue;
@@ -51,74 +51,50 @@ void InstanceBatches::Build(const std::vector<engine::DrawItem>& items, Vec3 cam
             Vec3 at{item.world.m[12], item.world.m[13], item.world.m[14]};
             depth = -(at - cameraPosition).SqrMagnitude();
         }
-        _entries.push_back({Key(pass, item.mesh, texture), depth, i});
+        _groups.Add(Key(pass, item.mesh, texture), {depth, i});
         if (item.castShadows && pass != DrawPass::FloorMark && alpha >= kShadowAlpha)
-            _casterEntries.push_back({Key(DrawPass::Opaque, item.mesh, 0), 0, i});
+            _casterGroups.Add(Key(DrawPass::Opaque, item.mesh, 0), {0, i});
     }
-    _order.Sort(_entries);
-    _casterOrder.Sort(_casterEntries);
-
-    _instances.resize(_entries.size());
-    for (std::size_t i = 0; i < _entries.size(); ++i) Fill(_instances[i], items[_entries[i].item]);
-    _casters.resize(_casterEntries.size());
-    for (std::size_t i = 0; i < _casterEntries.size(); ++i) Fill(_casters[i], items[_casterEntries[i].item]);
-    Group(_entries, _batches);
-    Group(_casterEntries, _casterBatches);
+    _groups.Emit(items, _instances, _batches);
+    _casterGroups.Emit(items, _casters, _casterBatches);
 }
 
-std::uint32_t InstanceBatches::KeyOrder::GroupOf(std::uint32_t key) {
-    auto at = std::lower_bound(_keys.begin(), _keys.end(), key);
-    if (at == _keys.end() || *at != key) at = _keys.insert(at, key);
-    return static_cast<std::uint32_t>(at - _keys.begin());
+void InstanceBatches::KeyGroups::Clear() {
+    for (Group& group : _groups) group.entries.clear();
 }
 
-void InstanceBatches::KeyOrder::Sort(std::vector<Entry>& entries) {
-    _groups.resize(entries.size());
-    // Neighbouring items are mostly of one kind: the last key's group is tried first. A new
-    // key shifts the groups after it, so the groups are looked up again after an insertion.
-    std::size_t keysBefore = _keys.size();
-    std::uint32_t lastKey = 0, lastGroup = 0;
-    bool haveLast = false;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::uint32_t key = entries[i].key;
-        if (!haveLast || key != lastKey) {
-            lastGroup = GroupOf(key);
-            lastKey = key;
-            haveLast = true;
-            if (_keys.size() != keysBefore) {
-                keysBefore = _keys.size();
-                for (std::size_t j = 0; j < i; ++j) _groups[j] = GroupOf(entries[j].key);
-            }
-        }
-        _groups[i] = lastGroup;
-    }
-    _starts.assign(_keys.size() + 1, 0);
-    for (const std::uint32_t group : _groups) ++_starts[group + 1];
-    for (std::size_t g = 1; g < _starts.size(); ++g) _starts[g] += _starts[g - 1];
-    _placed.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) _placed[_starts[_groups[i]]++] = entries[i];
-    entries.swap(_placed);
-    // _starts[g] is now where group g ends.
-    std::uint32_t begin = 0;
-    for (std::size_t g = 0; g < _keys.size(); ++g) {
-        const std::uint32_t end = _starts[g];
-        if (static_cast<DrawPass>(_keys[g] >> 24) == DrawPass::Transparent && end - begin > 1)
-            std::sort(entries.begin() + begin, entries.begin() + end, [](const Entry& a, const Entry& b) {
+std::size_t InstanceBatches::KeyGroups::GroupOf(std::uint32_t key) {
+    // Neighbouring items are mostly of one kind: the last key's group is tried first.
+    if (key == _lastKey) return _lastGroup;
+    auto at = std::lower_bound(_groups.begin(), _groups.end(), key,
+                               [](const Group& g, std::uint32_t k) { return g.key < k; });
+    if (at == _groups.end() || at->key != key) at = _groups.insert(at, Group{key, {}});
+    _lastKey = key;
+    _lastGroup = static_cast<std::size_t>(at - _groups.begin());
+    return _lastGroup;
+}
+
+void InstanceBatches::KeyGroups::Add(std::uint32_t key, Entry entry) {
+    _groups[GroupOf(key)].entries.push_back(entry);
+}
+
+void InstanceBatches::KeyGroups::Emit(const std::vector<engine::DrawItem>& items,
+                                      std::vector<InstanceData>& instances, std::vector<Batch>& batches) {
+    std::size_t total = 0;
+    for (const Group& group : _groups) total += group.entries.size();
+    instances.resize(total);
+    batches.clear();
+    std::uint32_t next = 0;
+    for (Group& group : _groups) {
+        if (group.entries.empty()) continue;
+        if (static_cast<DrawPass>(group.key >> 24) == DrawPass::Transparent)
+            std::sort(group.entries.begin(), group.entries.end(), [](const Entry& a, const Entry& b) {
                 return a.depth != b.depth ? a.depth < b.depth : a.item < b.item;
             });
-        begin = end;
-    }
-}
-
-void InstanceBatches::Group(const std::vector<Entry>& entries, std::vector<Batch>& out) {
-    out.clear();
-    for (std::uint32_t i = 0; i < entries.size(); ++i) {
-        std::uint32_t key = entries[i].key;
-        if (out.empty() || Key(out.back().pass, out.back().mesh, out.back().texture) != key) {
-            out.push_back({static_cast<DrawPass>(key >> 24), static_cast<PrimitiveMesh>((key >> 16) & 0xff),
-                           static_cast<int>(key & 0xffff), i, 0});
-        }
-        ++out.back().count;
+        batches.push_back(
+            {static_cast<DrawPass>(group.key >> 24), static_cast<PrimitiveMesh>((group.key >> 16) & 0xff),
+             static_cast<int>(group.key & 0xffff), next, static_cast<std::uint32_t>(group.entries.size())});
+        for (const Entry& entry : group.entries) Fill(instances[next++], items[entry.item]);
     }
 }
 

@@ -53,30 +53,33 @@ public:
 
 private:
     struct Entry {
-        std::uint32_t key;
         float depth;  // negative distance for transparent entries, so a plain sort goes back to front
         std::uint32_t item;
     };
-    // Puts entries in key order, ties by depth and then item, without sorting them: the keys
-    // seen so far are kept from frame to frame (a new one comes only with a new kind of
-    // thing), so a frame counts the entries of each key and places them in one pass, in item
-    // order; only transparent groups are sorted, back to front.
-    class KeyOrder {
+    // The entries of each key, in key order. The groups are kept from frame to frame with
+    // their room (a new one comes only with a new kind of thing), so a frame puts each entry
+    // straight into its group, in item order, and sorts nothing but transparent groups.
+    class KeyGroups {
     public:
-        void Sort(std::vector<Entry>& entries);
+        void Clear();
+        void Add(std::uint32_t key, Entry entry);
+        // The instances and batches of the groups, in key order.
+        void Emit(const std::vector<engine::DrawItem>& items, std::vector<InstanceData>& instances,
+                  std::vector<Batch>& batches);
 
     private:
-        std::uint32_t GroupOf(std::uint32_t key);
+        struct Group {
+            std::uint32_t key;
+            std::vector<Entry> entries;
+        };
+        std::size_t GroupOf(std::uint32_t key);
 
-        std::vector<std::uint32_t> _keys;  // ascending
-        std::vector<std::uint32_t> _starts;
-        std::vector<std::uint32_t> _groups;  // per entry
-        std::vector<Entry> _placed;
+        std::vector<Group> _groups;  // by key, ascending
+        std::uint32_t _lastKey = ~0u;
+        std::size_t _lastGroup = 0;
     };
-    static void Group(const std::vector<Entry>& entries, std::vector<Batch>& out);
 
-    std::vector<Entry> _entries, _casterEntries;
-    KeyOrder _order, _casterOrder;
+    KeyGroups _groups, _casterGroups;
     std::vector<InstanceData> _instances, _casters;
     std::vector<Batch> _batches, _casterBatches;
 };
