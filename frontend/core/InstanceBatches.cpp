@@ -64,14 +64,27 @@ void InstanceBatches::KeyGroups::Clear() {
 }
 
 std::size_t InstanceBatches::KeyGroups::GroupOf(std::uint32_t key) {
-    // Neighbouring items are mostly of one kind: the last key's group is tried first.
-    if (key == _lastKey) return _lastGroup;
+    std::size_t slot = (key * 2654435761u) >> 25;  // 7 bits: kSlots
+    for (; _slots[slot].key != kNoKey; slot = (slot + 1) % kSlots)
+        if (_slots[slot].key == key) return _slots[slot].group;
     auto at = std::lower_bound(_groups.begin(), _groups.end(), key,
                                [](const Group& g, std::uint32_t k) { return g.key < k; });
-    if (at == _groups.end() || at->key != key) at = _groups.insert(at, Group{key, {}});
-    _lastKey = key;
-    _lastGroup = static_cast<std::size_t>(at - _groups.begin());
-    return _lastGroup;
+    if (at == _groups.end() || at->key != key) {
+        at = _groups.insert(at, Group{key, {}});
+        _slots.fill({});  // the groups after it moved
+        slot = (key * 2654435761u) >> 25;
+    }
+    const auto group = static_cast<std::uint32_t>(at - _groups.begin());
+    // Past half full (more kinds than a level shows) the table is started afresh.
+    std::size_t used = 0;
+    for (const Slot& s : _slots) used += s.key != kNoKey;
+    if (used * 2 >= kSlots) {
+        _slots.fill({});
+        slot = (key * 2654435761u) >> 25;
+    }
+    while (_slots[slot].key != kNoKey) slot = (slot + 1) % kSlots;
+    _slots[slot] = {key, group};
+    return group;
 }
 
 void InstanceBatches::KeyGroups::Add(std::uint32_t key, Entry entry) {

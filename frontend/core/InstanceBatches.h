@@ -4,6 +4,7 @@
 // many of them there are. Built from RenderSystem::CollectDrawItems; nothing allocates once
 // the buffers have grown to the scene.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -75,8 +76,15 @@ private:
         std::size_t GroupOf(std::uint32_t key);
 
         std::vector<Group> _groups;  // by key, ascending
-        std::uint32_t _lastKey = ~0u;
-        std::size_t _lastGroup = 0;
+        // Keys seen and their groups, open-addressed: items of different kinds alternate, so
+        // a key is found without a search through the groups. Emptied when a group is added.
+        struct Slot {
+            std::uint32_t key = kNoKey;
+            std::uint32_t group = 0;
+        };
+        static constexpr std::uint32_t kNoKey = ~0u;
+        static constexpr std::size_t kSlots = 128;
+        std::array<Slot, kSlots> _slots{};
     };
 
     KeyGroups _groups, _casterGroups;

@@ -23,11 +23,10 @@ TEST(SpareLists, HandsOutAListWithRoomForWhatIsNeeded) {
         std::size_t room;  // of the list taken; 0: none fits
     };
     const Case cases[] = {
-        {{2, 4}, 3, 4},   // not the last given, which is too small
-        {{4, 2}, 1, 2},   // the smallest that fits
-        {{2, 3}, 5, 0},   // none fits: a new list
-        {{9, 16}, 12, 16},
-        {{16, 9}, 12, 0},  // lists of 8 or more share a bucket; only its last is looked at
+        {{2, 4}, 3, 4},                       // not the last given, which is too small
+        {{4, 2}, 1, 2},                       // the smallest that fits
+        {{2, 3}, 5, 0},                       // none fits: a new list
+        {{9, 16}, 12, 16}, {{16, 9}, 12, 0},  // lists of 8 or more share a bucket; only its last is looked at
         {{}, 1, 0},
     };
     for (const Case& c : cases) {
