@@ -340,11 +340,11 @@ void NavigationSystem::RemoveAgent(NavigationAgent& agent) {
 }
 
 void NavigationSystem::AddSetter(DestinationSetter& setter) {
-    _setters.push_back(&setter);
+    _setters.push_back({&setter, setter.Node().GetComponent<NavigationAgent>()});
 }
 
 void NavigationSystem::RemoveSetter(DestinationSetter& setter) {
-    _setters.erase(std::remove(_setters.begin(), _setters.end(), &setter), _setters.end());
+    std::erase_if(_setters, [&](const Follower& f) { return f.setter == &setter; });
 }
 
 void NavigationSystem::Place(NavigationAgent& agent) {
@@ -468,17 +468,23 @@ int NavigationSystem::MovingAgents() const {
     return moving;
 }
 
-void NavigationSystem::Follow(DestinationSetter& setter) {
-    SceneNode* target = setter.Target();
-    auto* agent = setter.Node().GetComponent<NavigationAgent>();
-    if (!target || !agent) return;
+void NavigationSystem::Follow(Follower& follower) {
+    SceneNode* target = follower.setter->Target();
+    if (!target) return;
+    NavigationAgent* agent = follower.agent.Get();
+    if (!agent) {
+        // Code that builds a drone may add the agent after the setter.
+        agent = follower.setter->Node().GetComponent<NavigationAgent>();
+        if (!agent) return;
+        follower.agent = agent;
+    }
     const Vec3 at = target->Position();
-    if (!agent->HasDestination() || Distance(at, agent->Destination()) > setter.RepathDistance())
+    if (!agent->HasDestination() || Distance(at, agent->Destination()) > follower.setter->RepathDistance())
         agent->SetDestination(at);
 }
 
 void NavigationSystem::AfterEachFrame(float deltaTime) {
-    for (DestinationSetter* setter : _setters) Follow(*setter);
+    for (Follower& follower : _setters) Follow(follower);
     if (!_crowd) return;
     BuildPendingTiles();
     for (NavigationAgent* agent : _agents) {

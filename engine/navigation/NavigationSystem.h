@@ -15,6 +15,7 @@
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/TileFingerprints.h"
 #include "platform/Navigation.h"
+#include "platform/Ref.h"
 
 class dtNavMeshQuery;
 class dtCrowd;
@@ -109,7 +110,12 @@ private:
 
     static dtCrowdAgentParams ParamsOf(const NavigationAgent& agent);
     // Hands the target's current position to the agent when it has moved far enough.
-    static void Follow(DestinationSetter& setter);
+    // A setter and the agent on its node, looked up once (again only once that agent is gone).
+    struct Follower {
+        DestinationSetter* setter;
+        Ref<NavigationAgent> agent;
+    };
+    static void Follow(Follower& follower);
     void MakeCrowd(int capacity);
     // The whole grid built anew, the crowd with it.
     void BuildWhole();
@@ -149,7 +155,7 @@ private:
     int _capacity = 0;
     std::vector<NavigationAgent*> _agents;
     std::vector<AgentState> _states;
-    std::vector<DestinationSetter*> _setters;
+    std::vector<Follower> _setters;
 };
 
 }  // namespace engine
