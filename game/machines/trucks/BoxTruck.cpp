@@ -10,8 +10,7 @@
 #include "platform/Scene.h"
 
 STruckSettings& BoxTruck::TruckSettingsInstance() {
-    if (!_truckSettingsInstance)
-        _truckSettingsInstance = &BoxTruckHandler::Instance().BoxTruckSettingsInstance();
+    if (!_truckSettingsInstance) _truckSettingsInstance = &BoxTruckHandler::Instance().SettingsInstance();
     return *_truckSettingsInstance;
 }
 

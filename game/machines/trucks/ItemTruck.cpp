@@ -4,8 +4,7 @@
 #include "platform/Fields.h"
 
 STruckSettings& ItemTruck::TruckSettingsInstance() {
-    if (!_truckSettingsInstance)
-        _truckSettingsInstance = &ItemTruckHandler::Instance().ItemTruckSettingsInstance();
+    if (!_truckSettingsInstance) _truckSettingsInstance = &ItemTruckHandler::Instance().SettingsInstance();
     return *_truckSettingsInstance;
 }
 

@@ -117,7 +117,7 @@ private:
     static void Build(EconomyWorld& g, const Authored& a, const ZoneSetup& setup) {
         SceneNode& managers = Scene::CreateNode("Managers", &g.Level());
         managers.SetActive(false);
-        managers.AddComponent<ItemTruckHandler>().itemTruckSettings = &a.truck;
+        managers.AddComponent<ItemTruckHandler>().truckSettings = &a.truck;
         AIManager& drones = managers.AddComponent<AIManager>();
         drones.boxDrone = a.boxDrone.get();
         drones.itemDrone = a.itemDrone.get();
@@ -149,10 +149,9 @@ private:
 };
 
 struct UpgradeCounter {
-    UpgradeCounter() { EventBus::OnAIUpgrade.Add(this, &UpgradeCounter::OnAIUpgrade); }
-    ~UpgradeCounter() { EventBus::OnAIUpgrade.Remove(this, &UpgradeCounter::OnAIUpgrade); }
     void OnAIUpgrade() { ++raised; }
     int raised = 0;
+    SignalConnection connection = EventBus::OnAIUpgrade.Connect(this, &UpgradeCounter::OnAIUpgrade);
 };
 
 TEST(UpgradeZoneTest, EveryKindOfUpgradeBoughtInAZoneChangesItsOwnersLiveRecord) {
@@ -203,11 +202,9 @@ TEST(UpgradeZoneTest, EveryKindOfUpgradeBoughtInAZoneChangesItsOwnersLiveRecord)
                          EXPECT_EQ(y.Drones().ItemDroneStackSettingsInstance()->StackLimit(), 5);
                          EXPECT_EQ(y.Drones().BoxDroneStackSettingsInstance()->StackLimit(), 3);
                      }});
-    cases.push_back({"truck load",
-                     Upgrade<STruckUpgrade>("truck", 10, [](auto& u) { u.itemCountIncrease = 3; }), false, 0,
-                     [](UpgradeYard&) {
-                         EXPECT_EQ(ItemTruckHandler::Instance().ItemTruckSettingsInstance().ItemCount(), 7);
-                     }});
+    cases.push_back(
+        {"truck load", Upgrade<STruckUpgrade>("truck", 10, [](auto& u) { u.itemCountIncrease = 3; }), false,
+         0, [](UpgradeYard&) { EXPECT_EQ(ItemTruckHandler::Instance().SettingsInstance().ItemCount(), 7); }});
     cases.push_back({"machine speed",
                      Upgrade<SPackageMachineUpgrade>("machine", 10,
                                                      [](auto& u) {
@@ -325,7 +322,7 @@ TEST(UpgradeZoneTest, AKillAfterAPurchaseRestartsWithTheCountAndTheUpgradedRecor
         {"truck load", Upgrade<STruckUpgrade>("truck", 10, [](auto& u) { u.itemCountIncrease = 3; }), false,
          false,
          [](UpgradeYard&) {
-             return static_cast<float>(ItemTruckHandler::Instance().ItemTruckSettingsInstance().ItemCount());
+             return static_cast<float>(ItemTruckHandler::Instance().SettingsInstance().ItemCount());
          },
          7});
     cases.push_back(
