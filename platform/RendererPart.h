@@ -4,6 +4,7 @@
 // and hidden while that renderer is disabled.
 
 #include "platform/Component.h"
+#include "platform/FreshOnCopy.h"
 #include "platform/Ref.h"
 #include "platform/Renderer.h"
 
@@ -24,13 +25,7 @@ public:
     void Disabled() override;
 
 private:
-    // What the last look-up found; not authored state, so a copy looks up its own.
-    struct FoundOwner {
-        Ref<Renderer> renderer;
-        bool searched = false;
-        FoundOwner() = default;
-        FoundOwner(const FoundOwner&) {}
-        FoundOwner& operator=(const FoundOwner&) { return *this; }
-    };
-    mutable FoundOwner _owner;
+    // What the last look-up found; a copy looks up its own.
+    mutable FreshOnCopy<Ref<Renderer>> _owner;
+    mutable FreshOnCopy<bool> _ownerSearched;
 };

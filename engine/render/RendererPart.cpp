@@ -6,21 +6,21 @@
 #include "platform/SceneNode.h"
 
 Renderer* RendererPart::Owner() const {
-    if (Renderer* renderer = _owner.renderer.Get(); renderer && renderer->mesh == PrimitiveMesh::Composed)
+    if (Renderer* renderer = _owner.Get(); renderer && renderer->mesh == PrimitiveMesh::Composed)
         return renderer;
     // A part that found none has none until the tree above it changes; one whose renderer went
     // or is no longer Composed looks again.
-    if (_owner.searched && _owner.renderer.Id() == ObjectId{}) return nullptr;
+    if (_ownerSearched && _owner.Id() == ObjectId{}) return nullptr;
     FindOwner();
-    return _owner.renderer.Get();
+    return _owner.Get();
 }
 
 void RendererPart::FindOwner() const {
-    _owner.renderer = nullptr;
-    _owner.searched = true;
+    _owner = nullptr;
+    _ownerSearched = true;
     for (const SceneNode* n = &Node(); n; n = n->Parent()) {
         if (Renderer* r = n->GetComponent<Renderer>(); r && r->mesh == PrimitiveMesh::Composed) {
-            _owner.renderer = r;
+            _owner = r;
             return;
         }
     }
