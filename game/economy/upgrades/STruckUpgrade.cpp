@@ -4,7 +4,7 @@
 
 void STruckUpgrade::ApplyUpgrade() const {
     ItemTruckHandler& trucks = ItemTruckHandler::Instance();
-    trucks.SettingsInstance().IncreaseItemCount(itemCountIncrease);
+    trucks.ItemTruckSettingsInstance().IncreaseItemCount(itemCountIncrease);
     trucks.SaveNow();
 }
 

@@ -10,7 +10,8 @@
 #include "platform/Scene.h"
 
 STruckSettings& BoxTruck::TruckSettingsInstance() {
-    if (!_truckSettingsInstance) _truckSettingsInstance = &BoxTruckHandler::Instance().SettingsInstance();
+    if (!_truckSettingsInstance)
+        _truckSettingsInstance = &BoxTruckHandler::Instance().BoxTruckSettingsInstance();
     return *_truckSettingsInstance;
 }
 

@@ -9,9 +9,13 @@
 
 class BoxTruckHandler final : public TruckHandler<BoxTruckHandler> {
 public:
-    static constexpr std::string_view SaveKey = "BoxTruckSave";
+    static constexpr std::string_view BoxTruckSaveString = "BoxTruckSave";
+    static constexpr std::string_view SaveKey = BoxTruckSaveString;
     static constexpr std::string_view SettingsField = "boxTruckSettings";
     static constexpr bool ReloadsAtLevelReset = false;
+
+    // The shared box truck record, loaded when unset.
+    STruckSettings& BoxTruckSettingsInstance() { return SettingsInstance(); }
 };
 
 extern template class TruckHandler<BoxTruckHandler>;

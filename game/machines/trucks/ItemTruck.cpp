@@ -4,7 +4,8 @@
 #include "platform/Fields.h"
 
 STruckSettings& ItemTruck::TruckSettingsInstance() {
-    if (!_truckSettingsInstance) _truckSettingsInstance = &ItemTruckHandler::Instance().SettingsInstance();
+    if (!_truckSettingsInstance)
+        _truckSettingsInstance = &ItemTruckHandler::Instance().ItemTruckSettingsInstance();
     return *_truckSettingsInstance;
 }
 

@@ -9,9 +9,13 @@
 
 class ItemTruckHandler final : public TruckHandler<ItemTruckHandler> {
 public:
-    static constexpr std::string_view SaveKey = "ItemTruckSave";
+    static constexpr std::string_view ItemTruckSaveString = "ItemTruckSave";
+    static constexpr std::string_view SaveKey = ItemTruckSaveString;
     static constexpr std::string_view SettingsField = "itemTruckSettings";
     static constexpr bool ReloadsAtLevelReset = true;
+
+    // The shared item truck record, loaded when unset; truck upgrades raise its ItemCount.
+    STruckSettings& ItemTruckSettingsInstance() { return SettingsInstance(); }
 };
 
 extern template class TruckHandler<ItemTruckHandler>;

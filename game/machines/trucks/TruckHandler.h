@@ -5,7 +5,7 @@
 // next load would find nothing it could use. Each kind is a scene singleton of its own,
 // `Handler` (BoxTruckHandler, ItemTruckHandler), which names the kind:
 //
-//   static constexpr std::string_view SaveKey;         // the save-store key
+//   static constexpr std::string_view SaveKey;         // the save-store key (the kind's SaveString)
 //   static constexpr std::string_view SettingsField;   // the authored record's field name
 //   static constexpr bool ReloadsAtLevelReset;         // reload the record at every level reset
 
@@ -22,15 +22,15 @@ class TruckHandler : public SceneSingletonSave<Handler> {
 public:
     AssetRef<STruckSettings> truckSettings;
 
-    // The shared instance, loaded when unset.
-    STruckSettings& SettingsInstance();
-
     void Fields(FieldVisitor& visitor) override;
     void Created() override;
     void Enabled() override;
     void Disabled() override;
 
 protected:
+    // The shared instance, loaded when unset; each kind shows it under its own name.
+    STruckSettings& SettingsInstance();
+
     void SaveGame() override;
     // The next use loads the record again; after a win the save file is gone, so that is a
     // fresh copy of the authored one.

@@ -202,9 +202,11 @@ TEST(UpgradeZoneTest, EveryKindOfUpgradeBoughtInAZoneChangesItsOwnersLiveRecord)
                          EXPECT_EQ(y.Drones().ItemDroneStackSettingsInstance()->StackLimit(), 5);
                          EXPECT_EQ(y.Drones().BoxDroneStackSettingsInstance()->StackLimit(), 3);
                      }});
-    cases.push_back(
-        {"truck load", Upgrade<STruckUpgrade>("truck", 10, [](auto& u) { u.itemCountIncrease = 3; }), false,
-         0, [](UpgradeYard&) { EXPECT_EQ(ItemTruckHandler::Instance().SettingsInstance().ItemCount(), 7); }});
+    cases.push_back({"truck load",
+                     Upgrade<STruckUpgrade>("truck", 10, [](auto& u) { u.itemCountIncrease = 3; }), false, 0,
+                     [](UpgradeYard&) {
+                         EXPECT_EQ(ItemTruckHandler::Instance().ItemTruckSettingsInstance().ItemCount(), 7);
+                     }});
     cases.push_back({"machine speed",
                      Upgrade<SPackageMachineUpgrade>("machine", 10,
                                                      [](auto& u) {
@@ -322,7 +324,7 @@ TEST(UpgradeZoneTest, AKillAfterAPurchaseRestartsWithTheCountAndTheUpgradedRecor
         {"truck load", Upgrade<STruckUpgrade>("truck", 10, [](auto& u) { u.itemCountIncrease = 3; }), false,
          false,
          [](UpgradeYard&) {
-             return static_cast<float>(ItemTruckHandler::Instance().SettingsInstance().ItemCount());
+             return static_cast<float>(ItemTruckHandler::Instance().ItemTruckSettingsInstance().ItemCount());
          },
          7});
     cases.push_back(

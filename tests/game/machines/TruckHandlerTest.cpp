@@ -29,9 +29,9 @@ struct HandlerKind {
 
 const HandlerKind kKinds[] = {
     {"box trucks", "BoxTruckSave",
-     []() -> STruckSettings& { return BoxTruckHandler::Instance().SettingsInstance(); }, false},
+     []() -> STruckSettings& { return BoxTruckHandler::Instance().BoxTruckSettingsInstance(); }, false},
     {"item trucks", "ItemTruckSave",
-     []() -> STruckSettings& { return ItemTruckHandler::Instance().SettingsInstance(); }, true},
+     []() -> STruckSettings& { return ItemTruckHandler::Instance().ItemTruckSettingsInstance(); }, true},
 };
 
 int SavedItemCount(std::string_view key) {
@@ -100,13 +100,13 @@ TEST(TruckHandlerTest, EveryItemTruckReadsTheSharedRecordAfresh) {
     ItemTruck& first = MachineWorld::In<ItemTruck>(world.Place("templates/ItemTruck"), "Truck");
     ItemTruck& second = MachineWorld::In<ItemTruck>(world.Place("templates/ItemTruck"), "Truck");
     EXPECT_EQ(first.MaxItemCount(), kAuthoredItemCount);
-    ItemTruckHandler::Instance().SettingsInstance().IncreaseItemCount(2);
+    ItemTruckHandler::Instance().ItemTruckSettingsInstance().IncreaseItemCount(2);
     EXPECT_EQ(first.MaxItemCount(), kAuthoredItemCount + 2);
     EXPECT_EQ(second.MaxItemCount(), kAuthoredItemCount + 2) << "an upgrade reaches every truck at once";
 
     EventBus::OnLevelReset.Raise();  // replaces the record the trucks hold
     EXPECT_EQ(first.MaxItemCount(), kAuthoredItemCount);
-    EXPECT_EQ(&first.TruckSettingsInstance(), &ItemTruckHandler::Instance().SettingsInstance());
+    EXPECT_EQ(&first.TruckSettingsInstance(), &ItemTruckHandler::Instance().ItemTruckSettingsInstance());
 }
 
 }  // namespace
