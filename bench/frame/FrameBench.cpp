@@ -8,7 +8,8 @@
 // the game's frame (BM_HeadlessRunFrame shows it). The measured window is a fixed number of
 // frames of game time, so every run measures the same stretch of play; a level won inside it
 // (a level change is not steady state) fails the row instead of being averaged in. Beside the
-// mean come the 99th percentile and the slowest frame, and how many agents were walking.
+// mean come the 99th percentile and the slowest frame, how many agents were walking, and what
+// the standing drones wait for (DroneWork.h).
 //
 // BM_LevelPlaythrough plays a level from its first frame until it is won, every area unlock
 // included, and reports the same figures over all of it: the hitches a player meets.
@@ -23,6 +24,7 @@
 
 #include "app/autopilot/SceneView.h"
 #include "app/headless/PlayReport.h"
+#include "bench/frame/DroneWork.h"
 #include "bench/frame/FrameTimes.h"
 #include "bench/frame/PlayedLevel.h"
 #include "bench/support/AllocationCounter.h"
@@ -39,6 +41,8 @@ using namespace frame_bench;
 // won after it fails the row.
 constexpr int kMostPlaythroughFrames = 60 * 60 * 30;
 
+// How often the drones' work is looked at while measuring (a search of the scene, untimed).
+constexpr std::size_t kWorkLookFrames = 30;
 // The drone counts measured on levels that have a drone manager.
 const std::vector<std::int64_t> kDrones{0, 5, 20, 50, 100, 200};
 
@@ -67,17 +71,20 @@ void BM_LevelFrame(benchmark::State& state) {
     const Ref<SceneNode> played(LevelState::Instance().GetCurrentLevelObject());
     const auto& navigation = level.world->Service<engine::NavigationSystem>();
     FrameTimes times(kMeasuredFrames);
-    std::size_t allocations = 0, walking = 0;
+    DroneWork work;
+    std::size_t allocations = 0, walking = 0, frame = 0;
     for (auto _ : state) {
         level.Play();
         TimedStep(level, state, times, allocations);
         walking += static_cast<std::size_t>(navigation.MovingAgents());
+        if (++frame % kWorkLookFrames == 0) work.Look();
     }
     if (!played || LevelState::Instance().GetCurrentLevelObject() != played.Get()) {
         state.SkipWithError("the level was won or replaced inside the measured frames");
         return;
     }
     times.Report(state);
+    work.Report(state);
     state.counters["allocs/iter"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["walking"] =
