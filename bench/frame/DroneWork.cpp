@@ -29,11 +29,11 @@ void DroneWork::Look() {
         const SAIStackSettings* settings = stack ? stack->GetAIStackSettings() : nullptr;
         const CollectArea* collect = mover->GetCollectArea();
         const DropArea* drop = mover->GetDropArea();
-        if (settings && collect && stack->StackCount() < settings->StackLimit() && collect->GetObjectCount() == 0) {
+        if (settings && collect && stack->StackCount() < settings->StackLimit() &&
+            collect->GetObjectCount() == 0) {
             ++_noItems;
             _noItemsFill += static_cast<double>(stack->StackCount()) / settings->StackLimit();
-        }
-        else if (stack && drop && stack->StackCount() > 0 && !drop->CanDrop())
+        } else if (stack && drop && stack->StackCount() > 0 && !drop->CanDrop())
             ++_dropFull;
         else
             ++_other;
