@@ -21,12 +21,13 @@ constexpr float kFloorHalf = 20.0f;
 constexpr float kClearance = 1.0f;
 constexpr float kSpotSpacing = 2.0f;
 
-void Box(Vec3 position, Vec3 size, bool walkable) {
+SceneNode& Box(Vec3 position, Vec3 size, bool walkable) {
     SceneNode& node = Scene::CreateNode("Box");
     node.SetPosition(position);
     auto& box = node.AddComponent<BoxCollider>();
     box.size = size;
     box.walkable = walkable;
+    return node;
 }
 
 bool Clear(float x, float z) {
@@ -68,6 +69,13 @@ int RoundLength() {
 void BuildLevel() {
     Box({0, -0.1f, 0}, {2 * kFloorHalf, 0.2f, 2 * kFloorHalf}, true);
     for (const Obstacle& o : kObstacles) Box(o.center, o.size, false);
+}
+
+SceneNode& BuildClosedArea() {
+    constexpr float kWidth = 8.0f;
+    SceneNode& area = Box({kFloorHalf + kWidth / 2, -0.1f, 0}, {kWidth, 0.2f, 2 * kFloorHalf}, true);
+    area.SetActive(false);
+    return area;
 }
 
 Vec3 StartOf(int agent) {

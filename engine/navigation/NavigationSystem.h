@@ -39,7 +39,7 @@ public:
     void Rescan(const PathGridSettings& settings);
     bool HasGrid() const { return _mesh != nullptr; }
     // Tiles of the last rescan still to be rebuilt.
-    std::size_t PendingTiles() const { return _pending.size(); }
+    std::size_t PendingTiles() const { return _pending.size() - _nextPending; }
     const PathGridSettings& Settings() const { return _settings; }
     const dtNavMesh* Mesh() const { return _mesh.get(); }
     // The nearest point of the grid within `halfExtents` of `point` (per axis).
