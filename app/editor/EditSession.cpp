@@ -127,6 +127,10 @@ const Template* EditSession::Blueprint() const {
     return _built->store.FindTemplate(_doc->AssetPath());
 }
 
+std::vector<engine::ContentFile> EditSession::ContentFiles() const {
+    return _built->files;
+}
+
 std::vector<std::string> EditSession::TemplatePaths() const {
     std::vector<std::string> out;
     for (const auto& blueprint : _built->store.Templates())

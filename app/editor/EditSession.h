@@ -85,6 +85,9 @@ public:
     const Template* Blueprint() const;
     const DocumentLayout* Layout() const { return _layout.get(); }
     Inspector Inspect() const { return Inspector(*_doc, *_built, _layout.get()); }
+    // Every content file, with the document's text as it is now in place of its file's: what a
+    // balance run of unsaved edits plays (app/headless/BalanceJob.h).
+    std::vector<engine::ContentFile> ContentFiles() const;
     // The templates an instance can be made of (content paths below templates/), for a palette.
     std::vector<std::string> TemplatePaths() const;
     // Goes up with every change of the document (an edit, an undo, a redo).

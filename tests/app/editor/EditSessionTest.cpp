@@ -53,6 +53,12 @@ TEST(EditSession, ChangesAZonePriceThroughItsOverrideAndUndoesToTheSameBytes) {
     ASSERT_TRUE(session->Redo());
     EXPECT_EQ(session->Document().Text(), edited);
 
+    // What a balance run of the unsaved edit would play.
+    for (const engine::ContentFile& f : session->ContentFiles())
+        if (f.path == "levels/Level1.json") {
+            EXPECT_EQ(f.text, edited);
+        }
+
     const SaveResult saved = session->Save();
     ASSERT_TRUE(saved.ok) << saved.error;
     EXPECT_TRUE(saved.written);
