@@ -89,12 +89,16 @@ std::string SetOut(CommandLine& line, const std::string& v) {
     return {};
 }
 
+std::string SetBalanceLevel(CommandLine& line, const std::string& v) {
+    if (v.empty()) return "--level wants a level, got an empty one";
+    line.balanceLevel = v.ends_with(".json") ? v.substr(0, v.size() - 5) : v;
+    return {};
+}
+
 const std::vector<ValueFlag>& BalanceFlags() {
     static const std::vector<ValueFlag> flags = {
-        {"--seeds", SetSeeds},
-        {"--out", SetOut},
-        {"--seconds", SetSeconds},
-        {"--content", SetContent},
+        {"--seeds", SetSeeds},     {"--level", SetBalanceLevel}, {"--out", SetOut},
+        {"--seconds", SetSeconds}, {"--content", SetContent},
     };
     return flags;
 }
@@ -182,6 +186,9 @@ std::string CheckCombination(const CommandLine& line) {
     if (line.replayFile && line.secondsGiven)
         return "--seconds cannot be used with --replay: a recording plays the frames it holds";
     if (line.screenshotFile && headless) return "--screenshot needs the window: leave out --headless";
+    if (line.untilWin && !headless) return "--until-win ends a headless run: add --headless";
+    if (line.watch && (line.recordFile || line.replayFile))
+        return "--watch changes the content while the game runs; a recording or a replay needs it to stay as it is";
     return {};
 }
 
@@ -190,8 +197,9 @@ std::string CheckCombination(const CommandLine& line) {
 const char* UsageText() {
     return "usage: packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content DIR]\n"
            "                [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE]\n"
+           "                [--watch] [--until-win]\n"
            "       packyard check [CONTENT_FOLDER]\n"
-           "       packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR]\n"
+           "       packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR] [--level LEVEL]\n"
            "       packyard edit [LEVEL] [--content DIR] [--data-dir DIR]\n"
            "       packyard edit --resave [CONTENT_FOLDER]\n"
            "\n"
@@ -206,10 +214,13 @@ const char* UsageText() {
            "  --summary FILE    write the summary as JSON too\n"
            "  --screenshot FILE window: write a PNG of the last frame and quit\n"
            "  --watch           reload changed settings records and templates while the game runs\n"
+           "  --until-win       headless: end the run when it wins its first level\n"
            "\n"
            "  balance plays every stock level with the autopilot over seeds 1..N (default 8) in\n"
            "  parallel headless runs of --seconds each (default 3600), prints a table per level and\n"
-           "  writes money.svg, the runs' summaries and logs to --out (default balance)\n"
+           "  writes money.svg, the runs' summaries and logs to --out (default balance); with --level it\n"
+           "  plays that level alone (levels/Level4), first and until it is won, and says when the\n"
+           "  autopilot cannot win it or where it got stuck\n"
            "\n"
            "  edit opens LEVEL (default levels/Level1) in the level editor; edit --resave writes every\n"
            "  content file of the folder back in the editor's layout, changing none that is in it\n";
@@ -242,6 +253,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (flag == "--watch") {
             line.watch = true;
+            continue;
+        }
+        if (flag == "--until-win") {
+            line.untilWin = true;
             continue;
         }
         const ValueFlag* valueFlag = FindValueFlag(ValueFlags(), flag);

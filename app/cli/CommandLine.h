@@ -3,8 +3,9 @@
 //
 //   packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content DIR]
 //            [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE]
+//            [--watch] [--until-win]
 //   packyard check [CONTENT_FOLDER]
-//   packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR]
+//   packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR] [--level LEVEL]
 //   packyard edit [LEVEL] [--content DIR] [--data-dir DIR]
 //   packyard edit --resave [CONTENT_FOLDER]
 //
@@ -38,6 +39,8 @@ struct CommandLine {
     bool autopilot = true;
     // Reload changed settings records and templates while the game runs.
     bool watch = false;
+    // headless: end the run when it wins its first level (a balance run of one level).
+    bool untilWin = false;
     // edit: the file to open ("levels/Level1", a path inside the content folder); with
     // `resave`, every content file of the folder is written back through the editor's writer.
     std::string editFile = "levels/Level1";
@@ -46,6 +49,8 @@ struct CommandLine {
     // table, plot and logs go.
     int seeds = 8;
     std::filesystem::path outDir = "balance";
+    // balance: one level alone ("levels/Level4"), played first and until it is won.
+    std::string balanceLevel;
 
     // Headless and screenshot runs step frames of a fixed length.
     static constexpr int FramesPerSecond = 60;

@@ -5,6 +5,7 @@
 #include "engine/content/ContentFolder.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/store/AtomicFile.h"
 
 ContentLibrary ContentLibrary::Read(const std::filesystem::path& folder) {
     ContentLibrary library;
@@ -31,6 +32,16 @@ void ContentLibrary::Put(std::string_view path, std::string text) {
     } else {
         _files.push_back({std::string(path), std::move(text)});
     }
+}
+
+std::string ContentLibrary::Write(std::string_view path, std::string text) {
+    const std::filesystem::path file = _folder / path;
+    engine::AtomicFile out(engine::DataFolder(file.parent_path()), file.filename().string(), true,
+                           engine::AtomicFile::FirstWrite::Unguarded, engine::AtomicFile::Backup::None);
+    std::string error;
+    if (!out.Write(text, error)) return file.generic_string() + ": " + error;
+    Put(path, std::move(text));
+    return {};
 }
 
 std::unique_ptr<BuiltContent> ContentLibrary::Load(std::vector<engine::ContentFile> files) const {

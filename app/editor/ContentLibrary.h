@@ -40,6 +40,10 @@ public:
     const engine::ContentFile* Find(std::string_view path) const;
     // A file's new text (what was saved), or a new file.
     void Put(std::string_view path, std::string text);
+    // Writes the file at `path` in the folder through the atomic file writer, then Puts it; the
+    // problem ("<file>: <what failed>") or an empty string. No backup is kept beside a content
+    // file: the folder is under version control, and a stray file there would be read as one.
+    std::string Write(std::string_view path, std::string text);
 
     // Loads every file as it is; the content types must be registered.
     std::unique_ptr<BuiltContent> Build() const;

@@ -6,11 +6,11 @@
 #include "app/editor/ContentDocument.h"
 #include "app/editor/ContentLibrary.h"
 #include "app/types/ContentTypes.h"
-#include "engine/store/AtomicFile.h"
 
 ResaveResult ResaveContentFolder(const std::filesystem::path& folder) {
+    RegisterContentTypes();
     ResaveResult result;
-    const ContentLibrary library = ContentLibrary::Read(folder);
+    ContentLibrary library = ContentLibrary::Read(folder);
     result.errors = library.ReadErrors();
     const std::unique_ptr<BuiltContent> built = library.Build();
     std::set<std::string> broken;
@@ -18,7 +18,8 @@ ResaveResult ResaveContentFolder(const std::filesystem::path& folder) {
         broken.insert(e.file);
         result.errors.push_back(e);
     }
-    for (const engine::ContentFile& file : library.Files()) {
+    const std::vector<engine::ContentFile> files = library.Files();  // Write changes the library's copy
+    for (const engine::ContentFile& file : files) {
         if (broken.count(library.Label() + "/" + file.path)) continue;
         std::string error;
         const std::unique_ptr<ContentDocument> doc = ContentDocument::Parse(file.path, file.text, error);
@@ -31,11 +32,8 @@ ResaveResult ResaveContentFolder(const std::filesystem::path& folder) {
             ++result.unchanged;
             continue;
         }
-        const std::filesystem::path path = folder / file.path;
-        engine::AtomicFile out(engine::DataFolder(path.parent_path()), path.filename().string(), true,
-                               engine::AtomicFile::FirstWrite::Unguarded, engine::AtomicFile::Backup::None);
-        if (!out.Write(text, error)) {
-            result.errors.push_back({library.Label() + "/" + file.path, "", error});
+        if (std::string problem = library.Write(file.path, text); !problem.empty()) {
+            result.errors.push_back({library.Label() + "/" + file.path, "", problem});
             continue;
         }
         result.rewritten.push_back(file.path);
@@ -44,7 +42,6 @@ ResaveResult ResaveContentFolder(const std::filesystem::path& folder) {
 }
 
 int RunResave(const std::filesystem::path& folder) {
-    RegisterContentTypes();
     const ResaveResult result = ResaveContentFolder(folder);
     for (const std::string& path : result.rewritten) std::printf("rewritten: %s\n", path.c_str());
     for (const engine::ContentError& e : result.errors) std::fprintf(stderr, "%s\n", e.Text().c_str());

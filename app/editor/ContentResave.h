@@ -19,7 +19,6 @@ struct ResaveResult {
     bool Ok() const { return errors.empty(); }
 };
 
-// The content types must be registered.
 ResaveResult ResaveContentFolder(const std::filesystem::path& folder);
 
 // Resaves and prints what it did; 0 when every file loaded and was written, else 1.

@@ -14,8 +14,8 @@
 #include "app/editor/NodeEditCommand.h"
 #include "app/editor/NodeIds.h"
 #include "app/editor/RemoveNodeCommand.h"
+#include "app/types/ContentTypes.h"
 #include "engine/json/ValueJson.h"
-#include "engine/store/AtomicFile.h"
 #include "platform/TypeRegistry.h"
 
 using nlohmann::json;
@@ -84,12 +84,23 @@ bool PutField(ordered_json& fields, std::string_view name, const std::optional<j
 EditSession::EditSession(ContentLibrary library, std::unique_ptr<ContentDocument> doc)
     : _library(std::move(library)), _doc(std::move(doc)) {}
 
-std::unique_ptr<EditSession> EditSession::Open(const std::filesystem::path& folder, std::string_view path,
+std::string EditSession::FileNamed(const std::filesystem::path& folder, std::string_view name) {
+    std::string path(name);
+    // A path on disk below the folder ("content/levels/Level1.json") names the same file.
+    const std::filesystem::path inside = std::filesystem::path(path).lexically_relative(folder);
+    if (!inside.empty() && *inside.begin() != "..") path = inside.generic_string();
+    if (!path.ends_with(".json")) path += ".json";
+    return path;
+}
+
+std::unique_ptr<EditSession> EditSession::Open(const std::filesystem::path& folder, std::string_view name,
                                                std::string& error) {
+    RegisterContentTypes();
+    const std::string path = FileNamed(folder, name);
     ContentLibrary library = ContentLibrary::Read(folder);
     const engine::ContentFile* file = library.Find(path);
     if (!file) {
-        error = library.Label() + "/" + std::string(path) + ": no such content file";
+        error = library.Label() + "/" + path + ": no such content file";
         for (const engine::ContentError& e : library.ReadErrors()) error += "\n" + e.Text();
         return nullptr;
     }
@@ -97,7 +108,7 @@ std::unique_ptr<EditSession> EditSession::Open(const std::filesystem::path& fold
     if (!doc) return nullptr;
     std::unique_ptr<EditSession> session(new EditSession(std::move(library), std::move(doc)));
     std::unique_ptr<BuiltContent> built = session->Build();
-    const std::string label = session->_library.Label() + "/" + std::string(path);
+    const std::string label = session->_library.Label() + "/" + path;
     std::string problems;
     for (const engine::ContentError& e : built->report.errors) {
         if (e.file == label) problems += (problems.empty() ? "" : "\n") + e.Text();
@@ -114,6 +125,20 @@ std::unique_ptr<EditSession> EditSession::Open(const std::filesystem::path& fold
 const Template* EditSession::Blueprint() const {
     if (_doc->IsRecord()) return nullptr;
     return _built->store.FindTemplate(_doc->AssetPath());
+}
+
+std::vector<engine::ContentFile> EditSession::ContentFiles() const {
+    return _built->files;
+}
+
+std::vector<std::string> EditSession::TemplatePaths() const {
+    std::vector<std::string> out;
+    for (const auto& blueprint : _built->store.Templates())
+        if (engine::KindOfContentFile(engine::FileOfAssetPath(blueprint->Name())) ==
+            engine::ContentKind::Template)
+            out.push_back(blueprint->Name());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 std::unique_ptr<BuiltContent> EditSession::Build() const {
@@ -463,11 +488,7 @@ SaveResult EditSession::Save() {
         _commands.MarkSaved();
         return {true, false, ""};
     }
-    engine::AtomicFile out(engine::DataFolder(file.parent_path()), file.filename().string(), true,
-                           engine::AtomicFile::FirstWrite::Unguarded, engine::AtomicFile::Backup::None);
-    std::string error;
-    if (!out.Write(text, error)) return {false, false, file.generic_string() + ": " + error};
-    _library.Put(_doc->Path(), text);
+    if (std::string error = _library.Write(_doc->Path(), text); !error.empty()) return {false, false, error};
     _commands.MarkSaved();
     return {true, true, ""};
 }

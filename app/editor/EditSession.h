@@ -67,11 +67,14 @@ struct SaveResult {
 
 class EditSession {
 public:
-    // Opens `path` ("levels/Level1.json", a path inside the content folder) of the content folder
-    // `folder`. Null, and `error` with every problem, when the folder cannot be read or the file
-    // is missing or does not load. The content types must be registered (RegisterContentTypes).
-    static std::unique_ptr<EditSession> Open(const std::filesystem::path& folder, std::string_view path,
+    // Opens the file `name` of the content folder `folder`: its path inside the folder
+    // ("levels/Level1.json"), its asset path ("levels/Level1") or its path on disk
+    // ("content/levels/Level1.json"). Null, and `error` with every problem, when the folder
+    // cannot be read or the file is missing or does not load.
+    static std::unique_ptr<EditSession> Open(const std::filesystem::path& folder, std::string_view name,
                                              std::string& error);
+    // The path inside `folder` that `name` stands for, as Open takes it.
+    static std::string FileNamed(const std::filesystem::path& folder, std::string_view name);
 
     const ContentDocument& Document() const { return *_doc; }
     const ContentLibrary& Library() const { return _library; }
@@ -82,6 +85,11 @@ public:
     const Template* Blueprint() const;
     const DocumentLayout* Layout() const { return _layout.get(); }
     Inspector Inspect() const { return Inspector(*_doc, *_built, _layout.get()); }
+    // Every content file, with the document's text as it is now in place of its file's: what a
+    // balance run of unsaved edits plays (app/headless/BalanceJob.h).
+    std::vector<engine::ContentFile> ContentFiles() const;
+    // The templates an instance can be made of (content paths below templates/), for a palette.
+    std::vector<std::string> TemplatePaths() const;
     // Goes up with every change of the document (an edit, an undo, a redo).
     std::uint64_t Revision() const { return _revision; }
 

@@ -31,34 +31,51 @@ void PrintTo(const CommandCase& c, std::ostream* os) {
 
 const CommandCase kCommandCases[] = {
     {"SetPosition",
-     [](Yard& y) { return y.session->SetPose({y.Key("sign"), false, ""}, {.position = Vec3{2, 0, 2.5f}}); },
+     [](Yard& y) {
+         return y.session->SetPose({y.Key("sign"), false, ""}, {.position = Vec3{2, 0, 2.5f}});
+     },
      {R"("id": "sign",)", R"("position": [2, 0, 2.5],)"}},
     {"SetEulerRotationAddsTheKeyWhereItBelongs",
-     [](Yard& y) { return y.session->SetPose({y.Key("sign"), false, ""}, {.eulerDegrees = Vec3{0, 15, 0}}); },
-     {R"("position": [1, 0, 2],)" "\n" R"(          "rotation": [0, 15, 0],)"}},
-    {"RenameAnInstance", [](Yard& y) { return y.session->SetNodeKey({y.Key("crate1"), false, ""}, "name", "Big"); },
+     [](Yard& y) {
+         return y.session->SetPose({y.Key("sign"), false, ""}, {.eulerDegrees = Vec3{0, 15, 0}});
+     },
+     {R"("position": [1, 0, 2],)"
+      "\n"
+      R"(          "rotation": [0, 15, 0],)"}},
+    {"RenameAnInstance",
+     [](Yard& y) {
+         return y.session->SetNodeKey({y.Key("crate1"), false, ""}, "name", "Big");
+     },
      {R"({"instance": "templates/Crate", "id": "crate1", "name": "Big", "position": [4, 0, 0]})"}},
     {"AddNode",
      [](Yard& y) {
          return y.session->AddNode(y.Root(), 0, ordered_json{{"name", "Post"}, {"position", {0, 0, 1}}});
      },
-     {R"({"name": "Post", "position": [0, 0, 1]},)" "\n" R"(        {)"}},
+     {R"({"name": "Post", "position": [0, 0, 1]},)"
+      "\n"
+      R"(        {)"}},
     {"AddInstanceGetsAFreeId",
-     [](Yard& y) { return y.session->AddInstance(y.Root(), "templates/Crate", Vec3{-3, 0, 0.5f}); },
+     [](Yard& y) {
+         return y.session->AddInstance(y.Root(), "templates/Crate", Vec3{-3, 0, 0.5f});
+     },
      {R"({"instance": "templates/Crate", "id": "crate", "position": [-3, 0, 0.5]})"}},
     {"DuplicatePointsTheCopyAtItself",
      [](Yard& y) {
          // The sign looks at itself through its own component; its copy must look at the copy.
-         const EditResult set = y.session->SetField({{y.Key("sign"), false, ""}, 0}, "peers", {"signKinds", "crate1/kinds"});
+         const EditResult set =
+             y.session->SetField({{y.Key("sign"), false, ""}, 0}, "peers", {"signKinds", "crate1/kinds"});
          return set.ok ? y.session->Duplicate(y.Key("sign")) : set;
      },
      {R"("id": "sign2",)", R"("id": "signKinds2")", R"("peers": ["signKinds2", "crate1/kinds"])"}},
     {"DeleteALeaf", [](Yard& y) { return y.session->Delete(y.Key("crate1")); }, {R"(      "children": [)"}},
-    {"ReparentKeepsTheWorldPose", [](Yard& y) { return y.session->Reparent(y.Key("crate1"), y.Key("sign"), 0); },
+    {"ReparentKeepsTheWorldPose",
+     [](Yard& y) { return y.session->Reparent(y.Key("crate1"), y.Key("sign"), 0); },
      {R"({"instance": "templates/Crate", "id": "crate1", "position": [3, 0, -2]})"}},
 };
 
-class Commands : public testing::TestWithParam<CommandCase> {
+// The level of EditorKinds.h open in a session, for a table of cases.
+template <class Case>
+class YardTest : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         RegisterEveryFieldKind();
@@ -69,12 +86,15 @@ protected:
     Yard yard;
 };
 
+class Commands : public YardTest<CommandCase> {};
+
 TEST_P(Commands, UndoAndRedoGiveBackTheBytesBeforeAndAfter) {
     const std::string before = yard.Text();
     const EditResult result = GetParam().edit(yard);
     ASSERT_TRUE(result.ok) << result.error;
     const std::string after = yard.Text();
-    for (const std::string& part : GetParam().written) EXPECT_NE(after.find(part), std::string::npos) << after;
+    for (const std::string& part : GetParam().written)
+        EXPECT_NE(after.find(part), std::string::npos) << after;
     EXPECT_TRUE(yard.session->IsModified());
     while (yard.session->Undo()) {
     }
@@ -110,30 +130,32 @@ const RefusedCase kRefusedCases[] = {
      "content/levels/Yard.json: /nodes/0/children/0/components/0/fields/target: no node or component has the id "
      "\"crate1/lid\" in this file"},
     {"TwoRootsInALevel",
-     [](Yard& y) { return y.session->AddNode(y.session->Document().Top().Key(), 1, {{"name", "Extra"}}); },
+     [](Yard& y) {
+         return y.session->AddNode(y.session->Document().Top().Key(), 1, {{"name", "Extra"}});
+     },
      "expected exactly one node, the template's root"},
     {"AnInstanceOfNothing", [](Yard& y) { return y.session->AddInstance(y.Root(), "templates/Barrel", {}); },
      "no template \"templates/Barrel\""},
-    {"ADuplicateId", [](Yard& y) { return y.session->AddNode(y.Root(), 0, {{"id", "sign"}}); },
+    {"ADuplicateId",
+     [](Yard& y) {
+         return y.session->AddNode(y.Root(), 0, {{"id", "sign"}});
+     },
      "the id \"sign\" is taken already"},
     {"MoveUnderItself", [](Yard& y) { return y.session->Reparent(y.Root(), y.Key("sign"), 0); },
      "a node cannot move below itself"},
-    {"AnUnknownField", [](Yard& y) { return y.session->SetField({{y.Key("sign"), false, ""}, 0}, "colour", 1); },
+    {"AnUnknownField",
+     [](Yard& y) {
+         return y.session->SetField({{y.Key("sign"), false, ""}, 0}, "colour", 1);
+     },
      "unknown field \"colour\" of EveryFieldKind"},
-    {"AKeyThatIsNoPose", [](Yard& y) { return y.session->SetNodeKey({y.Key("sign"), false, ""}, "id", "x"); },
+    {"AKeyThatIsNoPose",
+     [](Yard& y) {
+         return y.session->SetNodeKey({y.Key("sign"), false, ""}, "id", "x");
+     },
      "\"id\" is not a key an edit sets"},
 };
 
-class RefusedEdits : public testing::TestWithParam<RefusedCase> {
-protected:
-    void SetUp() override {
-        RegisterEveryFieldKind();
-        yard.session = OpenSession(WriteKindsContent(temp), "levels/Yard.json");
-        ASSERT_TRUE(yard.session);
-    }
-    TempFolder temp;
-    Yard yard;
-};
+class RefusedEdits : public YardTest<RefusedCase> {};
 
 TEST_P(RefusedEdits, AreRefusedWithTheReasonAndChangeNothing) {
     const std::uint64_t revision = yard.session->Revision();
@@ -161,7 +183,8 @@ TEST(EditSession, AGestureIsOneStepToUndo) {
     const std::string before = yard.Text();
     const NodePlace sign{yard.Key("sign"), false, ""};
     yard.session->BeginGesture();
-    for (float x = 1.5f; x <= 3.0f; x += 0.5f) ASSERT_TRUE(yard.session->SetPose(sign, {.position = Vec3{x, 0, 2}}).ok);
+    for (float x = 1.5f; x <= 3.0f; x += 0.5f)
+        ASSERT_TRUE(yard.session->SetPose(sign, {.position = Vec3{x, 0, 2}}).ok);
     yard.session->EndGesture();
     ASSERT_TRUE(yard.session->SetNodeKey(sign, "tag", "Sign").ok);
     const std::string after = yard.Text();

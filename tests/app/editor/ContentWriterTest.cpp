@@ -22,7 +22,8 @@ void PrintTo(const LayoutCase& c, std::ostream* os) {
 const LayoutCase kLayoutCases[] = {
     {"ARecordThatFitsIsOneLine", R"({"type":"SAIMovementSettings","fields":{"MoveSpeed":2.5}})",
      "{\"type\": \"SAIMovementSettings\", \"fields\": {\"MoveSpeed\": 2.5}}\n"},
-    {"KeysKeepTheirOrder", R"({"fields":{"b":1,"a":2},"type":"T"})", "{\"fields\": {\"b\": 1, \"a\": 2}, \"type\": \"T\"}\n"},
+    {"KeysKeepTheirOrder", R"({"fields":{"b":1,"a":2},"type":"T"})",
+     "{\"fields\": {\"b\": 1, \"a\": 2}, \"type\": \"T\"}\n"},
     {"ALongRecordBreaksWhereItMust",
      R"({"type":"SMoneySettings","fields":{"UIMoveDuration":0.6,"UISpeedIncreaseFactor":1.5,"UIMoveEase":"InQuad","UIMoveDistanceTolerance":0.5}})",
      "{\n"
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(ContentWriter, WriterLayout, testing::ValuesIn(kLayoutC
 
 TEST(ContentWriter, NoLineGoesPastTheWidthUnlessOneValueIsLongerThanIt) {
     ordered_json fields = ordered_json::object();
-    for (int i = 0; i < 30; ++i) fields["field" + std::to_string(i)] = ordered_json::array({i, i * 0.5, "text"});
+    for (int i = 0; i < 30; ++i)
+        fields["field" + std::to_string(i)] = ordered_json::array({i, i * 0.5, "text"});
     fields["long"] = std::string(150, 'x');
     const std::string text = WriteContentText({{"type", "T"}, {"fields", fields}});
     std::size_t start = 0;

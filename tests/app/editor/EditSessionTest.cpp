@@ -53,6 +53,12 @@ TEST(EditSession, ChangesAZonePriceThroughItsOverrideAndUndoesToTheSameBytes) {
     ASSERT_TRUE(session->Redo());
     EXPECT_EQ(session->Document().Text(), edited);
 
+    // What a balance run of the unsaved edit would play.
+    for (const engine::ContentFile& f : session->ContentFiles())
+        if (f.path == "levels/Level1.json") {
+            EXPECT_EQ(f.text, edited);
+        }
+
     const SaveResult saved = session->Save();
     ASSERT_TRUE(saved.ok) << saved.error;
     EXPECT_TRUE(saved.written);
@@ -60,6 +66,53 @@ TEST(EditSession, ChangesAZonePriceThroughItsOverrideAndUndoesToTheSameBytes) {
     EXPECT_FALSE(std::filesystem::exists(content / "levels/Level1.json.bak"));
     EXPECT_FALSE(session->IsModified());
     EXPECT_FALSE(session->Save().written);
+}
+
+TEST(EditSession, TheMainSceneIsEditedNodeByNodeAndNewRootsGoAmongItsOwn) {
+    TempFolder temp;
+    auto session = OpenSession(CopyStockContent(temp), "scene");
+    ASSERT_TRUE(session);
+    const AuthoredNode& top = session->Document().Top();
+    const AuthoredNode* camera = nullptr;
+    for (std::size_t i = 0; i < top.ChildCount(); ++i)
+        if (top.Child(i).Label() == "Main Camera") camera = &top.Child(i);
+    ASSERT_TRUE(camera);
+    const NodePlace place{camera->Key(), false, ""};
+    const auto inspected = session->Inspect().Node(*session->Layout()->Built(camera->Key()));
+    ASSERT_TRUE(inspected);
+    ASSERT_EQ(inspected->components.front().type, "Camera");
+    ASSERT_TRUE(session->SetField({place, 0}, "fieldOfView", 55).ok);
+    EXPECT_NE(session->Document().Text().find(R"({"type": "Camera", "fields": {"fieldOfView": 55,)"),
+              std::string::npos);
+    const EditResult added = session->AddNode(top.Key(), top.ChildCount(), {{"name", "Sun Lamp"}});
+    ASSERT_TRUE(added.ok) << added.error;
+    EXPECT_EQ(session->Document().Top().Child(session->Document().Top().ChildCount() - 1).Key(), added.node);
+    // A template palette lists templates, not levels or the scene.
+    const std::vector<std::string> palette = session->TemplatePaths();
+    EXPECT_NE(std::find(palette.begin(), palette.end(), "templates/zones/UnlockZone"), palette.end());
+    EXPECT_EQ(std::find(palette.begin(), palette.end(), "levels/Level1"), palette.end());
+}
+
+TEST(EditSession, OpensAFileByItsPathItsAssetPathOrItsPathOnDisk) {
+    EXPECT_EQ(EditSession::FileNamed("content", "levels/Level1"), "levels/Level1.json");
+    EXPECT_EQ(EditSession::FileNamed("content", "levels/Level1.json"), "levels/Level1.json");
+    EXPECT_EQ(EditSession::FileNamed("content", "content/levels/Level1.json"), "levels/Level1.json");
+    EXPECT_EQ(EditSession::FileNamed("/work/content", "/work/content/scene"), "scene.json");
+    std::string error;
+    RegisterContentTypes();
+    EXPECT_FALSE(EditSession::Open(StockContent(), "levels/Level9", error));
+    EXPECT_EQ(error, "content/levels/Level9.json: no such content file");
+}
+
+TEST(EditSession, AFileThatDoesNotLoadIsNotOpenedAndSaysWhy) {
+    TempFolder temp;
+    const auto content = CopyStockContent(temp);
+    WriteFile(content / "settings/Camera.json", "{\"type\": \"SCameraSettings\", \"fields\": {}}\n");
+    std::string error;
+    EXPECT_FALSE(EditSession::Open(content, "settings/Camera", error));
+    EXPECT_NE(error.find("content/settings/Camera.json: /fields: missing field \"CameraOffset\""),
+              std::string::npos)
+        << error;
 }
 
 }  // namespace

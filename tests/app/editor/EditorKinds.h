@@ -79,9 +79,10 @@ inline std::filesystem::path WriteKindsContent(const TempFolder& temp) {
     using nlohmann::ordered_json;
     const std::filesystem::path content = temp.Path() / "content";
     WriteFile(content / "scene.json", "{\n  \"nodes\": [\n    {\"name\": \"Managers\"}\n  ]\n}\n");
-    WriteFile(content / "settings/Camera.json",
-              "{\"type\": \"SCameraSettings\", \"fields\": {\"CameraOffset\": [0, 16, -12], \"CameraRotation\": [50, 0, 0], "
-              "\"OffsetFactorIncrease\": 0.1}}\n");
+    WriteFile(
+        content / "settings/Camera.json",
+        "{\"type\": \"SCameraSettings\", \"fields\": {\"CameraOffset\": [0, 16, -12], \"CameraRotation\": [50, 0, 0], "
+        "\"OffsetFactorIncrease\": 0.1}}\n");
     WriteFile(content / "templates/Lid.json", "{\n  \"nodes\": [\n    {\"name\": \"Lid\"}\n  ]\n}\n");
     WriteFile(content / "templates/Crate.json", R"({
   "nodes": [

@@ -38,10 +38,12 @@ const KindCase kKindCases[] = {
     {"weights", "[0.25, 1e-05]", "[0.25, 1e-05]", "3", "expected an array of numbers"},
     {"palette", "[[1, 0, 0, 1]]", "[[1, 0, 0, 1]]", "[[1, 0, 0]]", "/palette/0: expected a colour"},
     {"tags", "[\"a\", \"\"]", "[\"a\", \"\"]", "[\"a\", 1]", "/tags/1: expected a string"},
-    {"prefab", "\"templates/Lid\"", "\"templates/Lid\"", "\"templates/Nothing\"", "no asset \"templates/Nothing\""},
+    {"prefab", "\"templates/Lid\"", "\"templates/Lid\"", "\"templates/Nothing\"",
+     "no asset \"templates/Nothing\""},
     {"prefabs", "[\"templates/Lid\"]", "[\"templates/Lid\"]", "[\"settings/Camera\"]",
      "\"settings/Camera\" is a SCameraSettings, expected a Template"},
-    {"target", "\"crate1/lid\"", "\"crate1/lid\"", "\"nobody\"", "no node or component has the id \"nobody\""},
+    {"target", "\"crate1/lid\"", "\"crate1/lid\"", "\"nobody\"",
+     "no node or component has the id \"nobody\""},
     {"peers", "[\"crate1/kinds\"]", "[\"crate1/kinds\"]", "[\"crate1/lid\"]",
      "\"crate1/lid\" is a node without a EveryFieldKind component"},
 };
@@ -107,12 +109,14 @@ TEST(FieldKinds, InspectorOffersWhatEachKindMayTake) {
     EXPECT_EQ(fields.at("shade")->kind, FieldKind::Enum);
     EXPECT_EQ(labels("ease").size(), static_cast<std::size_t>(EaseCurve::InOutBounce) + 1);
     // Levels are templates too; the main scene is no asset to point at.
-    EXPECT_EQ(labels("prefab"), (std::vector<std::string>{"(none)", "levels/Yard", "templates/Crate", "templates/Lid"}));
+    EXPECT_EQ(labels("prefab"),
+              (std::vector<std::string>{"(none)", "levels/Yard", "templates/Crate", "templates/Lid"}));
     // Ids of this file that name a node (a component's id names its node), and those that name
     // an EveryFieldKind (a node's id names its first one).
-    EXPECT_EQ(labels("target"), (std::vector<std::string>{"(none)", "sign", "signKinds", "crate1", "crate1/crate",
-                                                          "crate1/kinds", "crate1/lid"}));
-    EXPECT_EQ(labels("peers"), (std::vector<std::string>{"sign", "signKinds", "crate1", "crate1/crate", "crate1/kinds"}));
+    EXPECT_EQ(labels("target"), (std::vector<std::string>{"(none)", "sign", "signKinds", "crate1",
+                                                          "crate1/crate", "crate1/kinds", "crate1/lid"}));
+    EXPECT_EQ(labels("peers"),
+              (std::vector<std::string>{"sign", "signKinds", "crate1", "crate1/crate", "crate1/kinds"}));
     EXPECT_EQ(fields.at("speed")->range->max, static_cast<double>(FLT_MAX));
     EXPECT_EQ(fields.at("count")->range->min, -2147483648.0);
     EXPECT_TRUE(fields.at("label")->authored);
@@ -129,15 +133,17 @@ TEST(FieldKinds, AFieldInsideAnInstanceIsWrittenAsAnOverrideAndResetTakesItOut) 
     const NodeKey crate = NodeWithId(session->Document().Top(), "crate1")->Key();
     const NodePlace place{crate, false, ""};
     ASSERT_TRUE(session->SetField({place, 0}, "count", 5).ok);
-    EXPECT_NE(session->Document().Text().find(R"("overrides": [{"target": "kinds", "fields": {"count": 5}}])"),
-              std::string::npos)
+    EXPECT_NE(
+        session->Document().Text().find(R"("overrides": [{"target": "kinds", "fields": {"count": 5}}])"),
+        std::string::npos)
         << session->Document().Text();
     // The lid inside is reached through its id in the template.
     const SceneNode* built = session->Layout()->Built(crate);
     const NodePlace lid = *session->Layout()->PlaceOf(built->Child(0));
     EXPECT_EQ(lid, (NodePlace{crate, true, "lid"}));
     ASSERT_TRUE(session->SetPose(lid, {.position = Vec3{0, 1.5f, 0}}).ok);
-    EXPECT_NE(session->Document().Text().find(R"({"target": "lid", "position": [0, 1.5, 0]})"), std::string::npos);
+    EXPECT_NE(session->Document().Text().find(R"({"target": "lid", "position": [0, 1.5, 0]})"),
+              std::string::npos);
     ASSERT_TRUE(session->ResetField({place, 0}, "count").ok);
     ASSERT_TRUE(session->SetNodeKey(lid, "position", nullptr).ok);
     EXPECT_EQ(session->Document().Text(), original);
