@@ -80,10 +80,13 @@ std::unique_ptr<PlaySession> PlaySession::Start(const EditSession& session, Play
     engine::SetScreenSize(screen.x, screen.y);
     play->_world->SetSceneBuilder(engine::BuildMainScene);
     play->_world->BuildScene(0);
+    play->_reload = std::make_unique<HotReload>(*play->_world, session.Library().Folder());
+    play->_reload->HoldText(session.Document().Path(), session.Document().Text());
     return play;
 }
 
 PlaySession::~PlaySession() {
     // The world first: its stores may still hold files in the scratch folder open.
+    _reload.reset();
     _world.reset();
 }

@@ -2,7 +2,9 @@
 // Play from here: the level being edited, as it stands (unsaved edits included), played as the
 // game plays it, in a world of its own, in a scratch data folder that goes when the play ends.
 // It starts from an empty save, or from a copy of the player's save: either way the player's own
-// files are never written, and the level played first is the edited one.
+// files are never written, and the level played first is the edited one. While it plays, the
+// content files changed on disk are taken in (hot reload), the edited document always with the
+// editor's text.
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "app/editor/EditSession.h"
+#include "app/reload/HotReload.h"
 #include "app/replay/ScratchFolder.h"
 #include "engine/content/ContentReport.h"
 #include "engine/core/World.h"
@@ -35,6 +38,9 @@ public:
     PlaySession& operator=(const PlaySession&) = delete;
 
     engine::World& World() const { return *_world; }
+    // Takes the content files changed on disk since the last call into the running world; once a
+    // frame, between steps. What it did, when it did anything.
+    std::optional<HotReloadEvent> Reload() { return _reload->Update(); }
     // What of the content did not load (other files than the document may be broken); the
     // level plays with what did.
     const engine::ContentReport& Report() const { return _report; }
@@ -47,6 +53,7 @@ private:
 
     std::unique_ptr<ScratchFolder> _data;
     std::unique_ptr<engine::World> _world;
+    std::unique_ptr<HotReload> _reload;
     engine::ContentReport _report;
     int _levelIndex = 0;
 };

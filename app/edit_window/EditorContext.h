@@ -46,6 +46,8 @@ struct EditorContext {
     EditorRequests requests;
     // The last edit's refusal (or another problem), shown until the next edit.
     std::string problem;
+    // What the view took to show the last edit: the preview world built anew.
+    double previewSeconds = 0;
 
     // Runs an edit; a refusal is kept for the status line. True when it was made.
     bool Apply(const EditResult& result);

@@ -32,11 +32,16 @@ void EditorLayer::Draw(Vec2Int drawable) {
     _layout = PanelLayout::For(drawable);
     RunKeys();
     _toolbar.Draw(_context, _layout, _playing, _status);
+    if (std::exchange(_context.requests.balance, false)) {
+        _balance.Start(_context);
+        _showBalance = true;
+    }
+    _balance.Poll();
     if (_playing.empty()) {
         _tree.Draw(_context, _layout);
         _palette.Draw(_context, _layout);
         _inspector.Draw(_context, _layout);
-        _findings.Draw(_context, _layout);
+        DrawBelow();
         _view.Draw(_context, _layout, drawable);
         if (_context.requests.frame) Frame();
     }
@@ -96,6 +101,28 @@ void EditorLayer::Frame() {
     const Vec2 off{(view.Center().x - display.x * 0.5f) / display.x,
                    (view.Center().y - display.y * 0.5f) / display.y};
     _context.camera.Pan({-off.x, off.y}, camera.fieldOfView, display.x / std::max(display.y, 1.0f));
+}
+
+void EditorLayer::DrawBelow() {
+    if (BeginPanel("##below", _layout.findings, _layout.textPixels, ImGuiWindowFlags_NoTitleBar) &&
+        ImGui::BeginTabBar("below")) {
+        const std::size_t findings = _context.session.Findings().size();
+        const std::string check =
+            "Content check" + (findings ? " (" + std::to_string(findings) + ")" : std::string()) + "###check";
+        if (ImGui::BeginTabItem(check.c_str())) {
+            _findings.Draw(_context);
+            ImGui::EndTabItem();
+        }
+        const std::string balance =
+            std::string(_balance.Running() ? "Balance (running)" : "Balance") + "###balance";
+        if (ImGui::BeginTabItem(balance.c_str(), nullptr,
+                                std::exchange(_showBalance, false) ? ImGuiTabItemFlags_SetSelected : 0)) {
+            _balance.Draw();
+            ImGui::EndTabItem();
+        }
+        ImGui::EndTabBar();
+    }
+    ImGui::End();
 }
 
 void EditorLayer::DrawQuitQuestion() {

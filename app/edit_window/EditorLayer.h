@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/edit_window/BalanceView.h"
 #include "app/edit_window/EditorContext.h"
 #include "app/edit_window/FindingsPanel.h"
 #include "app/edit_window/InspectorPanel.h"
@@ -40,6 +41,7 @@ public:
     const PanelLayout& Layout() const { return _layout; }
     const InspectorPanel& Inspector() const { return _inspector; }
     const LevelView& View() const { return _view; }
+    const BalanceView& Balance() const { return _balance; }
 
 private:
     struct Key {
@@ -49,6 +51,8 @@ private:
     void RunKeys();
     void Frame();
     void DrawQuitQuestion();
+    // The content check's findings and balance, as tabs under the view.
+    void DrawBelow();
     void UpdateTitle();
 
     EditorContext& _context;
@@ -58,6 +62,8 @@ private:
     TemplatePalette _palette;
     InspectorPanel _inspector;
     FindingsPanel _findings;
+    BalanceView _balance;
+    bool _showBalance = false;
     LevelView _view;
     std::vector<Key> _keys;
     std::string _playing;

@@ -77,7 +77,10 @@ void EditorWindow::Frame() {
     _previous = now;
     const Vec2Int size = _backend->DrawableSize();
     engine::SetScreenSize(size.x, size.y);
-    if (_play && !_paused) world->Step(std::min(elapsed, kLongestFrameSeconds));
+    if (_play) {
+        if (std::optional<HotReloadEvent> reload = _play->Reload()) ShowReload(*reload);
+        if (!_paused) world->Step(std::min(elapsed, kLongestFrameSeconds));
+    }
     Draw();
     _backend->Present();
     AfterFrame();
@@ -119,10 +122,12 @@ void EditorWindow::AfterFrame() {
 }
 
 void EditorWindow::BuildPreview() {
+    const double start = Now();
     _context->preview = nullptr;
     _preview.reset();  // one world at a time
     _preview = PreviewWorld::Build(*_session, _previewData->Path());
     _context->preview = _preview.get();
+    _context->previewSeconds = Now() - start;
 }
 
 void EditorWindow::StartPlay(PlayFrom from) {
@@ -145,10 +150,23 @@ void EditorWindow::StartPlay(PlayFrom from) {
                                                  _play->Report().errors.front().Text());
 }
 
+void EditorWindow::ShowReload(const HotReloadEvent& event) {
+    std::string text;
+    for (const std::string& line : event.lines) text += (text.empty() ? "" : "\n") + line;
+    if (event.outcome == HotReloadEvent::Outcome::Failed) {
+        _context->problem = text;
+        _layer->SetStatus({});
+    } else {
+        _context->problem.clear();
+        _layer->SetStatus(text);
+    }
+}
+
 void EditorWindow::StopPlay() {
     if (!_play) return;
     _play.reset();
     _layer->SetPlaying({});
     _layer->SetStatus("Back to editing");
+    _context->problem.clear();
     BuildPreview();
 }

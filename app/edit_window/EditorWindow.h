@@ -22,7 +22,8 @@
 
 struct EditorOptions {
     std::filesystem::path content = "content";
-    std::string file = "levels/Level1.json";  // in the content folder
+    // The file to open: its path in the content folder, its asset path or its path on disk.
+    std::string file = "levels/Level1.json";
     // Where the player's save lies, for play from the current save.
     std::filesystem::path playerData;
     Vec2Int windowSize{1600, 1000};
@@ -57,6 +58,8 @@ private:
     void AfterFrame();
     void StartPlay(PlayFrom from);
     void StopPlay();
+    // What a hot reload did, in the bar: the log's lines, a failure's errors as a problem.
+    void ShowReload(const HotReloadEvent& event);
     void BuildPreview();
 
     EditorOptions _options;

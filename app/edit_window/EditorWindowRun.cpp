@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/edit_window/EditorWindow.h"
-#include "engine/content/ContentPaths.h"
 #include "engine/store/DataFolder.h"
 
 int RunEditorWindow(const CommandLine& line) {
@@ -13,8 +12,7 @@ int RunEditorWindow(const CommandLine& line) {
     }
     EditorOptions options;
     options.content = line.contentDir;
-    // "levels/Level1" as the game names it, or the file itself.
-    options.file = line.editFile.ends_with(".json") ? line.editFile : engine::FileOfAssetPath(line.editFile);
+    options.file = line.editFile;
     options.playerData = line.dataDir ? *line.dataDir : engine::DataFolder::Default().Path();
     std::string error;
     std::unique_ptr<EditorWindow> window = EditorWindow::Open(options, error);

@@ -8,9 +8,9 @@ const ImVec4 kElsewhere{0.8f, 0.7f, 0.55f, 1};
 const ImVec4 kSound{0.55f, 0.85f, 0.55f, 1};
 }  // namespace
 
-void FindingsPanel::Draw(EditorContext& context, const PanelLayout& layout) {
+void FindingsPanel::Draw(EditorContext& context) {
     const std::vector<LiveFinding>& findings = context.session.Findings();
-    if (BeginPanel("Content check", layout.findings, layout.textPixels)) {
+    {
         if (findings.empty()) {
             ImGui::TextColored(kSound, "The content is sound.");
         } else {
@@ -41,5 +41,4 @@ void FindingsPanel::Draw(EditorContext& context, const PanelLayout& layout) {
                 ImGui::PopID();
             }
     }
-    ImGui::End();
 }

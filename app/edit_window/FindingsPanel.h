@@ -5,9 +5,9 @@
 // check took, so a designer sees what the live check costs.
 
 #include "app/edit_window/EditorContext.h"
-#include "app/edit_window/PanelLayout.h"
 
 class FindingsPanel {
 public:
-    void Draw(EditorContext& context, const PanelLayout& layout);
+    // The panel's contents, in the current ImGui window.
+    void Draw(EditorContext& context);
 };

@@ -2,6 +2,9 @@
 
 #include <imgui.h>
 
+#include "app/edit_window/OverrideText.h"
+#include "app/editor/AuthoredNode.h"
+
 namespace {
 
 const ImVec4 kLocked{0.9f, 0.6f, 0.3f, 1};
@@ -12,12 +15,12 @@ std::string RectKey(std::string_view component, std::string_view field) {
     return std::string(component) + "." + std::string(field);
 }
 
-InspectedField NodeField(std::string name, FieldKind kind, nlohmann::json value) {
+InspectedField NodeField(std::string name, FieldKind kind, nlohmann::json value, bool authored) {
     InspectedField f;
     f.name = std::move(name);
     f.kind = kind;
     f.value = std::move(value);
-    f.authored = true;
+    f.authored = authored;
     return f;
 }
 
@@ -115,13 +118,18 @@ void InspectorPanel::DrawNode(EditorContext& context, const InspectedNode& node)
         ImGui::TableSetupColumn("name", ImGuiTableColumnFlags_WidthStretch, 0.36f);
         ImGui::TableSetupColumn("value", ImGuiTableColumnFlags_WidthStretch, 0.64f);
         const bool quaternion = node.rotation.is_array() && node.rotation.size() == 4;
+        const Inspector inspector = session.Inspect();
+        const auto written = [&](std::string_view key) {
+            return inspector.Authored(node.place, key) != nullptr;
+        };
         const InspectedField keys[] = {
-            NodeField("name", FieldKind::String, node.name),
-            NodeField("tag", FieldKind::String, node.tag),
-            NodeField("active", FieldKind::Bool, node.active),
-            NodeField("position", FieldKind::Vec3, node.position),
-            NodeField("rotation", quaternion ? FieldKind::Quat : FieldKind::Vec3, node.rotation),
-            NodeField("scale", FieldKind::Vec3, node.scale),
+            NodeField("name", FieldKind::String, node.name, written("name")),
+            NodeField("tag", FieldKind::String, node.tag, written("tag")),
+            NodeField("active", FieldKind::Bool, node.active, written("active")),
+            NodeField("position", FieldKind::Vec3, node.position, written("position")),
+            NodeField("rotation", quaternion ? FieldKind::Quat : FieldKind::Vec3, node.rotation,
+                      written("rotation")),
+            NodeField("scale", FieldKind::Vec3, node.scale, written("scale")),
         };
         for (const InspectedField& key : keys)
             if (std::optional<nlohmann::json> value = Row(context, "", key, nullptr))
@@ -132,7 +140,10 @@ void InspectorPanel::DrawNode(EditorContext& context, const InspectedNode& node)
     if (node.overrides.is_array() && !node.overrides.empty()) {
         ImGui::Spacing();
         ImGui::TextDisabled("Overrides of the template");
-        for (const auto& o : node.overrides) ImGui::BulletText("%s", o.dump().c_str());
+        for (const auto& o : node.overrides) {
+            ImGui::Bullet();
+            ImGui::TextWrapped("%s", OverrideText(o).c_str());
+        }
     }
     for (const InspectedComponent& component : node.components) DrawComponent(context, node, component);
 }

@@ -8,7 +8,7 @@ PanelLayout PanelLayout::For(Vec2Int drawable) {
     const auto w = static_cast<float>(drawable.x), h = static_cast<float>(drawable.y);
     PanelLayout l;
     l.textPixels = std::clamp(h / 58.0f, 13.0f, 26.0f);
-    const float bar = l.textPixels * 2.6f;
+    const float bar = l.textPixels * 3.6f;
     const float left = std::clamp(w * 0.2f, 220.0f, 520.0f);
     const float right = std::clamp(w * 0.25f, 280.0f, 640.0f);
     const float below = std::clamp(h * 0.2f, 120.0f, 420.0f);

@@ -2,8 +2,11 @@
 
 #include <imgui.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 
+#include "app/edit_window/OverrideText.h"
 #include "app/editor/AuthoredNode.h"
 
 namespace {
@@ -23,17 +26,6 @@ bool Holds(const AuthoredNode& node, NodeKey key) {
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
         if (Holds(node.Child(i), key)) return true;
     return false;
-}
-
-std::string OverrideLine(const nlohmann::ordered_json& o) {
-    std::string line = o.value("target", std::string("root"));
-    if (o.contains("component")) line += " . " + o["component"].get<std::string>();
-    if (auto fields = o.find("fields"); fields != o.end() && fields->is_object())
-        for (const auto& [name, value] : fields->items()) line += "  " + name + " = " + value.dump();
-    for (const auto& [key, value] : o.items())
-        if (key != "target" && key != "component" && key != "fields")
-            line += "  " + key + " = " + value.dump();
-    return line;
 }
 
 }  // namespace
@@ -135,7 +127,7 @@ void SceneTreePanel::DrawNode(EditorContext& context, const AuthoredNode& node) 
 void SceneTreePanel::DrawOverrides(const AuthoredNode& node) {
     for (const nlohmann::ordered_json& o : *node.Find("overrides")) {
         ImGui::Indent(ImGui::GetStyle().IndentSpacing * 0.5f);
-        ImGui::TextDisabled("%s", OverrideLine(o).c_str());
+        ImGui::TextDisabled("%s", OverrideText(o).c_str());
         ImGui::Unindent(ImGui::GetStyle().IndentSpacing * 0.5f);
     }
 }

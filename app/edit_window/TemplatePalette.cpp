@@ -33,10 +33,9 @@ void TemplatePalette::Draw(EditorContext& context, const PanelLayout& layout) {
         if (ImGui::Button("Add")) Add(context, _chosen);
         ImGui::EndDisabled();
         if (ImGui::BeginChild("list")) {
-            for (const engine::ContentFile& file : context.session.Library().Files()) {
-                if (!file.path.starts_with(kTemplates)) continue;
-                const std::string path = engine::AssetPathOfFile(file.path);
-                const std::string shown = path.substr(kTemplates.size());
+            for (const std::string& path : context.session.TemplatePaths()) {
+                const std::string shown =
+                    path.starts_with(kTemplates) ? path.substr(kTemplates.size()) : path;
                 if (!_filter.empty() && shown.find(_filter) == std::string::npos) continue;
                 if (ImGui::Selectable(shown.c_str(), path == _chosen,
                                       ImGuiSelectableFlags_AllowDoubleClick)) {

@@ -46,14 +46,28 @@ void Toolbar::Redo(EditorContext& context) {
 
 void Toolbar::Draw(EditorContext& context, const PanelLayout& layout, const std::string& playing,
                    std::string& status) {
-    if (BeginPanel("##toolbar", layout.toolbar, layout.textPixels, ImGuiWindowFlags_NoDecoration)) {
-        if (playing.empty()) {
+    if (playing.empty()) {
+        if (BeginPanel("##toolbar", layout.toolbar, layout.textPixels, ImGuiWindowFlags_NoDecoration))
             DrawEditing(context, status);
-        } else {
-            if (ImGui::Button("Stop (F5)")) context.requests.stop = true;
-            ImGui::SameLine();
-            ImGui::TextColored(kNote, "Playing %s", playing.c_str());
-            if (!status.empty()) ImGui::TextUnformatted(status.c_str());
+        ImGui::End();
+        return;
+    }
+    // While the level plays the bar keeps to the corner, clear of the game's own HUD as far as
+    // it can, and grows for what a hot reload reports.
+    const float width = std::min(layout.toolbar.width, layout.textPixels * 48.0f);
+    ImGui::SetNextWindowSizeConstraints({width, 0}, {width, layout.view.height});
+    ImGui::SetNextWindowBgAlpha(0.85f);
+    if (BeginPanel("##playbar", {0, 0, width, 0}, layout.textPixels,
+                   ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize)) {
+        if (ImGui::Button("Stop (F5)")) context.requests.stop = true;
+        ImGui::SameLine();
+        ImGui::TextColored(kNote, "Playing %s", playing.c_str());
+        if (!context.problem.empty()) {
+            ImGui::PushStyleColor(ImGuiCol_Text, kProblem);
+            ImGui::TextWrapped("%s", context.problem.c_str());
+            ImGui::PopStyleColor();
+        } else if (!status.empty()) {
+            ImGui::TextWrapped("%s", status.c_str());
         }
     }
     ImGui::End();
@@ -91,7 +105,7 @@ void Toolbar::DrawEditing(EditorContext& context, std::string& status) {
                      : "Only a level the main scene lists can be played from here"))
         context.requests.play = context.playFrom;
     int from = context.playFrom == PlayFrom::EmptySave ? 0 : 1;
-    ImGui::SetNextItemWidth(ImGui::GetFontSize() * 8.5f);
+    ImGui::SetNextItemWidth(ImGui::CalcTextSize("from the current save").x + ImGui::GetFrameHeight() * 1.5f);
     ImGui::Combo("##from", &from, "from an empty save\0from the current save\0");
     context.playFrom = from == 0 ? PlayFrom::EmptySave : PlayFrom::CurrentSave;
     ImGui::SameLine();
