@@ -50,13 +50,18 @@ std::array<Vec2, 4> MoveGizmo::GroundSquare() const {
 
 GizmoHandle MoveGizmo::HandleAt(Vec2 screen) const {
     if (InsideQuad(screen, GroundSquare())) return GizmoHandle::Ground;
+    // Seen from straight ahead two arrows lie along one line on screen (up and away both point
+    // up the screen): of the arrows near enough, the one whose tip is nearest wins.
     GizmoHandle best = GizmoHandle::None;
-    float nearest = kGrabPixels;
+    float score = 0;
     for (GizmoHandle axis : {GizmoHandle::X, GizmoHandle::Y, GizmoHandle::Z}) {
-        const float d = DistanceToSegment(screen, _view.Center(), ArrowTip(axis));
-        if (d <= nearest) {
-            nearest = d;
+        const Vec2 tip = ArrowTip(axis);
+        const float d = DistanceToSegment(screen, _view.Center(), tip);
+        if (d > kGrabPixels) continue;
+        const float s = d + 0.25f * (screen - tip).Magnitude();
+        if (best == GizmoHandle::None || s < score) {
             best = axis;
+            score = s;
         }
     }
     return best;

@@ -40,7 +40,9 @@ public:
     engine::World& World() const { return *_world; }
     // Takes the content files changed on disk since the last call into the running world; once a
     // frame, between steps. What it did, when it did anything.
-    std::optional<HotReloadEvent> Reload() { return _reload->Update(); }
+    std::optional<HotReloadEvent> Reload(HotReload::Clock::time_point now = HotReload::Clock::now()) {
+        return _reload->Update(now);
+    }
     // What of the content did not load (other files than the document may be broken); the
     // level plays with what did.
     const engine::ContentReport& Report() const { return _report; }

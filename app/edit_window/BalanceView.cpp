@@ -11,8 +11,9 @@ const ImVec4 kWarning{1.0f, 0.55f, 0.35f, 1};
 const ImVec4 kGood{0.55f, 0.85f, 0.55f, 1};
 
 ImU32 SeedColour(int seed) {
-    static const ImVec4 kColours[] = {{0.35f, 0.65f, 1.0f, 1}, {1.0f, 0.6f, 0.25f, 1}, {0.5f, 0.85f, 0.4f, 1},
-                                      {0.9f, 0.4f, 0.8f, 1},   {0.95f, 0.85f, 0.3f, 1}, {0.4f, 0.9f, 0.9f, 1}};
+    static const ImVec4 kColours[] = {{0.35f, 0.65f, 1.0f, 1}, {1.0f, 0.6f, 0.25f, 1},
+                                      {0.5f, 0.85f, 0.4f, 1},  {0.9f, 0.4f, 0.8f, 1},
+                                      {0.95f, 0.85f, 0.3f, 1}, {0.4f, 0.9f, 0.9f, 1}};
     return ImGui::GetColorU32(kColours[static_cast<std::size_t>(seed - 1) % std::size(kColours)]);
 }
 
@@ -64,13 +65,15 @@ void BalanceView::Draw() {
     if (!_error.empty()) ImGui::TextColored(kWarning, "%s", _error.c_str());
     if (!_job) {
         if (_error.empty())
-            ImGui::TextDisabled("Balance plays the level %d times with the autopilot, one seed each.", kSeeds);
+            ImGui::TextDisabled("Balance plays the level %d times with the autopilot, one seed each.",
+                                kSeeds);
         return;
     }
     if (!_done) {
         const std::size_t total = _progress ? _progress->total : static_cast<std::size_t>(kSeeds);
         const std::size_t finished = _progress ? _progress->finished : 0;
-        const std::string label = std::to_string(finished) + " of " + std::to_string(total) + " runs of " + _level;
+        const std::string label =
+            std::to_string(finished) + " of " + std::to_string(total) + " runs of " + _level;
         ImGui::ProgressBar(total ? static_cast<float>(finished) / static_cast<float>(total) : 0.0f, {-1, 0},
                            label.c_str());
         if (ImGui::SmallButton("Stop the runs")) {
@@ -89,14 +92,16 @@ void BalanceView::Draw() {
     const ImVec2 room = ImGui::GetContentRegionAvail();
     ImGui::BeginChild("found", {room.x * 0.5f, room.y});
     if (report->cannotWin) {
-        ImGui::TextColored(kWarning, "The autopilot could not win %s in %d runs.", _level.c_str(), level.runs);
+        ImGui::TextColored(kWarning, "The autopilot could not win %s in %d runs.", _level.c_str(),
+                           level.runs);
     } else {
         ImGui::TextColored(kGood, "%s won in %zu of %d runs (%.0f s for all of them).", _level.c_str(),
                            level.secondsToWin.size(), level.runs, report->wallSeconds);
     }
     ImGui::PushStyleColor(ImGuiCol_Text, kWarning);
     for (const StuckRun& stuck : level.stuck)
-        ImGui::TextWrapped("seed %d got stuck %.0f s in: %s", stuck.seed, stuck.secondsIntoLevel, stuck.doing.c_str());
+        ImGui::TextWrapped("seed %d got stuck %.0f s in: %s", stuck.seed, stuck.secondsIntoLevel,
+                           stuck.doing.c_str());
     for (int seed : report->failed) ImGui::TextWrapped("seed %d failed to run; see its log", seed);
     ImGui::PopStyleColor();
     if (ImGui::BeginTable("balance", 6, ImGuiTableFlags_Borders | ImGuiTableFlags_SizingFixedFit)) {
@@ -104,9 +109,10 @@ void BalanceView::Draw() {
             ImGui::TableSetupColumn(heading);
         ImGui::TableHeadersRow();
         ImGui::TableNextRow();
-        const std::string cells[] = {std::to_string(level.runs),       Seconds(level.FastestWin()),
-                                     Seconds(level.MedianWin()),       Seconds(level.SlowestWin()),
-                                     std::to_string(level.MedianMoney()), std::to_string(level.MedianDrones())};
+        const std::string cells[] = {
+            std::to_string(level.runs),          Seconds(level.FastestWin()),
+            Seconds(level.MedianWin()),          Seconds(level.SlowestWin()),
+            std::to_string(level.MedianMoney()), std::to_string(level.MedianDrones())};
         for (const std::string& cell : cells) {
             ImGui::TableNextColumn();
             ImGui::TextUnformatted(cell.c_str());
@@ -128,11 +134,14 @@ void BalanceView::DrawPlot(const BalanceLevel& level) const {
             lastSecond = std::max(lastSecond, second);
             mostMoney = std::max(mostMoney, money);
         }
-    ImGui::TextDisabled("money earned up to %d, over %.0f s of the level; a line per seed", mostMoney, lastSecond);
-    const ImVec2 size{ImGui::GetContentRegionAvail().x, std::max(ImGui::GetContentRegionAvail().y - 2.0f, 40.0f)};
+    ImGui::TextDisabled("money earned up to %d, over %.0f s of the level; a line per seed", mostMoney,
+                        lastSecond);
+    const ImVec2 size{ImGui::GetContentRegionAvail().x,
+                      std::max(ImGui::GetContentRegionAvail().y - 2.0f, 40.0f)};
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     ImDrawList& list = *ImGui::GetWindowDrawList();
-    list.AddRectFilled(origin, {origin.x + size.x, origin.y + size.y}, ImGui::GetColorU32({0.1f, 0.1f, 0.12f, 1}));
+    list.AddRectFilled(origin, {origin.x + size.x, origin.y + size.y},
+                       ImGui::GetColorU32({0.1f, 0.1f, 0.12f, 1}));
     const auto at = [&](double second, int money) {
         return ImVec2{origin.x + static_cast<float>(second / lastSecond) * size.x,
                       origin.y + size.y - static_cast<float>(money) / static_cast<float>(mostMoney) * size.y};

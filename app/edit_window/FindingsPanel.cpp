@@ -16,9 +16,12 @@ void FindingsPanel::Draw(EditorContext& context) {
         } else {
             ImGui::Text("%zu finding%s", findings.size(), findings.size() == 1 ? "" : "s");
         }
-        ImGui::SameLine();
-        ImGui::TextDisabled("  last edit: load and check in %.0f ms",
-                            context.session.LastCheckSeconds() * 1000.0);
+        // What the last edit cost: the content loaded and checked, and the view built again.
+        if (context.session.CanUndo() || context.session.CanRedo()) {
+            ImGui::SameLine();
+            ImGui::TextDisabled("  last edit: load and check in %.0f ms, the view in %.0f ms",
+                                context.session.LastCheckSeconds() * 1000.0, context.previewSeconds * 1000.0);
+        }
         ImGui::Separator();
         // The open file's findings first: those are the ones a click can take you to.
         for (int pass = 0; pass < 2; ++pass)

@@ -6,6 +6,7 @@ std::string OverrideText(const nlohmann::ordered_json& o) {
     if (auto fields = o.find("fields"); fields != o.end() && fields->is_object())
         for (const auto& [name, value] : fields->items()) line += "  " + name + " = " + value.dump();
     for (const auto& [key, value] : o.items())
-        if (key != "target" && key != "component" && key != "fields") line += "  " + key + " = " + value.dump();
+        if (key != "target" && key != "component" && key != "fields")
+            line += "  " + key + " = " + value.dump();
     return line;
 }
