@@ -95,7 +95,7 @@ void BalanceView::Draw() {
         ImGui::TextColored(kWarning, "The autopilot could not win %s in %d runs.", _level.c_str(),
                            level.runs);
     } else {
-        ImGui::TextColored(kGood, "%s won in %zu of %d runs (%.0f s for all of them).", _level.c_str(),
+        ImGui::TextColored(kGood, "%s won in %zu of %d runs (%.1f s for all of them).", _level.c_str(),
                            level.secondsToWin.size(), level.runs, report->wallSeconds);
     }
     ImGui::PushStyleColor(ImGuiCol_Text, kWarning);

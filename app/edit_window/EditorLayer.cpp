@@ -130,22 +130,30 @@ void EditorLayer::DrawQuitQuestion() {
         ImGui::OpenPopup(kQuitQuestion);
         _askingToQuit = false;
     }
+    _answers.clear();
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({display.x * 0.5f, display.y * 0.4f}, ImGuiCond_Always, {0.5f, 0.5f});
     if (!ImGui::BeginPopupModal(kQuitQuestion, nullptr, ImGuiWindowFlags_AlwaysAutoResize)) return;
     SetWindowTextPixels(_layout.textPixels);
     ImGui::Text("%s has changes that are not saved.", _context.session.Document().Path().c_str());
-    if (ImGui::Button("Save and quit")) {
-        Toolbar::Save(_context, _status);
-        if (_context.problem.empty()) _context.requests.quit = true;
+    for (const QuitAnswer answer :
+         {QuitAnswer::SaveAndQuit, QuitAnswer::QuitWithoutSaving, QuitAnswer::GoOnEditing}) {
+        if (answer != QuitAnswer::SaveAndQuit) ImGui::SameLine();
+        const bool pressed = ImGui::Button(answer == QuitAnswer::SaveAndQuit         ? "Save and quit"
+                                           : answer == QuitAnswer::QuitWithoutSaving ? "Quit without saving"
+                                                                                     : "Go on editing");
+        const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+        _answers[answer] = Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+        if (!pressed) continue;
+        if (answer == QuitAnswer::SaveAndQuit) Toolbar::Save(_context, _status);
+        if (answer != QuitAnswer::GoOnEditing && _context.problem.empty()) _context.requests.quit = true;
         ImGui::CloseCurrentPopup();
     }
-    ImGui::SameLine();
-    if (ImGui::Button("Quit without saving")) {
-        _context.requests.quit = true;
-        ImGui::CloseCurrentPopup();
-    }
-    ImGui::SameLine();
-    if (ImGui::Button("Go on editing")) ImGui::CloseCurrentPopup();
     ImGui::EndPopup();
+}
+
+std::optional<Rect> EditorLayer::AnswerRect(QuitAnswer answer) const {
+    auto it = _answers.find(answer);
+    if (it == _answers.end()) return std::nullopt;
+    return it->second;
 }

@@ -8,6 +8,8 @@
 // Keys: Ctrl+S save, Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo, Ctrl+D duplicate, Delete delete,
 // W move, E turn, F frame the selection, F5 play and stop.
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@
 
 class EditorLayer final : public frontend::Overlay {
 public:
+    enum class QuitAnswer { SaveAndQuit, QuitWithoutSaving, GoOnEditing };
+
     explicit EditorLayer(EditorContext& context) : _context(context) { UpdateTitle(); }
 
     bool HoldsInput() const override { return _playing.empty(); }
@@ -37,6 +41,8 @@ public:
     void SetStatus(std::string status) { _status = std::move(status); }
     // The window was closed: quits at once without unsaved changes, else asks first.
     void AskToQuit();
+    // Where the last frame drew an answer to the question on quitting; nothing while it is not asked.
+    std::optional<Rect> AnswerRect(QuitAnswer answer) const;
     // The layout of the last frame drawn.
     const PanelLayout& Layout() const { return _layout; }
     const InspectorPanel& Inspector() const { return _inspector; }
@@ -70,4 +76,5 @@ private:
     std::string _status;
     std::string _title;
     bool _askingToQuit = false;
+    std::map<QuitAnswer, Rect> _answers;
 };

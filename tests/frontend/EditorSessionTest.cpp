@@ -154,6 +154,29 @@ protected:
         Frames(2);
     }
 
+    // Clicks the machine's unlock zone in the view, then drags its X arrow `metres` along.
+    void SelectZone() {
+        const SceneNode* shown = _window->Preview()->NodeOf(Zone().Key());
+        ASSERT_TRUE(shown);
+        Click(OnScreen(shown->Position()));
+        ASSERT_EQ(_window->Context().Selected(), Zone().Key()) << "the click did not select the zone";
+    }
+    void DragZone(float metres) {
+        const std::optional<GizmoView> gizmo = _window->Layer().View().Gizmo();
+        ASSERT_TRUE(gizmo) << "the selected zone shows no gizmo";
+        // From a point on the arrow to where that point is `metres` further along.
+        const Vec2 tip = MoveGizmo(*gizmo).ArrowTip(GizmoHandle::X);
+        const Vec2 grab = gizmo->Center() + (tip - gizmo->Center()) * 0.6f;
+        const Vec3 grabbed = gizmo->Origin() + Vec3::Right() * gizmo->Metres(MoveGizmo::kArrowPixels * 0.6f);
+        const Vec3 there = _window->Preview()->ViewCamera().WorldToScreenPoint(grabbed + Vec3{metres, 0, 0});
+        Drag(InWindow(grab), InWindow({there.x, there.y}));
+    }
+    void Answer(EditorLayer::QuitAnswer answer) {
+        const std::optional<Rect> button = _window->Layer().AnswerRect(answer);
+        ASSERT_TRUE(button) << "no question is asked";
+        Click(button->Center());
+    }
+
     const AuthoredNode& Zone() const {
         const AuthoredNode* zone = WithId(_window->Session().Document().Top(), "unlockMachine");
         EXPECT_TRUE(zone);
@@ -167,22 +190,9 @@ protected:
 };
 
 TEST_F(EditorSessionTest, AZoneMovedWithTheGizmoAndRepricedInTheInspectorSavesAsExactlyThoseTwoChanges) {
-    // Select the machine's unlock zone by clicking it in the view.
-    const NodeKey zone = Zone().Key();
-    const SceneNode* shown = _window->Preview()->NodeOf(zone);
-    ASSERT_TRUE(shown);
-    Click(OnScreen(shown->Position()));
-    ASSERT_EQ(_window->Context().Selected(), zone) << "the click did not select the zone";
-
-    // Drag its X arrow two metres: from a point on the arrow to where that point is 2 m further.
-    const std::optional<GizmoView> gizmo = _window->Layer().View().Gizmo();
-    ASSERT_TRUE(gizmo) << "the selected zone shows no gizmo";
-    const MoveGizmo arrows(*gizmo);
-    const Vec2 tip = arrows.ArrowTip(GizmoHandle::X);
-    const Vec2 grab = gizmo->Center() + (tip - gizmo->Center()) * 0.6f;
-    const Vec3 grabbed = gizmo->Origin() + Vec3::Right() * gizmo->Metres(MoveGizmo::kArrowPixels * 0.6f);
-    const Vec3 there = _window->Preview()->ViewCamera().WorldToScreenPoint(grabbed + Vec3{2, 0, 0});
-    Drag(InWindow(grab), InWindow({there.x, there.y}));
+    // Select the machine's unlock zone by clicking it in the view, and drag it two metres.
+    SelectZone();
+    DragZone(2);
     EXPECT_EQ(Zone().Keys()["position"], ordered_json::parse("[2, 0, 2.2]"));
     EXPECT_TRUE(_window->Session().IsModified());
 
@@ -225,6 +235,32 @@ TEST_F(EditorSessionTest, AZoneMovedWithTheGizmoAndRepricedInTheInspectorSavesAs
               0)
         << output;
     EXPECT_NE(output.find("level won: Level1"), std::string::npos) << output;
+}
+
+TEST_F(EditorSessionTest, UndoRedoAndQuittingWithUnsavedChangesAskFirstAndWriteNothingWhenTold) {
+    const std::string stock = ReadText(_content / "levels/Level1.json");
+    SelectZone();
+    DragZone(-1.5f);
+    EXPECT_EQ(Zone().Keys()["position"], ordered_json::parse("[-1.5, 0, 2.2]"));
+    EXPECT_EQ(_window->Layer().Title().front(), '*') << "the title does not show the unsaved change";
+    Chord(XK_Control_L, XK_z);
+    EXPECT_EQ(Zone().Keys()["position"], ordered_json::parse("[0, 0, 2.2]"));
+    EXPECT_NE(_window->Layer().Title().front(), '*');
+    Chord(XK_Control_L, XK_y);
+    EXPECT_EQ(Zone().Keys()["position"], ordered_json::parse("[-1.5, 0, 2.2]"));
+
+    _hands->Close();
+    Frames(3);
+    EXPECT_FALSE(_window->Finished()) << "unsaved changes were thrown away without a question";
+    Answer(EditorLayer::QuitAnswer::GoOnEditing);
+    EXPECT_FALSE(_window->Finished());
+    EXPECT_FALSE(_window->Layer().AnswerRect(EditorLayer::QuitAnswer::GoOnEditing)) << "the question stayed";
+
+    _hands->Close();
+    Frames(3);
+    Answer(EditorLayer::QuitAnswer::QuitWithoutSaving);
+    EXPECT_TRUE(_window->Finished());
+    EXPECT_EQ(ReadText(_content / "levels/Level1.json"), stock);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ protected:
         const SceneNode* built = session->Layout()->Built(key);
         ASSERT_TRUE(built);
         std::size_t index = 0;
-        while (index < built->ComponentCount() && TypeRegistry::NameOf(built->ComponentAt(index)) != type) ++index;
+        while (index < built->ComponentCount() && TypeRegistry::NameOf(built->ComponentAt(index)) != type)
+            ++index;
         const EditResult made = session->SetField({{key, false, ""}, index}, field, value);
         ASSERT_TRUE(made.ok) << made.error;
     }

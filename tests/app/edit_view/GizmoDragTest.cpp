@@ -35,7 +35,8 @@ protected:
 
 TEST_F(GizmoDrag, AnArrowMovesAlongItsAxisInWholeSteps) {
     const Vec3 origin{1.2f, 0, -0.3f};  // off the grid: it keeps its offset from it
-    std::optional<MoveDrag> drag = MoveDrag::Begin(*camera, origin, GizmoHandle::X, At(origin + Vec3{0.5f, 0, 0}));
+    std::optional<MoveDrag> drag =
+        MoveDrag::Begin(*camera, origin, GizmoHandle::X, At(origin + Vec3{0.5f, 0, 0}));
     ASSERT_TRUE(drag);
     const Vec2 there = At(origin + Vec3{2.65f, 0, 0});
     EXPECT_EQ(drag->Offset(*camera, there, 0.5f), (Vec3{2, 0, 0}));
@@ -45,7 +46,8 @@ TEST_F(GizmoDrag, AnArrowMovesAlongItsAxisInWholeSteps) {
 
 TEST_F(GizmoDrag, TheGroundSquareSlidesOverTheFloorOnBothAxes) {
     const Vec3 origin{0, 0, 4};
-    std::optional<MoveDrag> drag = MoveDrag::Begin(*camera, origin, GizmoHandle::Ground, At(origin + Vec3{1, 0, 1}));
+    std::optional<MoveDrag> drag =
+        MoveDrag::Begin(*camera, origin, GizmoHandle::Ground, At(origin + Vec3{1, 0, 1}));
     ASSERT_TRUE(drag);
     EXPECT_EQ(drag->Offset(*camera, At(origin + Vec3{2.2f, 0, -0.4f}), 0.5f), (Vec3{1, 0, -1.5f}));
 }

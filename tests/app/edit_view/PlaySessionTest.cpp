@@ -80,10 +80,12 @@ TEST_F(EditView, TheCurrentSaveIsPlayedFromACopyThePlayDoesNotWrite) {
 TEST_F(EditView, OnlyALevelOfTheMainScenesListCanBePlayed) {
     Open("templates/zones/UnlockZone.json");
     std::string error;
-    EXPECT_FALSE(PlaySession::Start(*session, PlayFrom::EmptySave, folder.Path() / "player", {1080, 1920}, error));
-    EXPECT_EQ(error,
-              "templates/zones/UnlockZone is not one of the levels the main scene lists, so there is no playing it "
-              "from here");
+    EXPECT_FALSE(
+        PlaySession::Start(*session, PlayFrom::EmptySave, folder.Path() / "player", {1080, 1920}, error));
+    EXPECT_EQ(
+        error,
+        "templates/zones/UnlockZone is not one of the levels the main scene lists, so there is no playing it "
+        "from here");
 }
 
 TEST_F(EditView, FilesChangedOnDiskWhilePlayingAreTakenTheEditedLevelWithItsUnsavedText) {

@@ -44,66 +44,82 @@ TEST_P(PickNodeTest, MeetsTheShapeWhereItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PickNodeTest,
-    testing::Values(
-        PickCase{"BoxColliderTop", [](SceneNode& n) { n.AddComponent<BoxCollider>().size = {2, 2, 2}; }, kDown, 9.0f},
-        PickCase{"BoxColliderOffCentre",
-                 [](SceneNode& n) {
-                     auto& box = n.AddComponent<BoxCollider>();
-                     box.center = {0, 0.5f, 0};
-                     box.size = {2.6f, 1, 2.6f};
-                 },
-                 kDown, 9.0f},
-        PickCase{"TurnedBoxSeenEdgeOn",
-                 [](SceneNode& n) {
-                     n.SetLocalRotation(Quat::Euler({0, 45, 0}));
-                     n.AddComponent<BoxCollider>().size = {2, 2, 2};
-                 },
-                 Ray{{-10, 0, 0}, {1, 0, 0}}, 10.0f - std::sqrt(2.0f)},
-        PickCase{"SphereCollider", [](SceneNode& n) { n.AddComponent<SphereCollider>().radius = 1; }, kDown, 9.0f},
-        PickCase{"CapsuleColliderEnd",
-                 [](SceneNode& n) {
-                     auto& capsule = n.AddComponent<CapsuleCollider>();
-                     capsule.radius = 0.5f;
-                     capsule.height = 4;
-                 },
-                 kDown, 8.0f},
-        PickCase{"CapsuleColliderSide",
-                 [](SceneNode& n) {
-                     auto& capsule = n.AddComponent<CapsuleCollider>();
-                     capsule.radius = 0.5f;
-                     capsule.height = 4;
-                 },
-                 Ray{{-10, 1, 0}, {1, 0, 0}}, 9.5f},
-        PickCase{"FlatPlaneRenderer",
-                 [](SceneNode& n) {
-                     n.SetLocalScale({4, 1, 4});
-                     n.AddComponent<Renderer>().mesh = PrimitiveMesh::Plane;
-                 },
-                 kDown, 10.0f},
-        PickCase{"ScaledBoxRenderer",
-                 [](SceneNode& n) {
-                     n.SetLocalScale({2, 2, 2});
-                     n.AddComponent<Renderer>();
-                 },
-                 kDown, 9.0f},
-        PickCase{"CylinderRendererIsTwoHigh", [](SceneNode& n) { n.AddComponent<Renderer>().mesh = PrimitiveMesh::Cylinder; },
-                 kDown, 9.0f},
-        PickCase{"Beside", [](SceneNode& n) { n.AddComponent<BoxCollider>().size = {2, 2, 2}; },
-                 Ray{{5, 10, 0}, {0, -1, 0}}, std::nullopt},
-        PickCase{"Behind", [](SceneNode& n) { n.AddComponent<BoxCollider>().size = {2, 2, 2}; },
-                 Ray{{0, 10, 0}, {0, 1, 0}}, std::nullopt},
-        PickCase{"FromInside", [](SceneNode& n) { n.AddComponent<BoxCollider>().size = {40, 40, 40}; }, kDown,
-                 std::nullopt},
-        PickCase{"InactiveNode",
-                 [](SceneNode& n) {
-                     n.AddComponent<BoxCollider>().size = {2, 2, 2};
-                     n.SetActive(false);
-                 },
-                 kDown, std::nullopt},
-        PickCase{"DisabledCollider",
-                 [](SceneNode& n) { n.AddComponent<BoxCollider>().SetEnabled(false); }, kDown, std::nullopt},
-        PickCase{"ComposedRendererItself", [](SceneNode& n) { n.AddComponent<Renderer>().mesh = PrimitiveMesh::Composed; },
-                 kDown, std::nullopt}),
+    testing::Values(PickCase{"BoxColliderTop",
+                             [](SceneNode& n) {
+                                 n.AddComponent<BoxCollider>().size = {2, 2, 2};
+                             },
+                             kDown, 9.0f},
+                    PickCase{"BoxColliderOffCentre",
+                             [](SceneNode& n) {
+                                 auto& box = n.AddComponent<BoxCollider>();
+                                 box.center = {0, 0.5f, 0};
+                                 box.size = {2.6f, 1, 2.6f};
+                             },
+                             kDown, 9.0f},
+                    PickCase{"TurnedBoxSeenEdgeOn",
+                             [](SceneNode& n) {
+                                 n.SetLocalRotation(Quat::Euler({0, 45, 0}));
+                                 n.AddComponent<BoxCollider>().size = {2, 2, 2};
+                             },
+                             Ray{{-10, 0, 0}, {1, 0, 0}}, 10.0f - std::sqrt(2.0f)},
+                    PickCase{"SphereCollider",
+                             [](SceneNode& n) { n.AddComponent<SphereCollider>().radius = 1; }, kDown, 9.0f},
+                    PickCase{"CapsuleColliderEnd",
+                             [](SceneNode& n) {
+                                 auto& capsule = n.AddComponent<CapsuleCollider>();
+                                 capsule.radius = 0.5f;
+                                 capsule.height = 4;
+                             },
+                             kDown, 8.0f},
+                    PickCase{"CapsuleColliderSide",
+                             [](SceneNode& n) {
+                                 auto& capsule = n.AddComponent<CapsuleCollider>();
+                                 capsule.radius = 0.5f;
+                                 capsule.height = 4;
+                             },
+                             Ray{{-10, 1, 0}, {1, 0, 0}}, 9.5f},
+                    PickCase{"FlatPlaneRenderer",
+                             [](SceneNode& n) {
+                                 n.SetLocalScale({4, 1, 4});
+                                 n.AddComponent<Renderer>().mesh = PrimitiveMesh::Plane;
+                             },
+                             kDown, 10.0f},
+                    PickCase{"ScaledBoxRenderer",
+                             [](SceneNode& n) {
+                                 n.SetLocalScale({2, 2, 2});
+                                 n.AddComponent<Renderer>();
+                             },
+                             kDown, 9.0f},
+                    PickCase{"CylinderRendererIsTwoHigh",
+                             [](SceneNode& n) { n.AddComponent<Renderer>().mesh = PrimitiveMesh::Cylinder; },
+                             kDown, 9.0f},
+                    PickCase{"Beside",
+                             [](SceneNode& n) {
+                                 n.AddComponent<BoxCollider>().size = {2, 2, 2};
+                             },
+                             Ray{{5, 10, 0}, {0, -1, 0}}, std::nullopt},
+                    PickCase{"Behind",
+                             [](SceneNode& n) {
+                                 n.AddComponent<BoxCollider>().size = {2, 2, 2};
+                             },
+                             Ray{{0, 10, 0}, {0, 1, 0}}, std::nullopt},
+                    PickCase{"FromInside",
+                             [](SceneNode& n) {
+                                 n.AddComponent<BoxCollider>().size = {40, 40, 40};
+                             },
+                             kDown, std::nullopt},
+                    PickCase{"InactiveNode",
+                             [](SceneNode& n) {
+                                 n.AddComponent<BoxCollider>().size = {2, 2, 2};
+                                 n.SetActive(false);
+                             },
+                             kDown, std::nullopt},
+                    PickCase{"DisabledCollider",
+                             [](SceneNode& n) { n.AddComponent<BoxCollider>().SetEnabled(false); }, kDown,
+                             std::nullopt},
+                    PickCase{"ComposedRendererItself",
+                             [](SceneNode& n) { n.AddComponent<Renderer>().mesh = PrimitiveMesh::Composed; },
+                             kDown, std::nullopt}),
     [](const testing::TestParamInfo<PickCase>& c) { return std::string(c.param.name); });
 
 TEST(PickNode, TheNearestShapeWinsAndTheFloorUnderItDoesNot) {
