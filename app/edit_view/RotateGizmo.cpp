@@ -41,7 +41,8 @@ Vec2 RotateGizmo::RingPoint(GizmoHandle axis, int i) const {
     Vec3 u, v;
     RingBasis(axis, u, v);
     const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kRingSegments;
-    return _view.Project(_view.Origin() + (u * std::cos(a) + v * std::sin(a)) * _view.Metres(kRingPixels));
+    const float radius = _view.Metres(kRingPixels * (axis == GizmoHandle::Y ? 1.0f : kSideRings));
+    return _view.Project(_view.Origin() + (u * std::cos(a) + v * std::sin(a)) * radius);
 }
 
 GizmoHandle RotateGizmo::HandleAt(Vec2 screen) const {

@@ -13,6 +13,9 @@ class Camera;
 class RotateGizmo {
 public:
     static constexpr float kRingPixels = 95.0f;
+    // The rings about X and Z are drawn smaller: seen from the front, the ring about the up axis
+    // (the turn a level is laid out with) and the one about Z would otherwise lie on one line.
+    static constexpr float kSideRings = 0.7f;
     static constexpr int kRingSegments = 64;
     static constexpr float kGrabPixels = 10.0f;
 

@@ -39,8 +39,16 @@ void FindingsPanel::Draw(EditorContext& context) {
                     context.selection.field = f.field;
                     context.selection.reveal = true;
                 }
-                if (ImGui::IsItemHovered() && !f.node)
-                    ImGui::SetTooltip("about %s, which the open file does not hold", f.file.c_str());
+                if (ImGui::IsItemHovered()) {
+                    // A row is cut at the panel's edge; the whole finding shows under the pointer.
+                    ImGui::BeginTooltip();
+                    ImGui::PushTextWrapPos(ImGui::GetFontSize() * 40.0f);
+                    ImGui::TextUnformatted(text.c_str());
+                    if (!f.node)
+                        ImGui::TextDisabled("about %s, which the open file does not hold", f.file.c_str());
+                    ImGui::PopTextWrapPos();
+                    ImGui::EndTooltip();
+                }
                 ImGui::PopID();
             }
     }

@@ -127,7 +127,9 @@ void SceneTreePanel::DrawNode(EditorContext& context, const AuthoredNode& node) 
 void SceneTreePanel::DrawOverrides(const AuthoredNode& node) {
     for (const nlohmann::ordered_json& o : *node.Find("overrides")) {
         ImGui::Indent(ImGui::GetStyle().IndentSpacing * 0.5f);
-        ImGui::TextDisabled("%s", OverrideText(o).c_str());
+        const std::string line = OverrideText(o);
+        ImGui::TextDisabled("%s", line.c_str());
+        if (ImGui::IsItemHovered()) ImGui::SetTooltip("%s", line.c_str());
         ImGui::Unindent(ImGui::GetStyle().IndentSpacing * 0.5f);
     }
 }
