@@ -36,17 +36,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
-VirtualDisplay* display = nullptr;
-
-class DisplayEnvironment final : public testing::Environment {
-public:
-    void SetUp() override { display = new VirtualDisplay(); }
-    void TearDown() override {
-        delete display;
-        display = nullptr;
-    }
-};
-const auto* const kDisplay = testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+const auto* const kDisplay =
+    static_cast<VirtualDisplayEnvironment*>(testing::AddGlobalTestEnvironment(new VirtualDisplayEnvironment));
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -84,8 +75,9 @@ const AuthoredNode* WithId(const AuthoredNode& node, const std::string& id) {
 class EditorSessionTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (display->XvfbMissing()) GTEST_SKIP() << display->Problem();
-        ASSERT_TRUE(display->Problem().empty()) << display->Problem();
+        const VirtualDisplay& display = kDisplay->Display();
+        if (display.XvfbMissing()) GTEST_SKIP() << display.Problem();
+        ASSERT_TRUE(display.Problem().empty()) << display.Problem();
         _content = _folder.Path() / "content";
         fs::create_directories(_folder.Path());
         fs::copy(fs::path(PACKYARD_STOCK_CONTENT), _content, fs::copy_options::recursive);
