@@ -38,7 +38,8 @@ bool ChangeFields(ordered_json& holder, std::span<const std::string_view> order,
     if (!holder.contains("fields")) SetInOrder(holder, "fields", ordered_json::object(), order);
     ordered_json& fields = holder["fields"];
     if (change.value) {
-        SetInOrder(fields, change.name, ordered_json(*change.value), std::span<const std::string>(change.schema->Names()));
+        SetInOrder(fields, change.name, ordered_json(*change.value),
+                   std::span<const std::string>(change.schema->Names()));
         return true;
     }
     const bool written = fields.contains(change.name);
@@ -49,8 +50,8 @@ bool ChangeFields(ordered_json& holder, std::span<const std::string_view> order,
 }
 
 bool ChangeOverriddenField(ordered_json& keys, const OverrideTarget& reach,
-                           const std::function<bool(const ordered_json& override)>& hits, const FieldChange& change,
-                           std::string& error) {
+                           const std::function<bool(const ordered_json& override)>& hits,
+                           const FieldChange& change, std::string& error) {
     ordered_json& overrides = OverridesOf(keys);
     if (!change.value) {
         std::vector<std::size_t> changed;
@@ -92,7 +93,9 @@ void ChangeNodeKeys(ordered_json& keys, const ordered_json& changes) {
 
 void ChangeOverriddenNodeKeys(ordered_json& keys, const std::string& target, const ordered_json& changes) {
     ordered_json& overrides = OverridesOf(keys);
-    const auto names = [&](const ordered_json& o) { return o.value("target", "") == target && !o.contains("component"); };
+    const auto names = [&](const ordered_json& o) {
+        return o.value("target", "") == target && !o.contains("component");
+    };
     std::vector<std::size_t> changed;
     for (const auto& [key, value] : changes.items()) {
         if (value.is_null()) {

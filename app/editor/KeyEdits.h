@@ -24,8 +24,8 @@ struct FieldChange {
 
 // The "fields" of `holder` (a component, an override, a record), made where `order` puts it
 // when missing and taken out when left empty. False with `error` when there is nothing to take out.
-bool ChangeFields(nlohmann::ordered_json& holder, std::span<const std::string_view> order, const FieldChange& change,
-                  std::string& error);
+bool ChangeFields(nlohmann::ordered_json& holder, std::span<const std::string_view> order,
+                  const FieldChange& change, std::string& error);
 
 // A field of the component an instance's overrides name as `reach`; `hits` says whether an
 // override of the instance changes that component. The last override that sets the field is the
