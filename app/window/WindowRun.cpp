@@ -8,6 +8,7 @@
 #include <string_view>
 #include <thread>
 
+#include "app/reload/HotReload.h"
 #include "app/setup/WorldSetup.h"
 #include "engine/audio/AudioCues.h"
 #include "engine/camera/ScreenSize.h"
@@ -144,6 +145,8 @@ int RunWindow(const CommandLine& line) {
     const auto frames = static_cast<std::uint64_t>(std::llround(line.seconds / kFixedFrameSeconds));
     double gameTotal = 0, submitTotal = 0;  // milliseconds, for the screenshot run's report
     Ref<Camera> camera;
+    std::optional<HotReload> reload;
+    if (line.watch) reload.emplace(*world, line.contentDir);
     Clock::time_point previous = Clock::now();
     for (std::uint64_t frame = 0;; ++frame) {
         frontend::WindowSignals signals;
@@ -157,6 +160,7 @@ int RunWindow(const CommandLine& line) {
         stats.frameMilliseconds += (elapsed * 1000.0f - stats.frameMilliseconds) * kSmoothing;
         const Vec2Int size = backend->DrawableSize();
         engine::SetScreenSize(size.x, size.y);
+        if (reload) reload->Update();
         if (!signals.paused || fixedFrames) {
             world->Step(fixedFrames ? kFixedFrameSeconds : std::min(elapsed, kLongestFrameSeconds));
             stats.gameMilliseconds = MillisecondsSince(start);
