@@ -52,7 +52,8 @@ CameraFrame CameraFrame::Fit(const FloorRect& floor, float aspect, const Framing
     const float heightForWidth = 0.5f * width / (view.AxisDepth(bottom) * tanHalfWidth);
     const float seenDepth = view.Ahead(top) - view.Ahead(bottom);
     const float heightForDepth = seenDepth > 0 ? depth / seenDepth : 0.0f;
-    const float height = std::min(std::max(heightForWidth, heightForDepth), std::max(tuning.maxHeight, 1e-3f));
+    const float height =
+        std::min(std::max(heightForWidth, heightForDepth), std::max(tuning.maxHeight, 1e-3f));
 
     CameraFrame frame;
     frame._pitchDegrees = pitch / kRadians;
@@ -65,7 +66,8 @@ CameraFrame CameraFrame::Fit(const FloorRect& floor, float aspect, const Framing
     if (frame._minX > frame._maxX) frame._minX = frame._maxX = 0.5f * (floor.minX + floor.maxX);
     // The front edge at the bottom row at the lowest; a floor shallower than the view stays there.
     frame._minZ = floor.minZ - tuning.margin + height * (view.Ahead(follow) - view.Ahead(bottom));
-    frame._maxZ = std::max(frame._minZ, floor.maxZ + tuning.margin - height * (view.Ahead(top) - view.Ahead(follow)));
+    frame._maxZ =
+        std::max(frame._minZ, floor.maxZ + tuning.margin - height * (view.Ahead(top) - view.Ahead(follow)));
     return frame;
 }
 

@@ -7,6 +7,7 @@
 #include "game/framework/LevelState.h"
 #include "game/framework/LoadManager.h"
 #include "game/presentation/TutorialManager.h"
+#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 #include "platform/Tween.h"
@@ -109,6 +110,7 @@ void PlayerStackOrderer::ProcessNewStack(Stackable& newStack) {
     Tweens::Kill(node);
     node.SetParent(nullptr, true);
     _stackables.emplace_back(&newStack);
+    Audio::Play(SoundId::PickUp);
     if (StackableCount() == settings->StackLimit()) ShowMaxText();
     Log::Info(node.Name());
 }
@@ -152,6 +154,7 @@ Routine PlayerStackOrderer::DropLastStackRoutine(SceneNode& targetTransform, Sce
                                if (SceneNode* node = dropped.Get()) Tweens::Kill(*node);
                            });
     co_await jump.Completion();
+    Audio::Play(SoundId::Drop);
 }
 
 int PlayerStackOrderer::GetLastStackIndex(StackType stackType) const {

@@ -5,6 +5,7 @@
 #include "game/framework/Helpers.h"
 #include "game/player/PlayerMoney.h"
 #include "game/presentation/UIManager.h"
+#include "platform/Audio.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneNode.h"
@@ -90,6 +91,7 @@ Routine Money::GoToUIRoutine() {
 void Money::OnArrivedAtCounter() {
     const int value = _moneySettings->MoneyValue();
     PlayerMoney::AddMoney(value);
+    Audio::Play(SoundId::NoteCollected);
     _isMoneyTransferred = true;
     _moneyInFlight -= value;
     Scene::Destroy(Node());

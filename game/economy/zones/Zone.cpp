@@ -5,6 +5,7 @@
 #include "game/framework/Helpers.h"
 #include "game/framework/LevelState.h"
 #include "game/player/PlayerMoney.h"
+#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 #include "platform/Scene.h"
@@ -80,6 +81,7 @@ Routine Zone::MoneyTransferRoutine(Ref<SceneNode> player) {
     // visit after an earlier one never pays for the same part of the price twice.
     for (int count = 1; unlockMoney - _moneyInFlight > 0; ++count) {
         if (!PlayerMoney::Buy(noteValue)) co_return;
+        Audio::Play(SoundId::ZonePaid);
         _moneyInFlight += noteValue;
         StartRoutine(SendMoneyToZone(player->Position() + settings.MoneyInstantiateOffset()));
         if (unlockMoney - _moneyInFlight <= 0) co_return;
@@ -120,6 +122,7 @@ void Zone::OnMoneyTransferComplete() {
     unlockMoney = std::max(0, unlockMoney - noteValue);
     UpdateUnlockMoney();
     if (unlockMoney > 0) return;
+    if (AnnouncesOpening()) Audio::Play(SoundId::ZoneOpened);
     if (ParticleEffect* effect = confetti.Get()) {
         effect->Play();
         effect->Node().SetParent(LevelState::Instance().GetCurrentLevelObject(), true);

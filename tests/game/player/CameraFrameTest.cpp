@@ -36,7 +36,9 @@ class Framing : public testing::TestWithParam<FramingCase> {
 protected:
     Framing() { engine::SetScreenSize(GetParam().width, GetParam().height); }
 
-    Vec3 OnScreen(float x, float z) { return _scene.MainCamera().WorldToScreenPoint({x, GetParam().floor.height, z}); }
+    Vec3 OnScreen(float x, float z) {
+        return _scene.MainCamera().WorldToScreenPoint({x, GetParam().floor.height, z});
+    }
     void PlaceCamera(const CameraFrame& frame, Vec3 character) {
         _scene.MainCamera().fieldOfView = kTuning.fieldOfViewDegrees;
         _scene.MainCamera().Node().SetPositionAndRotation(frame.CameraPosition(character), frame.Rotation());
@@ -50,11 +52,14 @@ protected:
 // front edge is not above the bottom row, and the camera is no farther back than the width needs.
 TEST_P(Framing, ShowsTheWholeWidthOfTheFloorBelowTheHudBand) {
     const FramingCase& c = GetParam();
-    const CameraFrame frame = CameraFrame::Fit(c.floor, static_cast<float>(c.width) / static_cast<float>(c.height), kTuning);
+    const CameraFrame frame =
+        CameraFrame::Fit(c.floor, static_cast<float>(c.width) / static_cast<float>(c.height), kTuning);
     PlaceCamera(frame, c.character);
     const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
-    const Vec3 frontLeft = OnScreen(c.floor.minX, c.floor.minZ), frontRight = OnScreen(c.floor.maxX, c.floor.minZ);
-    const Vec3 backLeft = OnScreen(c.floor.minX, c.floor.maxZ), backRight = OnScreen(c.floor.maxX, c.floor.maxZ);
+    const Vec3 frontLeft = OnScreen(c.floor.minX, c.floor.minZ),
+               frontRight = OnScreen(c.floor.maxX, c.floor.minZ);
+    const Vec3 backLeft = OnScreen(c.floor.minX, c.floor.maxZ),
+               backRight = OnScreen(c.floor.maxX, c.floor.maxZ);
     if (!c.floorFits) {
         // Too big to show whole: the character is followed and nothing beyond the margin shows
         // at the bottom row.
@@ -76,8 +81,8 @@ TEST_P(Framing, ShowsTheWholeWidthOfTheFloorBelowTheHudBand) {
     const float sideGap = std::min(frontLeft.x, w - frontRight.x);
     const float topGap = kTuning.topRow * h - std::max(backLeft.y, backRight.y);
     EXPECT_TRUE(sideGap < 0.08f * w || topGap < 0.02f * h)
-        << "the camera stands farther back than the floor needs: " << sideGap << " px at the sides, " << topGap
-        << " px under the HUD band";
+        << "the camera stands farther back than the floor needs: " << sideGap << " px at the sides, "
+        << topGap << " px under the HUD band";
     const Vec3 character = _scene.MainCamera().WorldToScreenPoint(c.character);
     EXPECT_GT(character.y, kTuning.bottomRow * h) << "the character is on the floor's part of the screen";
     EXPECT_LT(character.y, 0.5f * h) << "the level starts with the character in the lower half";
@@ -92,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FramingCase{"Level3Desktop", {-10, 10, -4, 18, 0}, 1920, 1080, {0, 0, 0}, true},
                     FramingCase{"Level4Square", {-11, 11, -6, 20, 0}, 1000, 1000, {0, 0, 0}, true},
                     FramingCase{"RaisedFloor", {-8, 8, -4, 14, 2}, 540, 960, {0, 2, 0}, true},
-                    FramingCase{"OpenWingsFollowTheCharacter", {-40, 40, -4, 14, 0}, 1080, 1920, {12, 0, 6}, false}),
+                    FramingCase{
+                        "OpenWingsFollowTheCharacter", {-40, 40, -4, 14, 0}, 1080, 1920, {12, 0, 6}, false}),
     [](const testing::TestParamInfo<FramingCase>& param) { return param.param.name; });
 
 // A floor deeper than the view: the character is followed along the depth at the follow row,
