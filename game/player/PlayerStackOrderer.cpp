@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/feedback/ScalePunch.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/Helpers.h"
 #include "game/framework/LevelState.h"
@@ -111,6 +112,7 @@ void PlayerStackOrderer::ProcessNewStack(Stackable& newStack) {
     node.SetParent(nullptr, true);
     _stackables.emplace_back(&newStack);
     Audio::Play(SoundId::PickUp);
+    ScalePunch::PlayOn(node);
     if (StackableCount() == settings->StackLimit()) ShowMaxText();
     Log::Info(node.Name());
 }
@@ -155,6 +157,7 @@ Routine PlayerStackOrderer::DropLastStackRoutine(SceneNode& targetTransform, Sce
                            });
     co_await jump.Completion();
     Audio::Play(SoundId::Drop);
+    if (const SceneNode* landed = dropped.Get()) ScalePunch::PlayOn(*landed);
 }
 
 int PlayerStackOrderer::GetLastStackIndex(StackType stackType) const {

@@ -2,6 +2,7 @@
 
 #include "game/economy/money/CollectMoney.h"
 #include "game/economy/money/MoneyCommit.h"
+#include "game/feedback/FloatingTexts.h"
 #include "game/framework/Helpers.h"
 #include "game/player/PlayerMoney.h"
 #include "game/presentation/UIManager.h"
@@ -18,6 +19,8 @@ constexpr float kAppearDuration = 0.2f;
 constexpr float kAppearStaggerPerSecond = 50;
 // How often a flying note checks whether the counter has moved away.
 constexpr float kFlightPollSeconds = 0.25f;
+// The "+$N" of a picked-up note starts this far above it, clear of the note's own hop.
+constexpr float kRiseFromNote = 0.8f;
 }  // namespace
 
 void Money::Created() {
@@ -43,6 +46,8 @@ void Money::TriggerEntered(Collider& other) {
     _moneyInFlight += _moneySettings->MoneyValue();
     if (placed) placed->MoneyIsCollected();
     SetTriggerEnabled(false);
+    FloatingTexts::Instance().Show(Node().Position() + Vec3::Up() * kRiseFromNote,
+                                   _moneySettings->MoneyValue());
     StartRoutine(GoToUIRoutine());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/feedback/ScalePunch.h"
 #include "game/framework/Helpers.h"
 #include "game/framework/LevelState.h"
 #include "game/player/PlayerMoney.h"
@@ -82,6 +83,7 @@ Routine Zone::MoneyTransferRoutine(Ref<SceneNode> player) {
     for (int count = 1; unlockMoney - _moneyInFlight > 0; ++count) {
         if (!PlayerMoney::Buy(noteValue)) co_return;
         Audio::Play(SoundId::ZonePaid);
+        ScalePunch::PlayOn(Node());
         _moneyInFlight += noteValue;
         StartRoutine(SendMoneyToZone(player->Position() + settings.MoneyInstantiateOffset()));
         if (unlockMoney - _moneyInFlight <= 0) co_return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/feedback/ScalePunch.h"
 #include "game/framework/LevelState.h"
 #include "game/player/Box.h"
 #include "game/player/Item.h"
@@ -113,6 +114,9 @@ TEST(PlayerStack, ALevelsObjectsGrowTheTowerToTheLimitAndTheTopOneOfAKindIsHande
         object.Node().SetParent(&slot, false);
         offered.push_back(&object);
     }
+    // The first object's look squashes as it lands on the tower.
+    SceneNode& look = Scene::CreateNode("Look", &offered[0]->Node());
+    offered[0]->Node().AddComponent<ScalePunch>().model = &look;
     s.Step();
     SoundsAsked sounds(s.World());
 
@@ -136,6 +140,7 @@ TEST(PlayerStack, ALevelsObjectsGrowTheTowerToTheLimitAndTheTopOneOfAKindIsHande
         EXPECT_EQ(s.indicator.ActiveSelf(), afterOffer[i].indicator) << what;
         EXPECT_EQ(sounds.AskedNow(SoundId::PickUp), afterOffer[i].pickUpSound) << what;
     }
+    EXPECT_LT(look.LocalScale().y, 1.0f) << "squashed on landing";
     EXPECT_EQ(offered[3]->Node().Parent(), slots[3]) << "the refused object stays in its slot";
     for (int i = 0; i < 3; ++i) EXPECT_EQ(offered[static_cast<std::size_t>(i)]->Node().Parent(), nullptr);
 
