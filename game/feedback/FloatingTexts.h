@@ -20,9 +20,9 @@ class FloatingTexts final : public SceneSingleton<FloatingTexts> {
 public:
     // A node with a TextLabel on it or on a child (one that faces the camera).
     AssetRef<Template> label;
-    int count = 12;          // [Limit: >= 1] labels out at once at most
-    float rise = 1.6f;       // world units
-    float duration = 0.9f;   // seconds; the label fades over the second half
+    int count = 12;         // [Limit: >= 1] labels out at once at most
+    float rise = 1.6f;      // world units
+    float duration = 0.9f;  // seconds; the label fades over the second half
     EaseCurve ease = EaseCurve::OutCubic;
 
     void Fields(FieldVisitor& visitor) override;

@@ -26,6 +26,11 @@ public:
     void Started() override;
 
     int GetTutorialIndex() const { return _tutorialIndex; }
+    // The object of the current step; nothing once the tutorial is finished or when the
+    // step's object is gone (a money note picked up on its way to the counter).
+    TutorialObject* CurrentStep() const {
+        return IsFinished() ? nullptr : tutorialObjects[static_cast<std::size_t>(_tutorialIndex)].Get();
+    }
     bool IsFinished() const { return _tutorialIndex >= StepCount(); }
 
     // Called by the player's stack after an object was added on the first level.

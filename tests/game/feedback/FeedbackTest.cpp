@@ -113,7 +113,9 @@ TEST(FloatingTexts, RiseFadeAndAreTakenInTurnFromAFew) {
     texts.duration = 0.6f;
     game.Run(0.05f);
     ASSERT_EQ(node.ChildCount(), 2u) << "made once, at start";
-    const auto label = [&](std::size_t i) { return node.Child(i).GetComponentsInChildren<TextLabel>(true).front(); };
+    const auto label = [&](std::size_t i) {
+        return node.Child(i).GetComponentsInChildren<TextLabel>(true).front();
+    };
 
     texts.Show({1, 0, 1}, 5);
     EXPECT_TRUE(node.Child(0).ActiveSelf());
