@@ -1,7 +1,7 @@
 #pragma once
 // The three facts about the level being played that many components need: which level it is
 // (the "Level" preference), which node holds it, and whether its package machine has come into
-// play. The level manager (framework/level/) is this state with the level driver on top; code
+// play. The level manager (game/level/) is this state with the level driver on top; code
 // below the driver reads it here, so it needs no link to the driver.
 
 #include <string_view>

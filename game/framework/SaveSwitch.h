@@ -1,6 +1,6 @@
 #pragma once
 // The switch that turns saving on or off for the whole game. The runtime editor
-// (framework/level/) is this switch with the development controls on top; save objects read
+// (game/level/) is this switch with the development controls on top; save objects read
 // it here, so they need no link to the controls.
 
 #include "platform/Component.h"
