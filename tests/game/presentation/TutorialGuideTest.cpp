@@ -20,9 +20,9 @@ namespace {
 
 struct EdgeCase {
     std::string name;
-    Vec3 point;    // on the screen, z the depth
+    Vec3 point;  // on the screen, z the depth
     bool shown;
-    Vec2 edge;     // where the arrow stands when it is not shown
+    Vec2 edge;  // where the arrow stands when it is not shown
 };
 void PrintTo(const EdgeCase& c, std::ostream* os) {
     *os << c.name;
@@ -41,15 +41,15 @@ TEST_P(ScreenEdge, PointsFromTheEdgeOnTheLineFromTheCentre) {
     EXPECT_NEAR(edge.y, c.edge.y, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, ScreenEdge,
-    testing::Values(EdgeCase{"Inside", {60, 150, 5}, true, {}},
-                    EdgeCase{"OnTheEdge", {110, 220, 5}, true, {}},
-                    EdgeCase{"FarRight", {560, 120, 5}, false, {110, 120}},
-                    EdgeCase{"AboveAndLeft", {10, 520, 5}, false, {47.5f, 220}},
-                    EdgeCase{"BelowTheCorner", {160, -80, 5}, false, {110, 20}},
-                    EdgeCase{"BehindTheCameraOnTheRight", {160, 120, -5}, false, {10, 120}}),
-    [](const testing::TestParamInfo<EdgeCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Points, ScreenEdge,
+                         testing::Values(EdgeCase{"Inside", {60, 150, 5}, true, {}},
+                                         EdgeCase{"OnTheEdge", {110, 220, 5}, true, {}},
+                                         EdgeCase{"FarRight", {560, 120, 5}, false, {110, 120}},
+                                         EdgeCase{"AboveAndLeft", {10, 520, 5}, false, {47.5f, 220}},
+                                         EdgeCase{"BelowTheCorner", {160, -80, 5}, false, {110, 20}},
+                                         EdgeCase{
+                                             "BehindTheCameraOnTheRight", {160, 120, -5}, false, {10, 120}}),
+                         [](const testing::TestParamInfo<EdgeCase>& p) { return p.param.name; });
 
 // A camera high over the yard looking down at 45 degrees, two trigger steps: the first right
 // in front of it, the second far off to the right.
@@ -113,7 +113,8 @@ TEST(TutorialGuide, SaysTheStepAndOutlinesItsPadWhileItIsInSight) {
     EXPECT_EQ(scene.line->Text(), "Open the machine");
     EXPECT_TRUE(scene.outline->ActiveSelf());
     EXPECT_NEAR(Distance(scene.outline->Position(), scene.markers[0]->Position()), 0, 1e-4f);
-    EXPECT_NEAR(scene.outline->LocalScale().x, 3 + 2 * scene.guide->padMargin, 1e-4f) << "the pad's width and a margin";
+    EXPECT_NEAR(scene.outline->LocalScale().x, 3 + 2 * scene.guide->padMargin, 1e-4f)
+        << "the pad's width and a margin";
     EXPECT_NEAR(scene.outline->LocalScale().z, 2 + 2 * scene.guide->padMargin, 1e-4f);
     EXPECT_FALSE(scene.arrow->ActiveSelf()) << "the pad is on the screen: no arrow";
 }
