@@ -49,4 +49,5 @@ private:
     void EnableTutorial(int tutorialIndex);
 
     int _tutorialIndex = 0;
+    std::vector<Ref<SceneNode>> _stepIcons;  // each step's icon, taken at start
 };

@@ -89,8 +89,8 @@ protected:
     // The level `completedLevels` levels in, with the tutorial at `tutorialStep` when it is not -1.
     void Start(Vec2Int size, int completedLevels = 0, int tutorialStep = -1) {
         std::string error;
-        _backend = frontend::CreateSdlBackend({.size = size, .contentDir = PACKYARD_STOCK_CONTENT, .vsync = false},
-                                              error);
+        _backend = frontend::CreateSdlBackend(
+            {.size = size, .contentDir = PACKYARD_STOCK_CONTENT, .vsync = false}, error);
         ASSERT_TRUE(_backend) << error;
         _world = engine::CreateGameWorld({.seed = 1, .dataFolder = engine::DataFolder(_data.Path())});
         RegisterContentTypes();
@@ -114,8 +114,8 @@ protected:
         engine::SetScreenSize(drawable.x, drawable.y);
         _world->Step(1.0f / 60);
         _backend->PlaySounds(_world->Service<engine::AudioCues>().Take());
-        _backend->DrawFrame({_world->Service<engine::RenderSystem>(), _world->Service<engine::UISystem>(),
-                             Camera::Main()});
+        _backend->DrawFrame(
+            {_world->Service<engine::RenderSystem>(), _world->Service<engine::UISystem>(), Camera::Main()});
         std::string error;
         ASSERT_TRUE(_backend->ReadFrame(_frame, error)) << error;
         _backend->Present();
@@ -221,16 +221,13 @@ TEST_P(StockFraming, TheWholeFloorShowsBelowTheHud) {
     EXPECT_LT(character.y, 0.55f * Height()) << "the character starts in the lower part";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, StockFraming,
-                         testing::Values(FramingCase{"Level1Phone", 0, {540, 960}},
-                                         FramingCase{"Level2Phone", 1, {540, 960}},
-                                         FramingCase{"Level3Phone", 2, {540, 960}},
-                                         FramingCase{"Level4Phone", 3, {540, 960}},
-                                         FramingCase{"Level1Desktop", 0, {960, 540}},
-                                         FramingCase{"Level2Desktop", 1, {960, 540}},
-                                         FramingCase{"Level3Desktop", 2, {960, 540}},
-                                         FramingCase{"Level4Desktop", 3, {960, 540}}),
-                         [](const testing::TestParamInfo<FramingCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Levels, StockFraming,
+    testing::Values(FramingCase{"Level1Phone", 0, {540, 960}}, FramingCase{"Level2Phone", 1, {540, 960}},
+                    FramingCase{"Level3Phone", 2, {540, 960}}, FramingCase{"Level4Phone", 3, {540, 960}},
+                    FramingCase{"Level1Desktop", 0, {960, 540}}, FramingCase{"Level2Desktop", 1, {960, 540}},
+                    FramingCase{"Level3Desktop", 2, {960, 540}}, FramingCase{"Level4Desktop", 3, {960, 540}}),
+    [](const testing::TestParamInfo<FramingCase>& p) { return p.param.name; });
 
 class StockTutorialStep : public StockWindow, public testing::WithParamInterface<int> {
 protected:
@@ -270,7 +267,9 @@ TEST_P(StockTutorialStep, SaysTheStepAndOutlinesItsPad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StockTutorialStep, testing::Range(0, 8),
-                         [](const testing::TestParamInfo<int>& p) { return "Step" + std::to_string(p.param); });
+                         [](const testing::TestParamInfo<int>& p) {
+                             return "Step" + std::to_string(p.param);
+                         });
 
 // Seen from close by, the item truck's area is off the top of the screen: the line still says
 // the step and an arrow lies at the edge, pointing at the area.
@@ -290,7 +289,8 @@ TEST_F(StockWindow, AnOffScreenPadGetsAnArrowAtTheEdge) {
     Vec3 towards = target - arrow->Position();
     towards.y = 0;
     EXPECT_GT(Dot(arrow->Forward(), towards.Normalized()), 0.99f) << "pointing at the area";
-    EXPECT_EQ(Named<TextLabel>("TutorialLine")->Text(), Scene::FindFirst<TutorialManager>()->CurrentStep()->tutorialText);
+    EXPECT_EQ(Named<TextLabel>("TutorialLine")->Text(),
+              Scene::FindFirst<TutorialManager>()->CurrentStep()->tutorialText);
 }
 
 // Walking onto the first cash: a gold "+$5" rises where the note was.
@@ -353,7 +353,8 @@ protected:
         std::ifstream in(_speaker, std::ios::binary);
         in.seekg(static_cast<std::streamoff>(from));
         float loudest = 0, sample = 0;
-        for (std::size_t at = from; at + sizeof sample <= to && in.read(reinterpret_cast<char*>(&sample), sizeof sample);
+        for (std::size_t at = from;
+             at + sizeof sample <= to && in.read(reinterpret_cast<char*>(&sample), sizeof sample);
              at += sizeof sample)
             loudest = std::max(loudest, std::fabs(sample));
         return loudest;
@@ -379,7 +380,8 @@ protected:
         return Loudest(from, Written());
     }
     void WaitForTheSpeaker() {
-        for (int i = 0; i < 100 && Written() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (int i = 0; i < 100 && Written() == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ASSERT_GT(Written(), 0u) << "the disk driver writes nothing";
     }
 
