@@ -3,12 +3,9 @@
 #include "game/framework/EventBus.h"
 #include "platform/Audio.h"
 #include "platform/Fields.h"
-#include "platform/Scene.h"
-#include "platform/SceneNode.h"
 
 void WinCelebration::Fields(FieldVisitor& visitor) {
     visitor.Field("confetti", confetti);
-    visitor.Field("height", height);
 }
 
 void WinCelebration::Enabled() {
@@ -23,8 +20,6 @@ void WinCelebration::OnLevelWin() {
     Audio::Play(SoundId::LevelWon);
     ParticleEffect* effect = confetti.Get();
     if (!effect) return;
-    if (const SceneNode* player = Scene::FindNodeWithTag("Player"))
-        effect->Node().SetPosition(player->Position() + Vec3::Up() * height);
     effect->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
     effect->Play();
 }

@@ -36,10 +36,12 @@ void TutorialGuide::Fields(FieldVisitor& visitor) {
 
 void TutorialGuide::Enabled() {
     EventBus::OnLevelReset.Add(this, &TutorialGuide::OnLevelReset);
+    EventBus::OnLevelWin.Add(this, &TutorialGuide::OnLevelWin);
 }
 
 void TutorialGuide::Disabled() {
     EventBus::OnLevelReset.Remove(this, &TutorialGuide::OnLevelReset);
+    EventBus::OnLevelWin.Remove(this, &TutorialGuide::OnLevelWin);
 }
 
 void TutorialGuide::Started() {
@@ -49,6 +51,14 @@ void TutorialGuide::Started() {
 void TutorialGuide::OnLevelReset() {
     _manager = nullptr;
     _lookedForManager = false;
+    _shownIndex = -1;
+    HideAll();
+}
+
+void TutorialGuide::OnLevelWin() {
+    // The win screen is the level's end: nothing more to guide to until the next level.
+    _manager = nullptr;
+    _lookedForManager = true;
     _shownIndex = -1;
     HideAll();
 }

@@ -3,9 +3,9 @@
 // under the HUD, the step's pad outlined with a pulse, and, while the pad is off the screen (or
 // under the HUD band), an arrow lying on the ground at the screen's edge pointing at it.
 //
-// It reads the level's tutorial manager and never makes one: on levels without a tutorial, and
-// once it is finished, it shows nothing. The step's target is where its icon stands (the pad the
-// icon is a child of), so a money step still points at its cash once its note is picked up.
+// It reads the level's tutorial manager and never makes one: on levels without a tutorial, once
+// it is finished and on the win screen, it shows nothing. The step's target is where its icon stands (the pad
+// the icon is a child of), so a money step still points at its cash once its note is picked up.
 
 #include <string>
 
@@ -42,6 +42,7 @@ public:
 
 private:
     void OnLevelReset();
+    void OnLevelWin();
     void ShowStep(int index);
     void HideAll();
     void PointAt(Vec3 target);

@@ -33,6 +33,7 @@
 #include "game/presentation/TutorialGuide.h"
 #include "game/presentation/TutorialManager.h"
 #include "platform/Camera.h"
+#include "platform/ParticleEffect.h"
 #include "platform/Physics.h"
 #include "platform/PrefsStore.h"
 #include "platform/SaveStore.h"
@@ -87,7 +88,7 @@ protected:
     }
 
     // The level `completedLevels` levels in, with the tutorial at `tutorialStep` when it is not -1.
-    void Start(Vec2Int size, int completedLevels = 0, int tutorialStep = -1) {
+    void Start(Vec2Int size, int completedLevels = 0, int tutorialStep = -1, const char* paidZone = nullptr) {
         std::string error;
         _backend = frontend::CreateSdlBackend(
             {.size = size, .contentDir = PACKYARD_STOCK_CONTENT, .vsync = false}, error);
@@ -100,6 +101,7 @@ protected:
         ASSERT_TRUE(report.Ok());
         PrefsStore::SetInt(LevelState::PrefsLevelKey, completedLevels);
         if (tutorialStep >= 0) SaveStore::SetInt(TutorialManager::TutorialSaveString, tutorialStep);
+        if (paidZone) SaveStore::SetInt(paidZone, 0);
         const Vec2Int drawable = _backend->DrawableSize();
         engine::SetScreenSize(drawable.x, drawable.y);
         _world->SetSceneBuilder(engine::BuildMainScene);
@@ -325,6 +327,35 @@ TEST_F(StockWindow, APickedUpNoteShowsWhatItIsWorthWhereItWas) {
     EXPECT_EQ(shown->Text(), "+$5");
     EXPECT_GT(shown->Node().Position().y, where.y + 0.5f) << "rising over the note's place";
     EXPECT_GT(goldNear(shown->Node().Position()), 15) << "drawn in gold";
+}
+
+// A level zone found paid wins at once: confetti bursts in the open strips around the win
+// panel, and the tutorial's line makes way for it.
+TEST_F(StockWindow, AWinBurstsConfettiAroundThePanel) {
+    Start({540, 960}, 0, -1, "L1_LevelZone");
+    for (int i = 0; i < 20; ++i) Frame();
+    ASSERT_TRUE(NodeNamed("WinPanel")->ActiveSelf());
+    EXPECT_FALSE(NodeNamed("TutorialPlate")->ActiveSelf()) << "no tutorial line on the win screen";
+    const frontend::RgbaImage withConfetti = _frame;
+    NodeNamed("WinConfetti")
+        ->GetComponent<ParticleEffect>()
+        ->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+    Frame();
+    // What the confetti covers in the strips above and below the panel.
+    const Rect card = NodeNamed("Card")->GetComponent<UIRect>()->ScreenRect();
+    int covered = 0;
+    for (int y = 0; y < _frame.height; ++y) {
+        const float up = Height() - 1 - static_cast<float>(y);  // screen points run from the bottom
+        if (up >= card.y && up < card.y + card.height) continue;
+        for (std::size_t i = static_cast<std::size_t>(y) * _frame.width * 4, end = i + _frame.width * 4;
+             i < end; i += 4) {
+            int change = 0;
+            for (std::size_t c = 0; c < 3; ++c)
+                change += std::abs(withConfetti.pixels[i + c] - _frame.pixels[i + c]);
+            covered += change > 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(covered, 3000) << "confetti pixels around the panel";
 }
 
 // SDL's disk driver writes what the speaker would play: a pick-up is heard, and nothing is once

@@ -135,23 +135,20 @@ TEST(FloatingTexts, RiseFadeAndAreTakenInTurnFromAFew) {
     EXPECT_LT(label(1)->Alpha(), 0.01f) << "faded out";
 }
 
-TEST(WinCelebration, AWinPlaysTheFanfareAndBurstsConfettiOverTheCharacter) {
+TEST(WinCelebration, AWinPlaysTheFanfareAndEveryBurstOfConfetti) {
     FeedbackWorld game;
-    SceneNode& player = Scene::CreateNode("Player");
-    player.SetTag("Player");
-    player.SetPosition({3, 0, 7});
     SceneNode& node = Scene::CreateNode("Celebration");
     WinCelebration& celebration = node.AddComponent<WinCelebration>();
-    ParticleEffect& confetti = Scene::CreateNode("Confetti", &node).AddComponent<ParticleEffect>();
-    celebration.confetti = &confetti;
-    celebration.height = 4;
+    ParticleEffect& left = Scene::CreateNode("Left", &node).AddComponent<ParticleEffect>();
+    ParticleEffect& right = Scene::CreateNode("Right", &left.Node()).AddComponent<ParticleEffect>();
+    celebration.confetti = &left;
     game.Run(0.05f);
     SoundsAsked sounds(game.World());
-    EXPECT_FALSE(confetti.IsPlaying());
+    EXPECT_FALSE(left.IsPlaying());
     EventBus::OnLevelWin.Raise();
     EXPECT_TRUE(sounds.AskedNow(SoundId::LevelWon));
-    EXPECT_TRUE(confetti.IsPlaying());
-    EXPECT_NEAR(Distance(confetti.Node().Position(), {3, 4, 7}), 0, 1e-4f);
+    EXPECT_TRUE(left.IsPlaying());
+    EXPECT_TRUE(right.IsPlaying());
 }
 
 }  // namespace
