@@ -122,7 +122,8 @@ void TutorialGuide::ShowStep(int index) {
 
 void TutorialGuide::PointAt(Vec3 target) {
     SceneNode* pointer = arrow.Get();
-    const Camera* camera = Camera::Main();
+    if (!_camera) _camera = Camera::Main();  // a search of the scene: once, not every frame
+    const Camera* camera = _camera.Get();
     if (!pointer || !camera) return;
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     const ScreenBox box{edgeMargin * w, (1 - edgeMargin) * w, bottomRow * h, topRow * h};

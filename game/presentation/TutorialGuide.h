@@ -48,6 +48,7 @@ private:
     void PointAt(Vec3 target);
 
     Ref<TutorialManager> _manager;
+    Ref<Camera> _camera;
     bool _lookedForManager = false;
     int _shownIndex = -1;
     Ref<SceneNode> _target;
