@@ -5,12 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/setup/WorldSetup.h"
 #include "engine/audio/AudioCues.h"
 #include "engine/camera/ScreenSize.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/store/PrefsStoreSystem.h"
+#include "engine/store/SaveStoreSystem.h"
 #include "engine/ui/UISystem.h"
 #include "frontend/core/FramePacer.h"
 #include "frontend/sdl/Screenshot.h"
@@ -34,6 +37,9 @@ constexpr double kPausedPollSeconds = 0.05;
 // Frame times are smoothed over about this many frames for the counter.
 constexpr float kSmoothing = 0.1f;
 constexpr const char* kMutedKey = "SoundMuted";
+// Shown while the last write of either store failed; the game keeps everything in memory and
+// writes it all with the next change, which clears the notice.
+constexpr std::string_view kSaveFailedNotice = "Saving failed\nCheck the free space and the data folder";
 
 int Fail(const std::string& problem) {
     std::fprintf(stderr, "packyard: %s\n", problem.c_str());
@@ -130,6 +136,8 @@ int RunWindow(const CommandLine& line) {
     auto& ui = world->Service<engine::UISystem>();
     auto& render = world->Service<engine::RenderSystem>();
     auto& cues = world->Service<engine::AudioCues>();
+    const auto& saves = world->Service<engine::SaveStoreSystem>();
+    const auto& prefs = world->Service<engine::PrefsStoreSystem>();
     WindowDebugActions debug(*backend);
     frontend::FramePacer pacer;
     frontend::FrameStats& stats = backend->Stats();
@@ -156,7 +164,9 @@ int RunWindow(const CommandLine& line) {
         }
         backend->PlaySounds(cues.Take());
         if (!camera) camera = Camera::Main();
-        backend->DrawFrame({render, ui, camera.Get(), &debug, &debug});
+        const bool saveFailed = saves.LastCommitFailed() || prefs.LastCommitFailed();
+        backend->DrawFrame(
+            {render, ui, camera.Get(), &debug, &debug, saveFailed ? kSaveFailedNotice : std::string_view{}});
         gameTotal += stats.gameMilliseconds;
         submitTotal += stats.submitMilliseconds;
 

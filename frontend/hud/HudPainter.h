@@ -7,6 +7,7 @@
 // state of its own between frames except buffers.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontend/core/ScreenMapping.h"
@@ -33,6 +34,8 @@ public:
         : _fonts(fonts), _sprites(sprites), _depth(depth) {}
 
     void Paint(engine::UISystem& ui, const Camera* camera, const ScreenMapping& screen, ImDrawList& list);
+    // One line on a dark band across the top of the screen, under the game's own texts.
+    void PaintNotice(std::string_view text, Vec2Int drawable, ImDrawList& list) const;
 
 private:
     void PaintImage(const Image& image, const PixelRect& rect, ImDrawList& list);

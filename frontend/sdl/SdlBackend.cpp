@@ -214,6 +214,8 @@ public:
             std::clamp(static_cast<float>(std::min(drawable.x * 16 / 9, drawable.y)) / 1300.0f, 0.6f, 2.5f);
         ImGui::NewFrame();
         _hud->Paint(sources.ui, sources.camera, screen, *ImGui::GetBackgroundDrawList());
+        if (!sources.notice.empty())
+            _hud->PaintNotice(sources.notice, drawable, *ImGui::GetBackgroundDrawList());
         PaintGuiCommands(sources.ui.GetGui().Commands(), _fonts.Debug(), *ImGui::GetForegroundDrawList());
         if (_input.Pause().Paused()) PaintPaused(drawable);
         if (sources.debug) _panel.Draw(*sources.debug, _stats);

@@ -9,11 +9,11 @@ void WinCelebration::Fields(FieldVisitor& visitor) {
 }
 
 void WinCelebration::Enabled() {
-    EventBus::OnLevelWin.Add(this, &WinCelebration::OnLevelWin);
+    _connections = {EventBus::OnLevelWin.Connect(this, &WinCelebration::OnLevelWin)};
 }
 
 void WinCelebration::Disabled() {
-    EventBus::OnLevelWin.Remove(this, &WinCelebration::OnLevelWin);
+    _connections.Reset();
 }
 
 void WinCelebration::OnLevelWin() {

@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Ref.h"
+#include "platform/Signal.h"
 
 class WinCelebration final : public Component {
 public:
@@ -16,4 +17,6 @@ public:
 
 private:
     void OnLevelWin();
+
+    SignalConnections<1> _connections;
 };

@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"
+#include "platform/Signal.h"
 
 class LevelState : public Component {
 public:
@@ -23,7 +24,7 @@ public:
     // Read afresh from the preferences at every call.
     int GetCurrentLevel() const;
     bool IsPackageMachineUnlocked() const { return _isPackageMachineUnlocked; }
-    // From a win until the next level reset the level's save objects write nothing (SaveObject).
+    // From a win until the next level reset the save objects write nothing (SaveObject).
     bool AreLevelSavesHeld() const { return _areLevelSavesHeld; }
 
     void OnPackageMachineUnlock();
@@ -42,4 +43,5 @@ private:
 
     bool _isPackageMachineUnlocked = false;
     bool _areLevelSavesHeld = false;
+    SignalConnections<3> _connections;
 };

@@ -34,17 +34,14 @@ void CameraHandler::Fields(FieldVisitor& visitor) {
 }
 
 void CameraHandler::Enabled() {
-    EventBus::OnLevelReset.Add(this, &CameraHandler::OnLevelReset);
-    EventBus::OnPackageMachineUnlock.Add(this, &CameraHandler::OnLevelOpened);
-    EventBus::OnItemCollectAreaUnlock.Add(this, &CameraHandler::OnLevelOpened);
-    EventBus::OnBoxDropAreaUnlock.Add(this, &CameraHandler::OnLevelOpened);
+    _connections = {EventBus::OnLevelReset.Connect(this, &CameraHandler::OnLevelReset),
+                    EventBus::OnPackageMachineUnlock.Connect(this, &CameraHandler::OnLevelOpened),
+                    EventBus::OnItemCollectAreaUnlock.Connect(this, &CameraHandler::OnLevelOpened),
+                    EventBus::OnBoxDropAreaUnlock.Connect(this, &CameraHandler::OnLevelOpened)};
 }
 
 void CameraHandler::Disabled() {
-    EventBus::OnLevelReset.Remove(this, &CameraHandler::OnLevelReset);
-    EventBus::OnPackageMachineUnlock.Remove(this, &CameraHandler::OnLevelOpened);
-    EventBus::OnItemCollectAreaUnlock.Remove(this, &CameraHandler::OnLevelOpened);
-    EventBus::OnBoxDropAreaUnlock.Remove(this, &CameraHandler::OnLevelOpened);
+    _connections.Reset();
 }
 
 void CameraHandler::Started() {

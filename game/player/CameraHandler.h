@@ -20,6 +20,7 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"
+#include "platform/Signal.h"
 #include "platform/TeardownHook.h"
 
 class CameraHandler : public Component {
@@ -52,6 +53,7 @@ private:
     float _offsetFactor = 0;
     float _currentOffsetFactor = 0;  // eased towards _offsetFactor by a tenth per frame
     std::optional<CameraFrame> _frame;
+    SignalConnections<4> _connections;
     Reframe _reframe = Reframe::Cut;
     bool _easing = false;
     float _framedAspect = 0;

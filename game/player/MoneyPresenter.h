@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/Signal.h"
 #include "platform/TextLabel.h"
 #include "platform/UIRect.h"
 
@@ -23,6 +24,7 @@ public:
 
 private:
     Ref<TextLabel> _moneyText;
+    SignalConnections<1> _moneyConnection;
     std::optional<int> _shown;
     static inline Ref<UIRect> _moneyUIRect;
 };

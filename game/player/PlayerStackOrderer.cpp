@@ -34,14 +34,6 @@ float FollowFactor(float strength, int index) {
 }
 }  // namespace
 
-PlayerStackOrderer::PlayerStackOrderer(const PlayerStackOrderer& other)
-    : SaveObject(other),
-      playerStackSettings(other.playerStackSettings),
-      playerAnimator(other.playerAnimator),
-      maxStackObject(other.maxStackObject),
-      followStrength(other.followStrength),
-      followRotationStrength(other.followRotationStrength) {}
-
 void PlayerStackOrderer::Fields(FieldVisitor& visitor) {
     visitor.Field("playerStackSettings", playerStackSettings);
     visitor.Field("playerAnimator", playerAnimator);
@@ -51,19 +43,25 @@ void PlayerStackOrderer::Fields(FieldVisitor& visitor) {
 }
 
 void PlayerStackOrderer::Enabled() {
-    EventBus::OnLevelReset.Add(this, &PlayerStackOrderer::OnLevelReset);
-    EventBus::OnLevelWin.Add(this, &PlayerStackOrderer::OnLevelWin);
+    _connections = {EventBus::OnLevelReset.Connect(this, &PlayerStackOrderer::OnLevelReset),
+                    EventBus::OnLevelWin.Connect(this, &PlayerStackOrderer::OnLevelWin)};
     // Disabling leaves the routine running; a second loop would pull the tower twice per step.
     if (!_orderRoutine.IsRunning()) _orderRoutine = StartRoutine(OrderRoutine());
 }
 
 void PlayerStackOrderer::Disabled() {
-    EventBus::OnLevelReset.Remove(this, &PlayerStackOrderer::OnLevelReset);
-    EventBus::OnLevelWin.Remove(this, &PlayerStackOrderer::OnLevelWin);
+    _connections.Reset();
 }
 
 void PlayerStackOrderer::OnLevelReset() {
     _playerStackSettingsInstance = LoadManager::LoadSettingsAsset(PlayerStackSave, playerStackSettings.Get());
+    const SPlayerStackSettings* authored = playerStackSettings.Get();
+    if (!authored) return;
+    const int stored = _playerStackSettingsInstance->StackLimit();
+    if (_playerStackSettingsInstance->TakeCeilingOf(*authored))
+        Log::Error("PlayerStackOrderer: \"" + std::string(PlayerStackSave) + "\" holds StackLimit " +
+                   std::to_string(stored) + ", above the MaxStackLimit of " +
+                   std::to_string(authored->MaxStackLimit()) + "; the limit is held there");
 }
 
 void PlayerStackOrderer::SaveGame() {

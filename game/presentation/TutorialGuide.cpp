@@ -35,13 +35,12 @@ void TutorialGuide::Fields(FieldVisitor& visitor) {
 }
 
 void TutorialGuide::Enabled() {
-    EventBus::OnLevelReset.Add(this, &TutorialGuide::OnLevelReset);
-    EventBus::OnLevelWin.Add(this, &TutorialGuide::OnLevelWin);
+    _connections = {EventBus::OnLevelReset.Connect(this, &TutorialGuide::OnLevelReset),
+                    EventBus::OnLevelWin.Connect(this, &TutorialGuide::OnLevelWin)};
 }
 
 void TutorialGuide::Disabled() {
-    EventBus::OnLevelReset.Remove(this, &TutorialGuide::OnLevelReset);
-    EventBus::OnLevelWin.Remove(this, &TutorialGuide::OnLevelWin);
+    _connections.Reset();
 }
 
 void TutorialGuide::Started() {

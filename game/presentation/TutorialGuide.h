@@ -17,6 +17,7 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"
+#include "platform/Signal.h"
 #include "platform/TextLabel.h"
 
 class TutorialGuide final : public Component {
@@ -49,6 +50,7 @@ private:
 
     Ref<TutorialManager> _manager;
     Ref<Camera> _camera;
+    SignalConnections<2> _connections;
     bool _lookedForManager = false;
     int _shownIndex = -1;
     Ref<SceneNode> _target;

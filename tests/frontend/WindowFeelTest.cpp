@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -88,7 +89,8 @@ protected:
     }
 
     // The level `completedLevels` levels in, with the tutorial at `tutorialStep` when it is not -1.
-    void Start(Vec2Int size, int completedLevels = 0, int tutorialStep = -1, const char* paidZone = nullptr) {
+    void Start(Vec2Int size, int completedLevels = 0, int tutorialStep = -1,
+               std::initializer_list<const char*> paidZones = {}) {
         std::string error;
         _backend = frontend::CreateSdlBackend(
             {.size = size, .contentDir = PACKYARD_STOCK_CONTENT, .vsync = false}, error);
@@ -101,7 +103,7 @@ protected:
         ASSERT_TRUE(report.Ok());
         PrefsStore::SetInt(LevelState::PrefsLevelKey, completedLevels);
         if (tutorialStep >= 0) SaveStore::SetInt(TutorialManager::TutorialSaveString, tutorialStep);
-        if (paidZone) SaveStore::SetInt(paidZone, 0);
+        for (const char* zone : paidZones) SaveStore::SetInt(zone, 0);
         const Vec2Int drawable = _backend->DrawableSize();
         engine::SetScreenSize(drawable.x, drawable.y);
         _world->SetSceneBuilder(engine::BuildMainScene);
@@ -329,10 +331,11 @@ TEST_F(StockWindow, APickedUpNoteShowsWhatItIsWorthWhereItWas) {
     EXPECT_GT(goldNear(shown->Node().Position()), 15) << "drawn in gold";
 }
 
-// A level zone found paid wins at once: confetti bursts in the open strips around the win
-// panel, and the tutorial's line makes way for it.
+// A level found won (its level zone stored paid) wins at once: confetti bursts in the open strips around the
+// win panel, and the tutorial's line makes way for it.
 TEST_F(StockWindow, AWinBurstsConfettiAroundThePanel) {
-    Start({540, 960}, 0, -1, "L1_LevelZone");
+    // The level zone stands in the machine's wing: the machine's unlock zone is paid too.
+    Start({540, 960}, 0, -1, {"L1_MachineUnlock", "L1_LevelZone"});
     for (int i = 0; i < 20; ++i) Frame();
     ASSERT_TRUE(NodeNamed("WinPanel")->ActiveSelf());
     EXPECT_FALSE(NodeNamed("TutorialPlate")->ActiveSelf()) << "no tutorial line on the win screen";

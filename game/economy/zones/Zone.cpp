@@ -12,16 +12,6 @@
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 
-Zone::Zone(const Zone& other)
-    : SaveObject(other),
-      moneyTargetPosition(other.moneyTargetPosition),
-      confetti(other.confetti),
-      waitBeforeInteraction(other.waitBeforeInteraction),
-      moneyModel(other.moneyModel),
-      processBar(other.processBar),
-      saveId(other.saveId),
-      unlockMoney(other.unlockMoney) {}
-
 void Zone::Fields(FieldVisitor& visitor) {
     visitor.Field("moneyTargetPosition", moneyTargetPosition);
     visitor.Field("confetti", confetti);
@@ -163,6 +153,7 @@ int Zone::LoadUnlockMoney(int price) const {
 }
 
 void Zone::SaveGame() {
+    if (!IsInPlay()) return;
     // The wallet has already paid for what is flying here: it is stored as landed.
     SaveStore::SetInt(saveId, std::max(0, unlockMoney - _moneyInFlight));
 }

@@ -18,6 +18,7 @@
 #include "game/framework/SaveObject.h"
 #include "game/framework/records/SMoneySettings.h"
 #include "platform/Fields.h"
+#include "platform/FreshOnCopy.h"
 #include "platform/Image.h"
 #include "platform/Math.h"
 #include "platform/ParticleEffect.h"
@@ -43,13 +44,9 @@ public:
     // Unique per zone among all save keys.
     std::string saveId;
 
-    // Raised with the remaining price whenever it is announced.
+    // Raised with the remaining price whenever it is announced. A copy (an instantiated
+    // template) starts with no listeners.
     Signal<int> OnUnlockMoneyUpdate;
-
-    Zone() = default;
-    // A copy (an instantiated template) takes the authored fields only: no listeners, no
-    // transfer, nothing in flight.
-    Zone(const Zone& other);
 
     int UnlockMoney() const { return unlockMoney; }
     int GetStartingMoney() const { return StartingMoney; }
@@ -66,8 +63,12 @@ public:
     void SaveHeldMoney() override { SaveGame(); }
 
 protected:
-    // Stores the remaining price, with the money flying to the zone already taken off.
+    // Stores the remaining price, with the money flying to the zone already taken off. A zone
+    // that has not come into play (behind a closed unlock zone) holds only what was authored
+    // and stores nothing.
     void SaveGame() override;
+    // Created: what it holds is loaded from the store.
+    bool IsInPlay() const { return static_cast<bool>(_moneySettings); }
     // What the zone does when the remaining price reaches zero.
     virtual void MoneyIsFulfilled() = 0;
     // Whether the zone refuses money now, by kind and by the progress of the level.
@@ -84,8 +85,8 @@ protected:
 
     // The remaining price; authored as the full price of unlock and level zones.
     int unlockMoney = 10;
-    // The full price, the denominator of the progress bar.
-    int StartingMoney = 0;
+    // The full price, the denominator of the progress bar; unlock and level zones set it as they start.
+    FreshOnCopy<int> StartingMoney;
 
 private:
     Routine EntryRoutine(Ref<SceneNode> player);
@@ -97,9 +98,10 @@ private:
     // Ends the pending entry and the transfer, if any.
     void StopInteraction();
 
-    Ref<SMoneySettings> _moneySettings;
-    RoutineHandle _entryHandle;
-    RoutineHandle _moneyTransferHandle;
-    bool _willInteract = false;
-    int _moneyInFlight = 0;
+    // A copy (an instantiated template) has no transfer and nothing in flight.
+    FreshOnCopy<Ref<SMoneySettings>> _moneySettings;
+    FreshOnCopy<RoutineHandle> _entryHandle;
+    FreshOnCopy<RoutineHandle> _moneyTransferHandle;
+    FreshOnCopy<bool> _willInteract;
+    FreshOnCopy<int> _moneyInFlight;
 };
