@@ -8,6 +8,7 @@
 
 #include "app/editor/FieldSchema.h"
 #include "app/editor/InsertNodeCommand.h"
+#include "app/editor/KeyEdits.h"
 #include "app/editor/KeyOrder.h"
 #include "app/editor/LiveCheck.h"
 #include "app/editor/MoveNodeCommand.h"
@@ -60,25 +61,6 @@ ordered_json Spelled(Quat q) {
     return ordered_json(out);
 }
 
-// The fields object of a component or an override, made where the format puts it when missing.
-ordered_json& FieldsOf(ordered_json& owner, std::span<const std::string_view> order) {
-    if (!owner.contains("fields")) SetInOrder(owner, "fields", ordered_json::object(), order);
-    return owner["fields"];
-}
-
-// Sets or (with no value) takes out a field of a fields object; false when there was nothing to
-// take out.
-bool PutField(ordered_json& fields, std::string_view name, const std::optional<json>& value,
-              const FieldSchema& schema) {
-    if (value) {
-        SetInOrder(fields, name, ordered_json(*value), std::span<const std::string>(schema.Names()));
-        return true;
-    }
-    auto it = fields.find(name);
-    if (it == fields.end()) return false;
-    fields.erase(it);
-    return true;
-}
 }  // namespace
 
 EditSession::EditSession(ContentLibrary library, std::unique_ptr<ContentDocument> doc)
@@ -141,6 +123,12 @@ std::vector<std::string> EditSession::TemplatePaths() const {
     return out;
 }
 
+std::string EditSession::TextOfDocumentIn(const BuiltContent& built) const {
+    for (const engine::ContentFile& f : built.files)
+        if (f.path == _doc->Path()) return f.text;
+    return _doc->Text();
+}
+
 std::unique_ptr<BuiltContent> EditSession::Build() const {
     return _library.Build(_doc->Path(), _doc->Text());
 }
@@ -165,9 +153,16 @@ std::string EditSession::NewError(const BuiltContent& built) const {
 
 EditResult EditSession::Run(std::unique_ptr<EditCommand> command, NodeKey made) {
     const Clock::time_point start = Clock::now();
+    const std::string before = TextOfDocumentIn(*_built);
     std::string error;
     if (!command->Do(*_doc, error)) return {false, error, {}};
-    std::unique_ptr<BuiltContent> built = Build();
+    const std::string text = _doc->Text();
+    // Setting what is there already (a slider let go where it was) is no step to undo.
+    if (text == before) {
+        command->Undo(*_doc);
+        return {true, "", {}};
+    }
+    std::unique_ptr<BuiltContent> built = _library.Build(_doc->Path(), text);
     if (std::string broken = NewError(*built); !broken.empty()) {
         command->Undo(*_doc);
         return {false, broken, {}};
@@ -242,19 +237,12 @@ EditResult EditSession::SetComponentField(const ComponentAddress& at, std::strin
                 {}};
     const std::string label =
         (value ? "Set " : "Reset ") + std::string(field) + " of " + _doc->Find(place->node.node)->Label();
-    const std::string name(field);
+    const FieldChange change{std::string(field), value, schema};
     if (place->own) {
         const std::size_t own = *place->own;
         return Run(std::make_unique<NodeEditCommand>(
             place->node.node, label, [=](ordered_json& keys, std::string& error) {
-                ordered_json& entry = keys["components"][own];
-                ordered_json& fields = FieldsOf(entry, ComponentKeyOrder());
-                if (!PutField(fields, name, value, *schema)) {
-                    error = "this file does not set " + name;
-                    return false;
-                }
-                if (fields.empty()) entry.erase("fields");
-                return true;
+                return ChangeFields(keys["components"][own], ComponentKeyOrder(), change, error);
             }));
     }
     // A component of a template: the instance's overrides say what this file changes in it.
@@ -264,53 +252,10 @@ EditResult EditSession::SetComponentField(const ComponentAddress& at, std::strin
     const Component* target = &component;
     return Run(
         std::make_unique<NodeEditCommand>(owner, label, [=, &layout](ordered_json& keys, std::string& error) {
-            if (!keys.contains("overrides"))
-                SetInOrder(keys, "overrides", ordered_json::array(), NodeKeyOrder());
-            ordered_json& overrides = keys["overrides"];
-            std::optional<std::size_t> setting, naming;
-            for (std::size_t i = 0; i < overrides.size(); ++i) {
-                const ordered_json& o = overrides[i];
-                const std::string t = o.value("target", ""), c = o.value("component", "");
-                if (layout.OverrideHit(owner, t, c) != target) continue;
-                if (o.contains("fields") && o["fields"].contains(name)) setting = i;
-                if (t == reach.target && c == reach.component) naming = i;
-            }
-            if (!value) {
-                bool any = false;
-                for (ordered_json& o : overrides) {
-                    const std::string t = o.value("target", ""), c = o.value("component", "");
-                    if (layout.OverrideHit(owner, t, c) != target || !o.contains("fields")) continue;
-                    any = PutField(o["fields"], name, std::nullopt, *schema) || any;
-                    if (o["fields"].empty()) o.erase("fields");
-                }
-                if (!any) {
-                    error = "this file does not set " + name;
-                    return false;
-                }
-                // An override left naming its target and nothing else changes nothing.
-                ordered_json kept = ordered_json::array();
-                for (ordered_json& o : overrides)
-                    if (o.size() > static_cast<std::size_t>(o.contains("target")) + o.contains("component"))
-                        kept.push_back(std::move(o));
-                if (kept.empty()) {
-                    keys.erase("overrides");
-                } else {
-                    overrides = std::move(kept);
-                }
-                return true;
-            }
-            // The last override that sets the field wins, so that is the one to change.
-            if (std::optional<std::size_t> i = setting ? setting : naming) {
-                PutField(FieldsOf(overrides[*i], OverrideKeyOrder()), name, value, *schema);
-                return true;
-            }
-            ordered_json o = ordered_json::object();
-            if (!reach.target.empty()) o["target"] = reach.target;
-            if (!reach.component.empty()) o["component"] = reach.component;
-            o["fields"] = ordered_json::object();
-            PutField(o["fields"], name, value, *schema);
-            overrides.push_back(std::move(o));
-            return true;
+            const auto hits = [&](const ordered_json& o) {
+                return layout.OverrideHit(owner, o.value("target", ""), o.value("component", "")) == target;
+            };
+            return ChangeOverriddenField(keys, reach, hits, change, error);
         }));
 }
 
@@ -325,11 +270,10 @@ EditResult EditSession::SetRecordField(std::string_view field, const json& value
                     (schema ? List(schema->Names()) : ""),
                 {}};
     if (std::string problem = EnumProblem(*declared, value); !problem.empty()) return {false, problem, {}};
-    const std::string name(field);
+    const FieldChange change{std::string(field), value, schema};
     return Run(std::make_unique<NodeEditCommand>(
-        _doc->Top().Key(), "Set " + name, [=](ordered_json& keys, std::string&) {
-            PutField(FieldsOf(keys, std::span<const std::string_view>()), name, value, *schema);
-            return true;
+        _doc->Top().Key(), "Set " + change.name, [=](ordered_json& keys, std::string& error) {
+            return ChangeFields(keys, std::span<const std::string_view>(), change, error);
         }));
 }
 
@@ -367,45 +311,12 @@ EditResult EditSession::SetNodeKeys(const NodePlace& at, std::string label, cons
     label += " " + (at.inside ? at.target + " of " : "") + owner->Label();
     if (!at.inside)
         return Run(std::make_unique<NodeEditCommand>(at.node, label, [=](ordered_json& node, std::string&) {
-            for (const auto& [key, value] : keys.items()) {
-                if (value.is_null()) {
-                    node.erase(key);
-                } else {
-                    SetInOrder(node, key, value, NodeKeyOrder());
-                }
-            }
+            ChangeNodeKeys(node, keys);
             return true;
         }));
     const std::string target = at.target;
     return Run(std::make_unique<NodeEditCommand>(at.node, label, [=](ordered_json& node, std::string&) {
-        if (!node.contains("overrides")) SetInOrder(node, "overrides", ordered_json::array(), NodeKeyOrder());
-        ordered_json& overrides = node["overrides"];
-        const auto names = [&](const ordered_json& o) {
-            return o.value("target", "") == target && !o.contains("component");
-        };
-        for (const auto& [key, value] : keys.items()) {
-            if (value.is_null()) {
-                for (ordered_json& o : overrides)
-                    if (names(o)) o.erase(key);
-                continue;
-            }
-            ordered_json* chosen = nullptr;
-            for (ordered_json& o : overrides)
-                if (names(o)) chosen = &o;
-            if (!chosen) {
-                overrides.push_back({{"target", target}});
-                chosen = &overrides.back();
-            }
-            SetInOrder(*chosen, key, value, OverrideKeyOrder());
-        }
-        ordered_json kept = ordered_json::array();
-        for (ordered_json& o : overrides)
-            if (!(names(o) && o.size() == 1)) kept.push_back(std::move(o));
-        if (kept.empty()) {
-            node.erase("overrides");
-        } else {
-            overrides = std::move(kept);
-        }
+        ChangeOverriddenNodeKeys(node, target, keys);
         return true;
     }));
 }

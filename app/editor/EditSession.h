@@ -145,6 +145,8 @@ private:
     // an error it did not have before.
     EditResult Run(std::unique_ptr<EditCommand> command, NodeKey made = {});
     std::unique_ptr<BuiltContent> Build() const;
+    // The document's text as `built` was loaded with it.
+    std::string TextOfDocumentIn(const BuiltContent& built) const;
     void Adopt(std::unique_ptr<BuiltContent> built);
     // The first error of `built` that the content did not have when the session began.
     std::string NewError(const BuiltContent& built) const;

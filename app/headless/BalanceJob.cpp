@@ -36,25 +36,25 @@ bool PutLevelFirst(ordered_json& node, const std::string& level) {
 }
 }  // namespace
 
-std::unique_ptr<BalanceJob> BalanceJob::Start(BalanceJobSpec spec, std::string& error) {
-    const std::string levelFile = engine::FileOfAssetPath(spec.level);
+std::unique_ptr<BalanceJob> BalanceJob::Start(BalanceJobOptions options, std::string& error) {
+    const std::string levelFile = engine::FileOfAssetPath(options.level);
     bool hasLevel = false;
-    for (const engine::ContentFile& f : spec.content) hasLevel = hasLevel || f.path == levelFile;
+    for (const engine::ContentFile& f : options.content) hasLevel = hasLevel || f.path == levelFile;
     if (!hasLevel || engine::KindOfContentFile(levelFile) != engine::ContentKind::Level) {
-        error = "\"" + spec.level + "\" is no level of the content";
+        error = "\"" + options.level + "\" is no level of the content";
         return nullptr;
     }
-    const fs::path content = spec.outDir / "content";
+    const fs::path content = options.outDir / "content";
     std::error_code ec;
     fs::remove_all(content, ec);
     bool listed = false;
-    for (const engine::ContentFile& f : spec.content) {
+    for (const engine::ContentFile& f : options.content) {
         std::string text = f.text;
         if (f.path == "scene.json") {
             ordered_json scene = ordered_json::parse(f.text, nullptr, false);
             if (scene.is_object() && scene.contains("nodes"))
                 for (ordered_json& node : scene["nodes"])
-                    if (!listed) listed = PutLevelFirst(node, spec.level);
+                    if (!listed) listed = PutLevelFirst(node, options.level);
             text = scene.dump(2) + "\n";
         }
         if (std::string problem = WriteOutputFile(content / f.path, text); !problem.empty()) {
@@ -63,21 +63,21 @@ std::unique_ptr<BalanceJob> BalanceJob::Start(BalanceJobSpec spec, std::string& 
         }
     }
     if (!listed) {
-        error = "the main scene has no LevelManager to play \"" + spec.level + "\"";
+        error = "the main scene has no LevelManager to play \"" + options.level + "\"";
         return nullptr;
     }
     auto runs = std::make_unique<SeedRuns>(
-        SeedRunSpec{spec.program, content, spec.seconds, true, spec.outDir / "runs"}, spec.seeds,
-        SeedRuns::ParallelFor(spec.seeds));
+        SeedRunOptions{options.program, content, options.seconds, true, options.outDir / "runs"},
+        options.seeds, SeedRuns::ParallelFor(options.seeds));
     if (!runs->Error().empty()) {
         error = runs->Error();
         return nullptr;
     }
-    return std::unique_ptr<BalanceJob>(new BalanceJob(std::move(spec), std::move(runs)));
+    return std::unique_ptr<BalanceJob>(new BalanceJob(std::move(options), std::move(runs)));
 }
 
-BalanceJob::BalanceJob(BalanceJobSpec spec, std::unique_ptr<SeedRuns> runs)
-    : _spec(std::move(spec)), _runs(std::move(runs)), _started(Now()) {
+BalanceJob::BalanceJob(BalanceJobOptions options, std::unique_ptr<SeedRuns> runs)
+    : _options(std::move(options)), _runs(std::move(runs)), _started(Now()) {
     _runs->Poll();
 }
 
@@ -108,10 +108,10 @@ void BalanceJob::MakeReport() {
     // Every run plays the level first and ends with it.
     if (!table.Levels().empty()) report.level = table.Levels().front();
     report.level.name =
-        report.level.name.empty() ? std::string(engine::StemOf(_spec.level)) : report.level.name;
+        report.level.name.empty() ? std::string(engine::StemOf(_options.level)) : report.level.name;
     report.cannotWin = report.level.secondsToWin.empty();
     report.table = table.Text();
-    report.plot = _spec.outDir / "money.svg";
+    report.plot = _options.outDir / "money.svg";
     if (std::string problem = WriteOutputFile(report.plot, BalancePlotSvg(table.Panels())); !problem.empty())
         report.plot.clear();
     report.wallSeconds = Now() - _started;

@@ -24,7 +24,7 @@
 #include "app/headless/SeedRuns.h"
 #include "engine/content/ContentFile.h"
 
-struct BalanceJobSpec {
+struct BalanceJobOptions {
     std::filesystem::path program;             // the packyard program
     std::vector<engine::ContentFile> content;  // every content file (paths inside the folder)
     std::string level;                         // the level's asset path, "levels/Level4"
@@ -55,7 +55,7 @@ struct BalanceReport {
 class BalanceJob {
 public:
     // Null and `error` when the level is not in the content or the folder cannot be written.
-    static std::unique_ptr<BalanceJob> Start(BalanceJobSpec spec, std::string& error);
+    static std::unique_ptr<BalanceJob> Start(BalanceJobOptions options, std::string& error);
     ~BalanceJob();
 
     // Takes the runs that ended, starts waiting ones, and makes the report after the last.
@@ -66,10 +66,10 @@ public:
     void Cancel();
 
 private:
-    BalanceJob(BalanceJobSpec spec, std::unique_ptr<SeedRuns> runs);
+    BalanceJob(BalanceJobOptions options, std::unique_ptr<SeedRuns> runs);
     void MakeReport();
 
-    BalanceJobSpec _spec;
+    BalanceJobOptions _options;
     std::unique_ptr<SeedRuns> _runs;
     std::optional<BalanceReport> _report;
     bool _cancelled = false;

@@ -35,18 +35,18 @@ std::size_t SeedRuns::ParallelFor(int seeds) {
         1, std::min<std::size_t>({std::thread::hardware_concurrency(), 4, static_cast<std::size_t>(seeds)}));
 }
 
-SeedRuns::SeedRuns(SeedRunSpec spec, int seeds, std::size_t parallel)
-    : _spec(std::move(spec)), _parallel(std::max<std::size_t>(1, parallel)) {
+SeedRuns::SeedRuns(SeedRunOptions options, int seeds, std::size_t parallel)
+    : _options(std::move(options)), _parallel(std::max<std::size_t>(1, parallel)) {
     std::error_code ec;
-    fs::create_directories(_spec.runsDir, ec);
-    if (ec || !fs::is_directory(_spec.runsDir)) {
-        _error = "cannot make \"" + _spec.runsDir.string() + "\" (" + ec.message() + ")";
+    fs::create_directories(_options.runsDir, ec);
+    if (ec || !fs::is_directory(_options.runsDir)) {
+        _error = "cannot make \"" + _options.runsDir.string() + "\" (" + ec.message() + ")";
         return;
     }
     for (int seed = 1; seed <= seeds; ++seed) {
         const std::string name = "seed-" + std::to_string(seed);
-        SeedRun run{seed, _spec.runsDir / (name + ".json"), _spec.runsDir / (name + ".log"),
-                    _spec.runsDir / (name + "-data")};
+        SeedRun run{seed, _options.runsDir / (name + ".json"), _options.runsDir / (name + ".log"),
+                    _options.runsDir / (name + "-data")};
         // Every run starts from an empty save.
         fs::remove_all(run.data, ec);
         fs::remove(run.summary, ec);
@@ -59,19 +59,19 @@ SeedRuns::~SeedRuns() {
 }
 
 bool SeedRuns::Start(SeedRun& run) {
-    std::vector<std::string> args = {_spec.program.string(),
+    std::vector<std::string> args = {_options.program.string(),
                                      "--headless",
                                      "--seconds",
-                                     std::to_string(_spec.seconds),
+                                     std::to_string(_options.seconds),
                                      "--seed",
                                      std::to_string(run.seed),
                                      "--content",
-                                     _spec.content.string(),
+                                     _options.content.string(),
                                      "--data-dir",
                                      run.data.string(),
                                      "--summary",
                                      run.summary.string()};
-    if (_spec.untilWin) args.push_back("--until-win");
+    if (_options.untilWin) args.push_back("--until-win");
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -80,7 +80,8 @@ bool SeedRuns::Start(SeedRun& run) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, run.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    const int error = posix_spawn(&run.pid, _spec.program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int error =
+        posix_spawn(&run.pid, _options.program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     return error == 0;
 }

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-struct SeedRunSpec {
+struct SeedRunOptions {
     std::filesystem::path program;  // the packyard program
     std::filesystem::path content;  // the content folder the runs play
     double seconds = 0;             // game time of each run
@@ -37,7 +37,7 @@ public:
 
     // Prepares the runs (every save folder and summary of an earlier run of a seed is removed);
     // `parallel` at most run at once. Error() says what went wrong when the folder cannot be made.
-    SeedRuns(SeedRunSpec spec, int seeds, std::size_t parallel);
+    SeedRuns(SeedRunOptions options, int seeds, std::size_t parallel);
     // Stops what still runs.
     ~SeedRuns();
     SeedRuns(const SeedRuns&) = delete;
@@ -58,7 +58,7 @@ public:
 private:
     bool Start(SeedRun& run);
 
-    SeedRunSpec _spec;
+    SeedRunOptions _options;
     std::size_t _parallel;
     std::vector<SeedRun> _runs;
     std::size_t _finished = 0;

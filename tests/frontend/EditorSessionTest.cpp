@@ -19,25 +19,16 @@
 #include "app/editor/AuthoredNode.h"
 #include "platform/Camera.h"
 #include "platform/SceneNode.h"
-#include "tests/frontend/VirtualDisplay.h"
+#include "tests/frontend/WindowTestProgram.h"
 #include "tests/frontend/XInput.h"
 #include "tests/support/TempFolder.h"
 
 extern char** environ;
 
-// Mesa's driver is unloaded when the window closes, and a few of its allocations go with it
-// unnamed; every other test program catches our own code's leaks.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
-
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
-
-const auto* const kDisplay =
-    static_cast<VirtualDisplayEnvironment*>(testing::AddGlobalTestEnvironment(new VirtualDisplayEnvironment));
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -65,6 +56,18 @@ int RunPackyard(const std::vector<std::string>& args, const fs::path& log, std::
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A node's position as the editor writes it, "[2, 0, 3]", moved `dx` along X.
+std::string Spelled(const ordered_json& position, int dx) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < position.size(); ++i) {
+        ordered_json part = position[i];
+        if (i == 0 && part.is_number_integer()) part = part.get<int>() + dx;
+        if (i == 0 && part.is_number_float()) part = part.get<double>() + dx;
+        out += (i ? ", " : "") + part.dump();
+    }
+    return out + "]";
+}
+
 const AuthoredNode* WithId(const AuthoredNode& node, const std::string& id) {
     if (node.Id() == id) return &node;
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
@@ -75,7 +78,7 @@ const AuthoredNode* WithId(const AuthoredNode& node, const std::string& id) {
 class EditorSessionTest : public testing::Test {
 protected:
     void SetUp() override {
-        const VirtualDisplay& display = kDisplay->Display();
+        const VirtualDisplay& display = *window_test::display;
         if (display.XvfbMissing()) GTEST_SKIP() << display.Problem();
         ASSERT_TRUE(display.Problem().empty()) << display.Problem();
         _content = _folder.Path() / "content";
@@ -183,9 +186,10 @@ protected:
 
 TEST_F(EditorSessionTest, AZoneMovedWithTheGizmoAndRepricedInTheInspectorSavesAsExactlyThoseTwoChanges) {
     // Select the machine's unlock zone by clicking it in the view, and drag it two metres.
+    const ordered_json start = Zone().Keys()["position"];
     SelectZone();
     DragZone(2);
-    EXPECT_EQ(Zone().Keys()["position"], ordered_json::parse("[2, 0, 2.2]"));
+    EXPECT_EQ(Zone().Keys()["position"], ordered_json::parse(Spelled(start, 2)));
     EXPECT_TRUE(_window->Session().IsModified());
 
     // Type its new price into the inspector.
@@ -210,9 +214,9 @@ TEST_F(EditorSessionTest, AZoneMovedWithTheGizmoAndRepricedInTheInspectorSavesAs
     std::string expected = stock;
     const std::size_t at = expected.find("\"id\": \"unlockMachine\"");
     ASSERT_NE(at, std::string::npos);
-    for (const auto& [from, to] :
-         {std::pair<std::string, std::string>{"\"position\": [0, 0, 2.2]", "\"position\": [2, 0, 2.2]"},
-          {"\"unlockMoney\": 30", "\"unlockMoney\": 25"}}) {
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\"position\": " + Spelled(start, 0),
+                                                                       "\"position\": " + Spelled(start, 2)},
+                                   {"\"unlockMoney\": 30", "\"unlockMoney\": 25"}}) {
         const std::size_t found = expected.find(from, at);
         ASSERT_NE(found, std::string::npos) << from;
         expected.replace(found, from.size(), to);
@@ -231,15 +235,18 @@ TEST_F(EditorSessionTest, AZoneMovedWithTheGizmoAndRepricedInTheInspectorSavesAs
 
 TEST_F(EditorSessionTest, UndoRedoAndQuittingWithUnsavedChangesAskFirstAndWriteNothingWhenTold) {
     const std::string stock = ReadText(_content / "levels/Level1.json");
+    const ordered_json start = Zone().Keys()["position"];
+    ordered_json moved = start;
+    moved[0] = start[0].get<double>() - 1.5;
     SelectZone();
     DragZone(-1.5f);
-    EXPECT_EQ(Zone().Keys()["position"], ordered_json::parse("[-1.5, 0, 2.2]"));
+    EXPECT_EQ(Zone().Keys()["position"], moved);
     EXPECT_EQ(_window->Layer().Title().front(), '*') << "the title does not show the unsaved change";
     Chord(XK_Control_L, XK_z);
-    EXPECT_EQ(Zone().Keys()["position"], ordered_json::parse("[0, 0, 2.2]"));
+    EXPECT_EQ(Zone().Keys()["position"], start);
     EXPECT_NE(_window->Layer().Title().front(), '*');
     Chord(XK_Control_L, XK_y);
-    EXPECT_EQ(Zone().Keys()["position"], ordered_json::parse("[-1.5, 0, 2.2]"));
+    EXPECT_EQ(Zone().Keys()["position"], moved);
 
     _hands->Close();
     Frames(3);

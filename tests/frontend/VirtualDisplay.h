@@ -9,10 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 extern char** environ;
@@ -80,17 +77,4 @@ private:
 
     pid_t _pid = 0;
     std::string _problem;
-};
-
-// One display for every test of a program, up before the first test and ended after the last:
-//   const auto* const kDisplay = static_cast<VirtualDisplayEnvironment*>(
-//       testing::AddGlobalTestEnvironment(new VirtualDisplayEnvironment));
-class VirtualDisplayEnvironment final : public testing::Environment {
-public:
-    void SetUp() override { _display = std::make_unique<VirtualDisplay>(); }
-    void TearDown() override { _display.reset(); }
-    const VirtualDisplay& Display() const { return *_display; }
-
-private:
-    std::unique_ptr<VirtualDisplay> _display;
 };

@@ -198,6 +198,19 @@ TEST(EditSession, AGestureIsOneStepToUndo) {
     EXPECT_EQ(yard.Text(), after);
 }
 
+TEST(EditSession, SettingWhatIsThereAlreadyIsNoStepToUndo) {
+    RegisterEveryFieldKind();
+    TempFolder temp;
+    Yard yard{OpenSession(WriteKindsContent(temp), "levels/Yard.json")};
+    ASSERT_TRUE(yard.session);
+    const std::uint64_t revision = yard.session->Revision();
+    EXPECT_TRUE(yard.session->SetPose({yard.Key("sign"), false, ""}, {.position = Vec3{1, 0, 2}}).ok);
+    EXPECT_TRUE(yard.session->SetField({{yard.Key("sign"), false, ""}, 0}, "label", "Sign").ok);
+    EXPECT_FALSE(yard.session->CanUndo());
+    EXPECT_FALSE(yard.session->IsModified());
+    EXPECT_EQ(yard.session->Revision(), revision);
+}
+
 TEST(EditSession, AnEditAfterAnUndoDropsTheUndoneOnesAndTheSavedMarkWithThem) {
     RegisterEveryFieldKind();
     TempFolder temp;
