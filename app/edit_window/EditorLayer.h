@@ -39,6 +39,8 @@ public:
     void SetPlaying(std::string playing) { _playing = std::move(playing); }
     // A line for the status (what a play reported, what balance found).
     void SetStatus(std::string status) { _status = std::move(status); }
+    // The view's world was replaced (an edit, play, stop): nothing taken from the old one is kept.
+    void PreviewReplaced() { _view.Forget(); }
     // The window was closed: quits at once without unsaved changes, else asks first.
     void AskToQuit();
     // Where the last frame drew an answer to the question on quitting; nothing while it is not asked.

@@ -124,6 +124,7 @@ void EditorWindow::AfterFrame() {
 void EditorWindow::BuildPreview() {
     const double start = Now();
     _context->preview = nullptr;
+    _layer->PreviewReplaced();
     _preview.reset();  // one world at a time
     _preview = PreviewWorld::Build(*_session, _previewData->Path());
     _context->preview = _preview.get();
@@ -133,6 +134,7 @@ void EditorWindow::BuildPreview() {
 void EditorWindow::StartPlay(PlayFrom from) {
     if (_play) return;
     _context->preview = nullptr;
+    _layer->PreviewReplaced();
     _preview.reset();
     std::string error;
     _play = PlaySession::Start(*_session, from, _options.playerData, _backend->DrawableSize(), error);

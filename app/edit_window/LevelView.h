@@ -22,7 +22,13 @@ class LevelView {
 public:
     void Draw(EditorContext& context, const PanelLayout& layout, Vec2Int drawable);
 
-    // The selected node's gizmo as the last frame drew it; nothing when none was drawn.
+    // The preview was replaced: what the last frame took from it is gone.
+    void Forget() {
+        _gizmo.reset();
+        _numbers.reset();
+    }
+    // The selected node's gizmo as the last frame drew it; nothing when none was drawn (or the
+    // preview it was drawn in was replaced since).
     const std::optional<GizmoView>& Gizmo() const { return _gizmo; }
     // Where the numbers beside the gizmo were drawn, in pixels from the top left.
     const std::optional<Rect>& NumbersRect() const { return _numbers; }

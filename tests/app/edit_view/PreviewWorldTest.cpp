@@ -31,7 +31,10 @@ TEST_F(EditView, ALevelIsShownAsTheGameStartsItAndMapsBackToTheDocument) {
     SceneNode* shown = preview->NodeOf(zone);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->Name(), "MachineUnlock");
-    EXPECT_EQ(shown->Position(), (Vec3{0, 0, 2.2f}));
+    // Where the file puts it (the level's root stands at the origin).
+    const nlohmann::ordered_json& position = *session->Document().Find(zone)->Find("position");
+    EXPECT_EQ(shown->Position(),
+              (Vec3{position[0].get<float>(), position[1].get<float>(), position[2].get<float>()}));
     EXPECT_EQ(PriceShown(*shown), "$30");  // the zone has started
     // What a click inside the instance hits is the instance, folded.
     ASSERT_GT(shown->ChildCount(), 0u);
