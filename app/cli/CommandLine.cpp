@@ -133,6 +133,7 @@ std::string CheckCombination(const CommandLine& line) {
     if (line.replayFile && !headless) return "--replay plays a recording headless: add --headless";
     if (line.recordFile && !headless) return "--record records a headless run: add --headless";
     if (line.screenshotFile && headless) return "--screenshot needs the window: leave out --headless";
+    if (line.dev && headless) return "--dev shows development buttons in the window: leave out --headless";
     return {};
 }
 
@@ -141,6 +142,7 @@ std::string CheckCombination(const CommandLine& line) {
 const char* UsageText() {
     return "usage: packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content DIR]\n"
            "                [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE]\n"
+           "                [--dev]\n"
            "       packyard check [CONTENT_FOLDER]\n"
            "       packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR]\n"
            "\n"
@@ -154,6 +156,7 @@ const char* UsageText() {
            "  --replay FILE     play a recording back and check that it ends in the recorded world\n"
            "  --summary FILE    write the summary as JSON too\n"
            "  --screenshot FILE window: write a PNG of the last frame and quit\n"
+           "  --dev             window: the development buttons (money, delete the save) on the HUD\n"
            "\n"
            "  balance plays every stock level with the autopilot over seeds 1..N (default 8) in\n"
            "  parallel headless runs of --seconds each (default 3600), prints a table per level and\n"
@@ -182,6 +185,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (flag == "--no-autopilot") {
             line.autopilot = false;
+            continue;
+        }
+        if (flag == "--dev") {
+            line.dev = true;
             continue;
         }
         const ValueFlag* valueFlag = FindValueFlag(ValueFlags(), flag);

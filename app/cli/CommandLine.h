@@ -2,7 +2,7 @@
 // The command line of the packyard program.
 //
 //   packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content DIR]
-//            [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE]
+//            [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE] [--dev]
 //   packyard check [CONTENT_FOLDER]
 //   packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR]
 //
@@ -32,6 +32,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> summaryFile;
     std::optional<std::filesystem::path> screenshotFile;
     bool autopilot = true;
+    // The window shows the runtime editor's development buttons on the HUD (they are always in
+    // the debug panel).
+    bool dev = false;
     // balance: [Limit: 1 .. MaxSeeds] headless runs, one per seed from 1, and where their
     // table, plot and logs go.
     int seeds = 8;

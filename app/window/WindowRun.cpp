@@ -8,8 +8,10 @@
 #include <thread>
 
 #include "app/setup/WorldSetup.h"
+#include "app/window/DevelopmentControls.h"
 #include "engine/audio/AudioCues.h"
 #include "engine/camera/ScreenSize.h"
+#include "engine/content/MainScene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 #include "frontend/core/FramePacer.h"
@@ -48,7 +50,8 @@ float MillisecondsSince(Clock::time_point start) {
 // own labels and listeners follow), else the platform's time scale and preferences directly.
 class WindowDebugActions final : public frontend::DebugActions, public frontend::GizmoSource {
 public:
-    explicit WindowDebugActions(frontend::Backend& backend) : _backend(backend) {
+    WindowDebugActions(frontend::Backend& backend, ::DevelopmentControls& development)
+        : _backend(backend), _development(development) {
         _muted = PrefsStore::GetInt(kMutedKey, 0) != 0;
         _backend.SetMuted(_muted);
     }
@@ -84,6 +87,8 @@ public:
         PrefsStore::SetInt(kMutedKey, muted ? 1 : 0);
         _last = muted ? "Sound off" : "Sound on";
     }
+    std::span<const std::string> DevelopmentControls() const override { return _development.Names(); }
+    void UseDevelopmentControl(std::size_t index) override { _last = _development.Use(index); }
     std::string LastAction() const override { return _last; }
 
     void DrawGizmos(GizmoCanvas& canvas) override {
@@ -94,6 +99,7 @@ private:
     static DebugManager* Manager() { return Scene::FindFirst<DebugManager>(); }
 
     frontend::Backend& _backend;
+    ::DevelopmentControls& _development;
     bool _gizmos = false;
     bool _muted = false;
     std::string _last;
@@ -130,7 +136,13 @@ int RunWindow(const CommandLine& line) {
     auto& ui = world->Service<engine::UISystem>();
     auto& render = world->Service<engine::RenderSystem>();
     auto& cues = world->Service<engine::AudioCues>();
-    WindowDebugActions debug(*backend);
+    DevelopmentControls development(line.dev);
+    development.Adopt();
+    world->SetSceneBuilder([&development](int index) {
+        engine::BuildMainScene(index);
+        development.Adopt();
+    });
+    WindowDebugActions debug(*backend, development);
     frontend::FramePacer pacer;
     frontend::FrameStats& stats = backend->Stats();
     const auto frames = static_cast<std::uint64_t>(std::llround(line.seconds / kFixedFrameSeconds));

@@ -3,6 +3,8 @@
 // business (the utility library's debug manager when the scene has one); the front end only
 // draws them.
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 namespace frontend {
@@ -17,6 +19,10 @@ public:
     virtual void ResetSavedData() = 0;
     virtual bool Muted() const = 0;
     virtual void SetMuted(bool muted) = 0;
+    // The runtime editor's controls the scene has (money for the wallet, deleting the save
+    // file), by the names the panel shows. A player's HUD does not show them; the panel does.
+    virtual std::span<const std::string> DevelopmentControls() const = 0;
+    virtual void UseDevelopmentControl(std::size_t index) = 0;
     // Empty when nothing was done yet.
     virtual std::string LastAction() const = 0;
 };

@@ -59,6 +59,8 @@ public:
     void ResetSavedData() override {}
     bool Muted() const override { return true; }
     void SetMuted(bool) override {}
+    std::span<const std::string> DevelopmentControls() const override { return {}; }
+    void UseDevelopmentControl(std::size_t) override {}
     std::string LastAction() const override { return {}; }
     void DrawGizmos(GizmoCanvas&) override {}
 };
