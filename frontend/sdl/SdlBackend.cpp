@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/ui/UISystem.h"
@@ -43,13 +44,32 @@ Vec2Int FitToDisplay(Vec2Int size) {
             std::max(1, static_cast<int>(static_cast<float>(size.y) * fit))};
 }
 
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 // SDL falls back to drivers that draw nowhere when there is no display; a window nobody can
 // see is not what was asked for, unless SDL_VIDEODRIVER names such a driver on purpose.
 bool ShowsOnADisplay() {
-    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (chosen && *chosen) return true;
+    if (Set("SDL_VIDEODRIVER")) return true;
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+// Without WAYLAND_DISPLAY and XDG_RUNTIME_DIR no Wayland compositor can be reached, and trying
+// prints the Wayland library's own complaint before our message; SDL tries the other drivers
+// in its order. A driver named in SDL_VIDEODRIVER is the person's choice and left alone.
+void SkipUnreachableWayland() {
+    if (Set("SDL_VIDEODRIVER") || Set("WAYLAND_DISPLAY") || Set("XDG_RUNTIME_DIR")) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view name = SDL_GetVideoDriver(i);
+        if (name == "wayland") continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
 }
 
 void* LoadGl(const char* name) {
@@ -100,6 +120,7 @@ public:
     }
 
     bool Open(const WindowRequest& request, std::string& error) {
+        SkipUnreachableWayland();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("cannot open a window (") + SDL_GetError() +
                     "); run `packyard --headless` to play without one";
@@ -277,7 +298,7 @@ private:
         DrawTextBox(list, _fonts.Game(), size, {{0, h * 0.40f}, {w, h * 0.46f}}, TextAlignment::Center,
                     {1, 1, 1, 1}, "Paused");
         DrawTextBox(list, _fonts.Game(), size * 0.4f, {{0, h * 0.50f}, {w, h * 0.54f}}, TextAlignment::Center,
-                    {1, 1, 1, 0.85f}, _input.Pause().Has(PauseState::Reason::Player) ? "Tap to go on" : "");
+                    {1, 1, 1, 0.85f}, "Tap to go on");
     }
 
     SDL_Window* _window = nullptr;

@@ -3,13 +3,20 @@
 // checked where the camera and the UI model say things are, never against a stored image.
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <fstream>
 #include <numbers>
 #include <set>
+#include <sstream>
+#include <thread>
 
 #include "app/types/ContentTypes.h"
+#include "app/window/DevelopmentControls.h"
 #include "engine/camera/ScreenSize.h"
 #include "engine/content/ContentFolder.h"
 #include "engine/content/MainScene.h"
@@ -18,7 +25,9 @@
 #include "engine/ui/UISystem.h"
 #include "engine/world/GameWorld.h"
 #include "frontend/sdl/SdlBackend.h"
+#include "game/level/RuntimeEditorButton.h"
 #include "game/player/MoneyPresenter.h"
+#include "game/player/PlayerMoney.h"
 #include "platform/Camera.h"
 #include "platform/Image.h"
 #include "platform/Joystick.h"
@@ -100,6 +109,21 @@ protected:
 
     void Step(int frames) {
         for (int i = 0; i < frames; ++i) _world->Step(1.0f / 60);
+    }
+
+    // The window's events of the next moments, as the game loop takes them, until `until`
+    // holds of what they asked for (or a second passes: X delivers some of them late).
+    frontend::WindowSignals PollUntil(const std::function<bool(const frontend::WindowSignals&)>& until) {
+        frontend::WindowSignals all;
+        for (int i = 0; i < 100; ++i) {
+            frontend::WindowSignals signals;
+            _backend->PollEvents(*_ui, signals);
+            all.pauseChanged |= signals.pauseChanged;
+            all.paused = signals.paused;
+            if (until(all)) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return all;
     }
 
     // Draws and reads back what the window shows.
@@ -297,5 +321,109 @@ TEST_F(WindowTest, TheStockSceneShowsTheCharacterAndTheMoneyCounter) {
     EXPECT_GT(r.width, 0);
     EXPECT_LE(r.x + r.width, static_cast<float>(_frame.width));
 }
+
+// Shown again after being hidden (minimised), the game waits for the player and says how to go
+// on, though no window manager gives the window its focus back; a tap lets it go on.
+TEST_F(WindowTest, AWindowShownAgainWaitsForATapAndSaysSo) {
+    Start(PACKYARD_HUD_SCENE);
+    Step(2);
+    Draw();
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_HideWindow(window);
+    EXPECT_TRUE(PollUntil([](const frontend::WindowSignals& s) { return s.paused; }).paused);
+    SDL_ShowWindow(window);
+    const frontend::WindowSignals shown = PollUntil([](const frontend::WindowSignals&) { return false; });
+    ASSERT_TRUE(shown.paused) << "back on screen, the game still waits";
+    Draw();
+    const auto h = static_cast<float>(_frame.height);
+    const Rect tapLine{0, h * 0.46f, static_cast<float>(_frame.width), h * 0.04f};
+    EXPECT_TRUE(Shows(tapLine, {255, 255, 255}, 30)) << "\"Tap to go on\" under \"Paused\"";
+
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button = {
+        SDL_MOUSEBUTTONDOWN, 0, SDL_GetWindowID(window), 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 270, 600};
+    SDL_PushEvent(&press);
+    const frontend::WindowSignals tapped =
+        PollUntil([](const frontend::WindowSignals& s) { return s.pauseChanged; });
+    EXPECT_TRUE(tapped.pauseChanged);
+    EXPECT_FALSE(tapped.paused) << "the tap lets the game go on";
+}
+
+// A person who runs the game where there is no display reads our one line, nothing before it.
+TEST_F(WindowTest, WithoutADisplayTheGameSaysSoInOneLineOfItsOwn) {
+    const std::string xDisplay = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string runtimeDir = runtime ? runtime : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("XDG_RUNTIME_DIR");
+    std::filesystem::create_directories(_data.Path());
+    const std::filesystem::path printed = _data.Path() / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int file = open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0) << printed;
+    ASSERT_EQ(dup2(file, STDERR_FILENO), STDERR_FILENO);
+    std::string error;
+    const std::unique_ptr<frontend::Backend> backend = frontend::CreateSdlBackend(
+        {.size = {540, 960}, .contentDir = PACKYARD_HUD_SCENE, .vsync = false}, error);
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(file);
+    close(saved);
+    setenv("DISPLAY", xDisplay.c_str(), 1);
+    if (runtime) setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+
+    EXPECT_FALSE(backend);
+    EXPECT_EQ(error.rfind("no display to open a window on", 0), 0u) << error;
+    std::ifstream in(printed);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "") << "nothing printed before the game's own message";
+}
+
+struct DevelopmentCase {
+    const char* name;
+    bool dev;
+    int moneyAfterTap;
+};
+
+class DevelopmentButtons : public WindowTest, public testing::WithParamInterface<DevelopmentCase> {};
+
+// The runtime editor's "+$100" is on the HUD only with --dev: without it a tap where the button
+// was authored is a tap on the joystick's area. The debug panel has it either way.
+TEST_P(DevelopmentButtons, AreOnTheHudOnlyWithDevAndAlwaysInThePanel) {
+    Start(PACKYARD_STOCK_CONTENT);
+    Step(2);
+    RuntimeEditorButton* addMoney = nullptr;
+    for (RuntimeEditorButton* b : Scene::FindAll<RuntimeEditorButton>())
+        if (b->control == RuntimeEditorControl::AddMoney) addMoney = b;
+    ASSERT_NE(addMoney, nullptr) << "the stock HUD authors a money button";
+    const Vec2 where = addMoney->Node().GetComponent<UIRect>()->ScreenRect().Center();
+    DevelopmentControls controls(GetParam().dev);
+    controls.Adopt();
+    EXPECT_EQ(addMoney->Node().ActiveInHierarchy(), GetParam().dev);
+    Step(2);
+    Draw();
+    const int before = PlayerMoney::CurrentMoney();
+    _ui->Press(where);
+    _ui->Release();
+    Step(2);
+    EXPECT_EQ(PlayerMoney::CurrentMoney() - before, GetParam().moneyAfterTap);
+
+    ASSERT_EQ(controls.Names().size(), 2u) << "money and the save file";
+    EXPECT_EQ(controls.Names()[0], "Wallet +$100");
+    const int beforePanel = PlayerMoney::CurrentMoney();
+    EXPECT_EQ(controls.Use(0), "Wallet +$100");
+    EXPECT_EQ(PlayerMoney::CurrentMoney() - beforePanel, 100) << "the panel's control is the button's tap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DevelopmentButtons,
+                         testing::Values(DevelopmentCase{"Player", false, 0},
+                                         DevelopmentCase{"Dev", true, 100}),
+                         [](const testing::TestParamInfo<DevelopmentCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 }  // namespace
