@@ -22,6 +22,7 @@
 #include "platform/Camera.h"
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
+#include "platform/SceneNode.h"
 #include "platform/Time.h"
 
 namespace {
@@ -148,6 +149,7 @@ int RunWindow(const CommandLine& line) {
     const auto frames = static_cast<std::uint64_t>(std::llround(line.seconds / kFixedFrameSeconds));
     double gameTotal = 0, submitTotal = 0;  // milliseconds, for the screenshot run's report
     Ref<Camera> camera;
+    Ref<SceneNode> character;
     Clock::time_point previous = Clock::now();
     for (std::uint64_t frame = 0;; ++frame) {
         frontend::WindowSignals signals;
@@ -168,7 +170,8 @@ int RunWindow(const CommandLine& line) {
         }
         backend->PlaySounds(cues.Take());
         if (!camera) camera = Camera::Main();
-        backend->DrawFrame({render, ui, camera.Get(), &debug, &debug});
+        if (!character) character = Scene::FindNodeWithTag("Player");
+        backend->DrawFrame({render, ui, camera.Get(), character.Get(), &debug, &debug});
         gameTotal += stats.gameMilliseconds;
         submitTotal += stats.submitMilliseconds;
 

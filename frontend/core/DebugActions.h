@@ -32,6 +32,7 @@ struct FrameStats {
     float gameMilliseconds = 0;    // the world's step
     float submitMilliseconds = 0;  // taking the snapshot, batching and issuing the draws
     int drawCalls = 0;
+    int samples = 1;  // a pixel of the scene: above 1, its edges are smoothed
     int instances = 0;
     int particles = 0;
     float droppedPhysicsSeconds = 0;  // game time the world's physics step cap let go

@@ -47,6 +47,7 @@ void DebugPanel::Draw(DebugActions& actions, const FrameStats& stats) {
                 static_cast<double>(stats.submitMilliseconds));
     ImGui::Text("%d draw calls, %d instances, %d particles", stats.drawCalls, stats.instances,
                 stats.particles);
+    ImGui::Text("%dx multisampling", stats.samples);
     ImGui::Text("physics time dropped %.2f s", static_cast<double>(stats.droppedPhysicsSeconds));
     ImGui::Separator();
     float scale = actions.TimeScale();

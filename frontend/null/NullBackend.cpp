@@ -1,6 +1,9 @@
 #include <chrono>
 
 #include "engine/render/RenderSystem.h"
+#include "frontend/core/GlyphAtlas.h"
+#include "frontend/core/HudBand.h"
+#include "frontend/core/SceneLabels.h"
 #include "frontend/core/SceneSnapshot.h"
 #include "frontend/null/NullBackend.h"
 
@@ -27,7 +30,13 @@ public:
         _scene.Gizmos().Clear();
         if (sources.debug && sources.gizmos && sources.debug->GizmosShown())
             sources.gizmos->DrawGizmos(_scene.Gizmos());
-        _stats.drawCalls = _scene.DrawCalls();
+        _labels.Clear();
+        if (sources.camera) {
+            const Vec2 size{static_cast<float>(_drawable.x), static_cast<float>(_drawable.y)};
+            _labels.Build(sources.ui, *sources.camera, _drawable, _band.Measure(sources.ui, size),
+                          sources.character, _noGlyphs);
+        }
+        _stats.drawCalls = _scene.DrawCalls() + _labels.DrawCalls();
         _stats.instances = static_cast<int>(_scene.Batches().Instances().size());
         _stats.particles = static_cast<int>(_scene.Particles().size());
         _stats.submitMilliseconds =
@@ -42,11 +51,16 @@ public:
     void PlaySounds(const engine::AudioCues::Pending&) override {}
     void SetMuted(bool) override {}
     FrameStats& Stats() override { return _stats; }
+    const SceneLabels& Labels() const override { return _labels; }
 
 private:
     Vec2Int _drawable;
     NoTextures _textures;
     SceneSnapshot _scene;
+    // No letters to draw: the labels' plates and places are the window's, their text has no width.
+    GlyphAtlas _noGlyphs;
+    HudBand _band;
+    SceneLabels _labels;
     FrameStats _stats;
 };
 

@@ -15,13 +15,21 @@ constexpr Uint16 kBufferFrames = 512;  // about 11 ms: a tap is heard with the s
 
 }  // namespace
 
-SdlAudio::SdlAudio(bool muted) : _muted(muted), _opening([this] { Open(); }) {}
+SdlAudio::SdlAudio(bool muted) : _muted(muted) {
+    _opening = SDL_CreateThread(&SdlAudio::OpenOnThread, "sound device", this);
+    if (!_opening) Open();  // no thread to spare: the first frame waits, the game still sounds
+}
 
 SdlAudio::~SdlAudio() {
-    if (_opening.joinable()) _opening.join();
+    if (_opening) SDL_WaitThread(_opening, nullptr);
     if (!_device) return;
     SDL_CloseAudioDevice(_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlAudio::OpenOnThread(void* self) {
+    static_cast<SdlAudio*>(self)->Open();
+    return 0;
 }
 
 void SdlAudio::Open() {

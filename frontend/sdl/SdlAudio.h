@@ -8,10 +8,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "engine/audio/AudioCues.h"
 #include "frontend/core/SoundMixer.h"
+
+struct SDL_Thread;
 
 namespace frontend {
 
@@ -28,6 +29,7 @@ public:
 
 private:
     static void Fill(void* self, unsigned char* stream, int bytes);
+    static int OpenOnThread(void* self);
     void Open();
 
     std::mutex _lock;  // the device and the setting, between the opening thread and the game's
@@ -35,7 +37,9 @@ private:
     bool _muted;
     std::string _problem;  // why there is no device, for the game's thread to log
     std::unique_ptr<SoundMixer> _mixer;
-    std::thread _opening;
+    // An SDL thread, not a std::thread: SDL frees what it keeps per thread (its error text)
+    // only for threads it made.
+    SDL_Thread* _opening = nullptr;
 };
 
 }  // namespace frontend

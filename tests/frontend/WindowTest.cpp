@@ -24,13 +24,17 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/ui/UISystem.h"
 #include "engine/world/GameWorld.h"
+#include "frontend/core/ScreenBounds.h"
 #include "frontend/sdl/SdlBackend.h"
+#include "game/framework/LevelState.h"
 #include "game/level/RuntimeEditorButton.h"
 #include "game/player/MoneyPresenter.h"
 #include "game/player/PlayerMoney.h"
 #include "platform/Camera.h"
 #include "platform/Image.h"
 #include "platform/Joystick.h"
+#include "platform/PrefsStore.h"
+#include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/SceneNode.h"
 #include "platform/TextLabel.h"
@@ -85,7 +89,8 @@ protected:
         ASSERT_TRUE(display->Problem().empty()) << display->Problem();
     }
 
-    void Start(const std::filesystem::path& content) {
+    // `completedLevels`: the "Level" preference the level manager starts from.
+    void Start(const std::filesystem::path& content, int completedLevels = 0) {
         std::string error;
         _backend =
             frontend::CreateSdlBackend({.size = {540, 960}, .contentDir = content, .vsync = false}, error);
@@ -97,6 +102,7 @@ protected:
         for (const auto& e : report.errors) ADD_FAILURE() << e.Text();
         ASSERT_TRUE(report.Ok());
         Resize();
+        if (completedLevels > 0) PrefsStore::SetInt(LevelState::PrefsLevelKey, completedLevels);
         _world->SetSceneBuilder(engine::BuildMainScene);
         _world->BuildScene(0);
         _ui = &_world->Service<engine::UISystem>();
@@ -132,8 +138,8 @@ protected:
         _backend->PollEvents(*_ui, signals);
         Resize();
         Step(1);
-        _backend->DrawFrame(
-            {_world->Service<engine::RenderSystem>(), *_ui, Camera::Main(), &_debug, &_debug});
+        _backend->DrawFrame({_world->Service<engine::RenderSystem>(), *_ui, Camera::Main(),
+                             Scene::FindNodeWithTag("Player"), &_debug, &_debug});
         std::string error;
         ASSERT_TRUE(_backend->ReadFrame(_frame, error)) << error;
         _backend->Present();
@@ -166,6 +172,24 @@ protected:
                     return true;
             }
         return false;
+    }
+    // Runs of image rows (top to bottom) holding near-white pixels, as [first, last].
+    std::vector<std::pair<int, int>> WhiteRows() const {
+        std::vector<std::pair<int, int>> runs;
+        for (int y = 0; y < _frame.height; ++y) {
+            bool white = false;
+            for (int x = 0; x < _frame.width && !white; ++x) {
+                const std::uint8_t* p = &_frame.pixels[(static_cast<std::size_t>(y) * _frame.width + x) * 4];
+                white = std::min({p[0], p[1], p[2]}) > 200;
+            }
+            if (!white) continue;
+            if (!runs.empty() && runs.back().second == y - 1) {
+                runs.back().second = y;
+            } else {
+                runs.push_back({y, y});
+            }
+        }
+        return runs;
     }
     template <class T>
     static T* Named(std::string_view name) {
@@ -225,10 +249,11 @@ TEST_F(WindowTest, AnImageInTheSceneLiesAtItsNodeAndFills) {
     EXPECT_TRUE(Beige(AtWorld({1.2f, 0.03f, 5}))) << "and no further";
 }
 
-// The zone's price lies just above the floor: all of it reads while nothing stands in front,
-// and the character hides what of it the character covers.
-TEST_F(WindowTest, TheCharacterInFrontHidesASceneLabelAndTheFloorDoesNot) {
+// The zone's price lies just above the floor on its plate: all of it reads while nothing stands
+// in front, and a crate in front hides what of it the crate covers.
+TEST_F(WindowTest, ACrateInFrontHidesASceneLabelAndTheFloorDoesNot) {
     Start(PACKYARD_HUD_SCENE);
+    Scene::FindNodeWithTag("Player")->SetPosition({-6, 0, -2});  // out of the way
     Step(2);
     const TextLabel* price = Named<TextLabel>("Price");
     ASSERT_NE(price, nullptr);
@@ -245,18 +270,49 @@ TEST_F(WindowTest, TheCharacterInFrontHidesASceneLabelAndTheFloorDoesNot) {
     ASSERT_TRUE(Shows(line, white, 30)) << "the price reads with nothing in front";
     EXPECT_TRUE(Shows(lowerPart, white, 30)) << "the floor nearer the camera does not cut its lower part";
 
-    // Halfway up the body, on the line from the camera to the label.
+    // Halfway up the crate, on the line from the camera to the label.
     const Vec3 eye = camera.Node().Position();
-    const float bodyHeight = 0.9f;
-    const Vec3 onLine = eye + (anchor - eye) * ((eye.y - bodyHeight) / (eye.y - anchor.y));
-    Scene::FindNodeWithTag("Player")->SetPosition({onLine.x, 0, onLine.z});
+    const float crateHeight = 1.8f;
+    const Vec3 onLine = eye + (anchor - eye) * ((eye.y - crateHeight * 0.5f) / (eye.y - anchor.y));
+    SceneNode& crate = Scene::CreateNode("Crate");
+    crate.SetPosition({onLine.x, crateHeight * 0.5f, onLine.z});
+    crate.SetLocalScale({0.8f, crateHeight, 0.8f});
+    crate.AddComponent<Renderer>().colors = {{0.95f, 0.35f, 0.2f, 1}};
     Draw();
     const Rgb covered = At({at.x, at.y});
-    EXPECT_GT(covered.r, covered.g + 80) << "the orange body where the label's middle would be";
+    EXPECT_GT(covered.r, covered.g + 80) << "the orange crate where the label's middle would be";
     const Rect middle{at.x - lineHeight * 0.15f, line.y, lineHeight * 0.3f, line.height};
-    EXPECT_FALSE(Shows(middle, white, 30)) << "no text over the character";
+    EXPECT_FALSE(Shows(middle, white, 30)) << "no text over the crate";
     EXPECT_TRUE(Shows({line.x, line.y, lineHeight * 0.4f, line.height}, white, 30))
-        << "the part beside the character still reads";
+        << "the part beside the crate still reads";
+}
+
+// Where the crate stood, the character: the price moves off the character and reads whole.
+TEST_F(WindowTest, ASceneLabelIsNeverDrawnOverTheCharacter) {
+    Start(PACKYARD_HUD_SCENE);
+    Step(2);
+    const TextLabel* price = Named<TextLabel>("Price");
+    const Camera& camera = *Camera::Main();
+    const Vec3 anchor = price->Node().Position();
+    const Vec3 eye = camera.Node().Position();
+    for (const float along : {0.93f, 1.0f}) {  // in front of the label, then standing on it
+        const Vec3 spot = eye + (anchor - eye) * along;
+        SceneNode* character = Scene::FindNodeWithTag("Player");
+        character->SetPosition({spot.x, 0, spot.z});
+        Draw();
+        const Vec3 feet = camera.WorldToScreenPoint(character->Position());
+        const Vec3 head = camera.WorldToScreenPoint(character->Position() + Vec3{0, 1.9f, 0});
+        const Rect body{feet.x - 8, feet.y, 16, head.y - feet.y};
+        ASSERT_EQ(_backend->Labels().Placed().size(), 1u);
+        const frontend::PlacedLabel& placed = _backend->Labels().Placed()[0];
+        EXPECT_GT(placed.alpha, 0.99f) << along;
+        const Rect& plate = placed.plate;
+        EXPECT_FALSE(plate.x < body.x + body.width && body.x < plate.x + plate.width &&
+                     plate.y < body.y + body.height && body.y < plate.y + plate.height)
+            << "the plate keeps off the body, at " << along;
+        EXPECT_FALSE(Shows(body, {255, 255, 255}, 30)) << "no text over the character, at " << along;
+        EXPECT_TRUE(Shows(plate, {255, 255, 255}, 30)) << "the price reads where it went, at " << along;
+    }
 }
 
 TEST_F(WindowTest, TheJoystickAppearsWhereThePointerGoesDown) {
@@ -335,9 +391,21 @@ TEST_F(WindowTest, AWindowShownAgainWaitsForATapAndSaysSo) {
     const frontend::WindowSignals shown = PollUntil([](const frontend::WindowSignals&) { return false; });
     ASSERT_TRUE(shown.paused) << "back on screen, the game still waits";
     Draw();
-    const auto h = static_cast<float>(_frame.height);
-    const Rect tapLine{0, h * 0.46f, static_cast<float>(_frame.width), h * 0.04f};
-    EXPECT_TRUE(Shows(tapLine, {255, 255, 255}, 30)) << "\"Tap to go on\" under \"Paused\"";
+    // The overlay dims the scene; the pause screen's two lines are the only white rows left:
+    // "Paused", and under it a smaller "Tap to go on". Neither lies over the character.
+    const std::vector<std::pair<int, int>> lines = WhiteRows();
+    ASSERT_EQ(lines.size(), 2u) << "\"Paused\" and \"Tap to go on\"";
+    EXPECT_LT(lines[1].second - lines[1].first, lines[0].second - lines[0].first)
+        << "the second line is smaller";
+    const std::optional<Rect> character =
+        frontend::ScreenBoundsOf(*Scene::FindNodeWithTag("Player"), *Camera::Main());
+    ASSERT_TRUE(character);
+    for (const auto& [top, bottom] : lines) {
+        const float high = static_cast<float>(_frame.height - top),
+                    low = static_cast<float>(_frame.height - bottom);
+        EXPECT_TRUE(low > character->y + character->height || high < character->y)
+            << "a line over the character";
+    }
 
     SDL_Event press{};
     press.type = SDL_MOUSEBUTTONDOWN;
@@ -424,6 +492,71 @@ INSTANTIATE_TEST_SUITE_P(Runs, DevelopmentButtons,
                                          DevelopmentCase{"Dev", true, 100}),
                          [](const testing::TestParamInfo<DevelopmentCase>& p) {
                              return std::string(p.param.name);
+                         });
+
+// Edges of the scene are smoothed: where the character's body meets the floor, rows of the
+// image hold pixels between the two colours, as multisampling makes them.
+TEST_F(WindowTest, TheSceneIsDrawnWithSmoothEdges) {
+    Start(PACKYARD_HUD_SCENE);
+    Step(2);
+    Draw();
+    EXPECT_GE(_backend->Stats().samples, 2) << "the scene is drawn multisampled";
+    const Vec3 middle = Camera::Main()->WorldToScreenPoint({0, 0.8f, 0});
+    const Rgb body = At({middle.x, middle.y});
+    const auto far = [](Rgb a, Rgb b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+    };
+    // Row by row, leftwards from the middle of the body to the first pixel that is not body:
+    // with smoothing it is a blend, unlike the floor a few pixels further out.
+    int smoothRows = 0, rows = 0;
+    for (float y = middle.y - 20; y <= middle.y + 20; y += 4, ++rows) {
+        float x = middle.x;
+        while (x > middle.x - 60 && !far(At({x, y}), body)) x -= 1;
+        if (far(At({x, y}), At({x - 3, y}))) ++smoothRows;
+    }
+    EXPECT_GE(smoothRows * 2, rows) << smoothRows << " of " << rows << " rows cross the edge through a blend";
+}
+
+class StockLevel : public WindowTest, public testing::WithParamInterface<int> {};
+
+// Every scene label of every stock level, a few seconds in, lies below the HUD's band (the
+// money counter and the level badge) where its text shows; the HUD's texts do not run into
+// each other.
+TEST_P(StockLevel, TheHudBandHoldsNoSceneLabelAndHudTextsDoNotCollide) {
+    Start(PACKYARD_STOCK_CONTENT, GetParam());
+    Step(240);
+    Draw();
+    ASSERT_EQ(Named<TextLabel>("LevelText")->Text(), "Level " + std::to_string(GetParam() + 1));
+    const UIRect* counter = MoneyPresenter::MoneyUIRect();
+    const UIRect* badge = Named<UIRect>("LevelBadge");
+    ASSERT_TRUE(counter && badge);
+    const float band = std::min(counter->ScreenRect().y, badge->ScreenRect().y);
+    ASSERT_FALSE(_backend->Labels().Placed().empty()) << "the level shows prices";
+    for (const frontend::PlacedLabel& placed : _backend->Labels().Placed()) {
+        const Rect& plate = placed.plate;
+        EXPECT_LE(plate.y + plate.height, band) << placed.label->Text() << " reaches into the HUD's band";
+        const ColorRGBA c = placed.label->Color();
+        if (placed.alpha > 0.9f) {
+            const Rgb text{static_cast<int>(c.r * 255), static_cast<int>(c.g * 255),
+                           static_cast<int>(c.b * 255)};
+            EXPECT_TRUE(Shows(plate, text, 45)) << placed.label->Text() << " is drawn where its plate is";
+        }
+    }
+    std::vector<const TextLabel*> texts;
+    for (const TextLabel* t : Scene::FindAll<TextLabel>())
+        if (t->GetCanvas() && t->Alpha() > 0.004f && !t->Text().empty() && t->Rectangle()) texts.push_back(t);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Rect a = texts[i]->Rectangle()->ScreenRect(), b = texts[j]->Rectangle()->ScreenRect();
+            EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                         b.y < a.y + a.height)
+                << texts[i]->Text() << " runs into " << texts[j]->Text();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StockLevel, testing::Values(0, 1, 2, 3),
+                         [](const testing::TestParamInfo<int>& p) {
+                             return "Level" + std::to_string(p.param + 1);
                          });
 
 }  // namespace
