@@ -1,8 +1,8 @@
 #pragma once
-// How a plain field value is read from JSON, written once for every reader: the content
-// loader, the save store and the library's data files. Each reader keeps its own shapes for
-// vectors and its own wording of errors; what counts as a bool, a whole number that fits an
-// int, a float, a string or an ease is decided here. The functions take any nlohmann::basic_json
+// What counts as a bool, a whole number that fits an int, a float, a string or an ease in JSON,
+// decided once for every reader: the engine's JSON codec (engine/json, which reads content and
+// the save store's records and builds the vectors, colours and lists on these) and the
+// library's data files (a format of their own). The functions take any nlohmann::basic_json
 // (plain or ordered), so the platform itself needs no JSON library. Each returns false and
 // leaves `out` alone when the value does not fit.
 

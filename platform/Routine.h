@@ -17,60 +17,12 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <utility>
 
-namespace engine {
-class RoutineScheduler;
-}
+#include "platform/detail/RoutineFrames.h"
+#include "platform/detail/RoutineSuspension.h"
 
-// The heads of the coroutine frame pool's free lists (64-byte size classes), which the engine
-// fills (engine/core/FramePool.cpp): a routine takes and gives back its frame inline, and calls
-// into the engine only to refill a class or for a frame too large to pool. Under
-// AddressSanitizer every frame is its own allocation, so a frame used after its routine ended
-// is caught instead of hidden by the pool. Not for game code.
-class RoutineFrames {
-    static constexpr std::size_t kGranule = 64;
-    static constexpr std::size_t kClasses = 64;  // frames up to 4 KiB are pooled
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr bool kPooling = false;
-#else
-    static constexpr bool kPooling = true;
-#endif
-    struct FreeBlock {
-        FreeBlock* next;
-    };
-    static inline FreeBlock* freeLists[kClasses] = {};
-
-    static constexpr std::size_t ClassOf(std::size_t size) {
-        return (size + kGranule - 1) / kGranule - 1;
-    }
-    static constexpr bool IsPooled(std::size_t size) {
-        return kPooling && ClassOf(size) < kClasses;
-    }
-
-    static void* Take(std::size_t size) {
-        if (IsPooled(size)) [[likely]] {
-            FreeBlock*& head = freeLists[ClassOf(size)];
-            if (FreeBlock* block = head) [[likely]] {
-                head = block->next;
-                return block;
-            }
-        }
-        return TakeOutOfLine(size);
-    }
-    static void GiveBack(void* frame, std::size_t size) {
-        if (!IsPooled(size)) [[unlikely]]
-            return GiveBackOutOfLine(frame);
-        FreeBlock*& head = freeLists[ClassOf(size)];
-        head = new (frame) FreeBlock{head};
-    }
-    // Refills an empty class and takes its first block, or allocates a frame the pool does not hold.
-    static void* TakeOutOfLine(std::size_t size);
-    static void GiveBackOutOfLine(void* frame);
-
-    friend class Routine;
-};
+class Component;
 
 // Identifies one started routine; reads as stopped once it has ended or was stopped.
 struct RoutineHandle {
@@ -106,8 +58,10 @@ public:
         void return_void() const noexcept {}
         void unhandled_exception();
 
-        static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
-        static void operator delete(void* frame, std::size_t size) { RoutineFrames::GiveBack(frame, size); }
+        static void* operator new(std::size_t size) { return detail::RoutineFrames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) {
+            detail::RoutineFrames::GiveBack(frame, size);
+        }
     };
 
     Routine(Routine&& other) noexcept : _handle(std::exchange(other._handle, {})) {}
@@ -132,55 +86,27 @@ public:
     }
     void await_resume() const noexcept {}
 
-    // Hands the coroutine frame to the scheduler (used by Component::StartRoutine).
+private:
+    // Component::StartRoutine hands the coroutine frame to the scheduler.
+    friend class Component;
     Handle Release() { return std::exchange(_handle, {}); }
 
-private:
     explicit Routine(Handle handle) : _handle(handle) {}
     Handle _handle;
-};
-
-// How a suspending routine tells the engine what it waits for: the awaitables below note it
-// here and the engine takes it the moment the resume returns, so a wait costs the routine a
-// few stores and no call. At most one suspension is ever pending: every suspension ends the
-// innermost resume, which takes it before anything else runs. Not for game code.
-class RoutineSuspension {
-    enum class Kind : std::uint8_t { kNone, kNextFrame, kEndOfFrame, kPhysicsStep, kSeconds };
-    struct Pending {
-        Routine::Handle leaf;  // the coroutine that suspended (a child, or the root itself)
-        float seconds;         // for kSeconds
-        Kind kind;
-    };
-    static inline Pending pending{};  // zero: kNone
-    // Whether a stop was asked of the routine being resumed (mirrored from the engine's resume
-    // chain), so a child that ends hands control back to its parent only while it may go on.
-    static inline bool stopping = false;
-
-    static void Note(Kind kind, Routine::Handle leaf) noexcept {
-        pending.leaf = leaf;
-        pending.kind = kind;
-    }
-
-    friend struct NextFrame;
-    friend struct EndOfFrame;
-    friend struct NextPhysicsStep;
-    friend class WaitForSeconds;
-    friend class Routine;
-    friend class engine::RoutineScheduler;
 };
 
 inline std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     const std::coroutine_handle<> continuation = h.promise().continuation;
     if (!continuation) [[unlikely]]
         return FinishRoot();
-    return RoutineSuspension::stopping ? std::noop_coroutine() : continuation;
+    return detail::RoutineSuspension::stopping ? std::noop_coroutine() : continuation;
 }
 
 // Resumes in the next frame, after EachFrame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        RoutineSuspension::Note(RoutineSuspension::Kind::kNextFrame, h);
+        detail::RoutineSuspension::Note(detail::RoutineSuspension::Kind::kNextFrame, h);
     }
     void await_resume() const noexcept {}
 };
@@ -189,7 +115,7 @@ struct NextFrame {
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        RoutineSuspension::Note(RoutineSuspension::Kind::kEndOfFrame, h);
+        detail::RoutineSuspension::Note(detail::RoutineSuspension::Kind::kEndOfFrame, h);
     }
     void await_resume() const noexcept {}
 };
@@ -198,7 +124,7 @@ struct EndOfFrame {
 struct NextPhysicsStep {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        RoutineSuspension::Note(RoutineSuspension::Kind::kPhysicsStep, h);
+        detail::RoutineSuspension::Note(detail::RoutineSuspension::Kind::kPhysicsStep, h);
     }
     void await_resume() const noexcept {}
 };
@@ -212,21 +138,10 @@ public:
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        RoutineSuspension::pending.seconds = _seconds;
-        RoutineSuspension::Note(RoutineSuspension::Kind::kSeconds, h);
+        detail::RoutineSuspension::NoteSeconds(_seconds, h);
     }
     void await_resume() const noexcept {}
 
 private:
     float _seconds;
-};
-
-// For engine services that make routines wait on their own events (a tween's completion):
-// a parked routine sleeps until it is unparked, which resumes it at once.
-struct ParkedRoutine {
-    std::uint32_t index = 0;
-    std::uint32_t generation = 0;
-    static ParkedRoutine Park(Routine::Handle h);
-    // Resumes the routine if it is still parked; a stopped routine is left alone.
-    void Unpark() const;
 };

@@ -4,7 +4,6 @@
 // Y is up; forward is local +Z, right is local +X.
 
 #include <cstddef>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,10 +11,11 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/detail/PoseLanes.h"
 
-namespace engine {
-class SceneGraph;
-}  // namespace engine
+namespace detail {
+struct SceneNodeAccess;
+}
 class Template;
 
 class SceneNode final : public Object {
@@ -79,7 +79,9 @@ public:
         WorldMatrix();
         return _lossyScale;
     }
-    void SetPosition(Vec3 worldPosition) { SetPositionLanes(ToLanes(worldPosition)); }
+    void SetPosition(Vec3 worldPosition) {
+        SetLocalPosition(_parent ? _parent->TakeWorldToLocal().Turn(worldPosition) : worldPosition);
+    }
     void SetRotation(Quat worldRotation);
     void SetPositionAndRotation(Vec3 worldPosition, Quat worldRotation);
     const Mat4& WorldMatrix() const {
@@ -91,7 +93,7 @@ public:
     Vec3 Up() const { return Rotation() * Vec3::Up(); }
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().TransformPoint(local); }
     // An axis whose scale is (nearly) zero maps every point to 0 on that axis.
-    Vec3 InverseTransformPoint(Vec3 world) const { return ToVec3(InverseTransformLanes(ToLanes(world))); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return TakeWorldToLocal().Turn(world); }
     // Turns the node so that its forward points at `target`.
     void LookAt(Vec3 target, Vec3 up = Vec3::Up());
 
@@ -139,10 +141,10 @@ public:
     bool SurvivesSceneLoad() const { return _survivesSceneLoad; }
 
 private:
-    // The engine's one way into the platform's objects: the scene graph builds, links and
-    // activates trees. Its other bookkeeping of nodes and components is kept on its own side.
-    friend class engine::SceneGraph;
-    friend class Template;
+    // The engine's one way into the node (engine/core/SceneNodeAccess.h): building, linking and
+    // activating trees, templates' roots, and the pose loops' writes. Its other bookkeeping of
+    // nodes and components is kept on its own side.
+    friend struct detail::SceneNodeAccess;
     explicit SceneNode(std::string name);
 
     // The child and component lists take their memory from the block pool as well, so a
@@ -187,35 +189,12 @@ private:
     void MarkChildrenDirty();
     void UpdateWorldCache() const;
     void UpdateWorldToLocal() const;
-    // The pose math of the hot loops runs on four lanes, x, y, z and one that is ignored: the
-    // same sums in the same order as on three floats, without the shuffles between them.
-    using Lanes = float __attribute__((vector_size(16)));
-    static Lanes LoadLanes(const float* four) {
-        Lanes lanes;
-        std::memcpy(&lanes, four, sizeof lanes);
-        return lanes;
-    }
-    static Lanes ToLanes(Vec3 v) { return Lanes{v.x, v.y, v.z, 0}; }
-    static Vec3 ToVec3(Lanes lanes) { return {lanes[0], lanes[1], lanes[2]}; }
-    // What turning a world point into this node's space needs: the world origin of the node and
-    // the columns of its world-to-local cache, refreshed first where stale.
-    struct WorldToLocal {
-        Lanes origin;
-        Lanes columns[3];
-        Lanes Turn(Lanes world) const {
-            const Lanes d = world - origin;
-            return columns[0] * d[0] + columns[1] * d[1] + columns[2] * d[2];
-        }
-    };
-    WorldToLocal TakeWorldToLocal() const {
+    // The world-to-local turn of this node (platform/detail/PoseLanes.h), its cache refreshed
+    // first where stale.
+    detail::WorldToLocal TakeWorldToLocal() const {
         const Mat4& m = WorldMatrix();
         if (_worldToLocalStale) UpdateWorldToLocal();
-        return {LoadLanes(&m.m[12]),
-                {LoadLanes(&_worldToLocal[0]), LoadLanes(&_worldToLocal[3]), LoadLanes(&_worldToLocal[6])}};
-    }
-    Lanes InverseTransformLanes(Lanes world) const { return TakeWorldToLocal().Turn(world); }
-    void SetPositionLanes(Lanes world) {
-        SetLocalPosition(ToVec3(_parent ? _parent->InverseTransformLanes(world) : world));
+        return detail::WorldToLocal::Load(&m.m[12], _worldToLocal);
     }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

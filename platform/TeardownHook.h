@@ -5,6 +5,10 @@
 //
 //   static TeardownHook resetWaits{[] { waits.clear(); }};
 
+namespace detail {
+struct TeardownHooks;
+}
+
 class TeardownHook {
 public:
     using Reset = void (*)();
@@ -12,10 +16,9 @@ public:
     TeardownHook(const TeardownHook&) = delete;
     TeardownHook& operator=(const TeardownHook&) = delete;
 
-    // Called by the world at its teardown; resets run in registration order.
-    static void RunAll();
-
 private:
+    // The engine's list of every hook, which the world runs at its teardown.
+    friend struct detail::TeardownHooks;
     Reset _reset;
-    TeardownHook* _next;
+    TeardownHook* _next = nullptr;
 };

@@ -21,7 +21,8 @@ void BM_SignalRaise(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     std::vector<Listener> listeners(count);
     Signal<> signal;
-    for (Listener& l : listeners) signal.Add(&l, &Listener::On);
+    std::vector<SignalConnection> connections;
+    for (Listener& l : listeners) connections.push_back(signal.Connect(&l, &Listener::On));
     const std::size_t before = HeapAllocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(signal);

@@ -7,11 +7,13 @@
 //   record.Fields(reader);
 //   reader.Finish("SMoneySettings", /*everyFieldRequired=*/true);
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/content/FieldScope.h"
+#include "engine/json/ReferenceJson.h"
 #include "platform/Fields.h"
 
 namespace engine {
@@ -34,13 +36,10 @@ public:
 private:
     // The authored value of a declared field, or nullptr when the file does not give it.
     const nlohmann::json* Take(std::string_view name);
-    template <class T>
-    void ReadOne(std::string_view name, T& out);
-    template <class T>
-    void ReadList(std::string_view name, std::vector<T>& out);
-    // Resolves each element of an authored array; false when it is not an array.
-    template <class Resolve>
-    bool EachElement(const nlohmann::json& list, const JsonPointer& at, Resolve resolve);
+    // The path or id of each entry of an authored list, the bad ones reported and left empty;
+    // false when the list itself is no list.
+    bool ReadList(const nlohmann::json& in, const JsonPointer& at, ReferenceKind kind, FieldType type,
+                  std::vector<std::optional<std::string>>& spellings);
 
     const nlohmann::json& _fields;
     JsonPointer _at;

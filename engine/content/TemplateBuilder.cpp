@@ -6,9 +6,9 @@
 
 #include "engine/content/JsonFieldReader.h"
 #include "engine/content/JsonKeys.h"
-#include "engine/content/JsonValues.h"
 #include "engine/content/NameSuggestion.h"
 #include "engine/content/ReferenceTarget.h"
+#include "engine/json/ValueJson.h"
 #include "platform/TypeRegistry.h"
 
 namespace engine {
@@ -283,12 +283,7 @@ void TemplateBuilder::FileBuild::SetNodeProperties(SceneNode& node, const json& 
                                                    FieldScope& view) {
     auto read = [&](const char* key, auto& value) {
         auto it = j.find(key);
-        if (it == j.end()) return false;
-        if (Expected expected = ReadValue(*it, value)) {
-            view.Error(at / key, *expected);
-            return false;
-        }
-        return true;
+        return it != j.end() && view.Report(at / key, ReadJson(*it, value));
     };
     std::string text;
     if (read("name", text)) node.SetName(text);
@@ -349,11 +344,7 @@ void TemplateBuilder::FileBuild::AddComponents(SceneNode& node, const json& j, c
         Component& component = registered->add(node);
         if (auto enabled = c.find("enabled"); enabled != c.end()) {
             bool value = true;
-            if (Expected expected = ReadValue(*enabled, value)) {
-                view.Error(cAt / "enabled", *expected);
-            } else {
-                component.SetEnabled(value);
-            }
+            if (view.Report(cAt / "enabled", ReadJson(*enabled, value))) component.SetEnabled(value);
         }
         DefineId(c, cAt, scope, component);
         if (auto fields = c.find("fields"); fields != c.end()) {
@@ -429,11 +420,7 @@ void TemplateBuilder::FileBuild::ApplyOverride(const json& j, const JsonPointer&
                            std::string("\"") + key + "\" belongs to a node, and the target is a component");
         if (auto enabled = j.find("enabled"); enabled != j.end()) {
             bool value = true;
-            if (Expected expected = ReadValue(*enabled, value)) {
-                view.Error(at / "enabled", *expected);
-            } else {
-                component->SetEnabled(value);
-            }
+            if (view.Report(at / "enabled", ReadJson(*enabled, value))) component->SetEnabled(value);
         }
         if (auto fields = j.find("fields"); fields != j.end()) {
             if (fields->is_object()) {

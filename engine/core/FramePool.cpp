@@ -3,7 +3,7 @@
 #include <new>
 #include <vector>
 
-#include "platform/Routine.h"
+#include "platform/detail/RoutineFrames.h"
 
 namespace engine::FramePool {
 namespace {
@@ -30,7 +30,7 @@ std::uint64_t HeapAllocations() {
 }
 }  // namespace engine::FramePool
 
-void* RoutineFrames::TakeOutOfLine(std::size_t size) {
+void* detail::RoutineFrames::TakeOutOfLine(std::size_t size) {
     engine::FramePool::Chunks& c = engine::FramePool::TheChunks();
     ++c.heapAllocations;
     if (!IsPooled(size)) return ::operator new(size);
@@ -45,6 +45,6 @@ void* RoutineFrames::TakeOutOfLine(std::size_t size) {
     return chunk;
 }
 
-void RoutineFrames::GiveBackOutOfLine(void* frame) {
+void detail::RoutineFrames::GiveBackOutOfLine(void* frame) {
     ::operator delete(frame);
 }

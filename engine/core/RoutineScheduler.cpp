@@ -104,7 +104,7 @@ inline void RoutineScheduler::Enqueue(SuspensionKind kind, const Resumption& r,
 // and the flags other bits, so one compare tells all. Returns whether no wait entry is stale,
 // so the entries still to come can go unchecked.
 template <RoutineScheduler::SuspensionKind kUsual>
-inline bool RoutineScheduler::Run(Resumption& r, Routine::Handle leaf) {
+inline bool RoutineScheduler::Run(Resumption& r, std::coroutine_handle<> leaf) {
     leaf.resume();
     const Suspension::Pending& pending = Suspension::pending;
     if ((static_cast<std::uint32_t>(pending.kind) | r.flags) == static_cast<std::uint32_t>(kUsual))
@@ -139,7 +139,7 @@ void RoutineScheduler::Settle(Resumption& r) {
     Enqueue(kind, r, Suspension::pending);
 }
 
-inline void RoutineScheduler::RunNested(Resumption& r, Routine::Handle leaf) {
+inline void RoutineScheduler::RunNested(Resumption& r, std::coroutine_handle<> leaf) {
     _innermost = &r;
     Suspension::stopping = false;
     Run<SuspensionKind::kNextFrame>(r, leaf);
@@ -256,11 +256,12 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     return !running || !(running->flags & kStopRequested);
 }
 
-inline RoutineScheduler::Waiter RoutineScheduler::WaiterOf(const Resumption& r, Routine::Handle leaf) {
+inline RoutineScheduler::Waiter RoutineScheduler::WaiterOf(const Resumption& r,
+                                                           std::coroutine_handle<> leaf) {
     return {leaf, r.index, r.generation};
 }
 
-ParkedRoutine RoutineScheduler::Park(Routine::Handle leaf) {
+ParkedRoutine RoutineScheduler::Park(std::coroutine_handle<> leaf) {
     const Resumption& r = Innermost();
     r.scheduler->_records[r.index].parkedLeaf = leaf;
     r.scheduler->_states[r.index].flags |= kParked;
@@ -378,12 +379,6 @@ std::coroutine_handle<> Routine::FinalAwaiter::FinishRoot() noexcept {
     return std::noop_coroutine();
 }
 
-ParkedRoutine ParkedRoutine::Park(Routine::Handle h) {
-    return RoutineScheduler::Park(h);
-}
-void ParkedRoutine::Unpark() const {
-    engine::World::Current().GetRoutines().Unpark(*this);
-}
 bool RoutineHandle::IsRunning() const {
     engine::World* world = engine::World::TryCurrent();
     return world && world->GetRoutines().IsRunning(*this);

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/ParkedRoutine.h"
 #include "engine/core/Prefetch.h"
 #include "engine/core/WaitList.h"
 #include "platform/Routine.h"
+#include "platform/detail/RoutineSuspension.h"
 
 class Component;
 
@@ -36,8 +38,8 @@ public:
     // Called from inside the running routine (a service's awaitable parking it, its end, an
     // error): it is always the one the innermost resume is running, so they need neither the
     // world nor a record lookup. The plain waits do not call in at all: they note themselves
-    // in RoutineSuspension, which the resume takes when it returns.
-    static ParkedRoutine Park(Routine::Handle leaf);
+    // in detail::RoutineSuspension, which the resume takes when it returns.
+    static ParkedRoutine Park(std::coroutine_handle<> leaf);
     // The running routine's body threw: it is stopped at its next suspension.
     static void Fail();
     // The running routine's root returned; it is released once control is back in the scheduler.
@@ -54,8 +56,8 @@ public:
     void ResumeEndOfFrameWaiters();
 
 private:
-    using Suspension = RoutineSuspension;
-    using SuspensionKind = RoutineSuspension::Kind;
+    using Suspension = detail::RoutineSuspension;
+    using SuspensionKind = Suspension::Kind;
 
     // What the resume loops read per routine: 8 bytes in a dense array.
     struct State {
@@ -65,13 +67,13 @@ private:
     // The rest of a running routine, read when it starts, parks and stops.
     struct Record {
         Routine::Handle root;
-        Routine::Handle parkedLeaf;
+        std::coroutine_handle<> parkedLeaf;
         Component* owner = nullptr;
         std::uint32_t prevOfOwner = 0;
         std::uint32_t nextOfOwner = 0;
     };
     struct Waiter {
-        Routine::Handle leaf;
+        std::coroutine_handle<> leaf;
         std::uint32_t index;
         std::uint32_t generation;
     };
@@ -107,17 +109,17 @@ private:
 
     static Resumption& Innermost();
     static void AssertNoStraySuspension();
-    static Waiter WaiterOf(const Resumption& r, Routine::Handle leaf);
+    static Waiter WaiterOf(const Resumption& r, std::coroutine_handle<> leaf);
     Resumption* ResumptionOf(std::uint32_t index) const;
     // Runs a routine up to its next suspension with `r` (already the innermost) and takes
     // what it suspended for: a wait of the usual kind inline, everything else in Settle.
     // Says whether the entries still to be resumed can go unchecked.
     template <SuspensionKind kUsual>
-    bool Run(Resumption& r, Routine::Handle leaf);
+    bool Run(Resumption& r, std::coroutine_handle<> leaf);
     void Settle(Resumption& r);
     void Enqueue(SuspensionKind kind, const Resumption& r, const Suspension::Pending& pending);
     // Start and Unpark run a routine with a resumption of its own pushed onto the chain.
-    void RunNested(Resumption& r, Routine::Handle leaf);
+    void RunNested(Resumption& r, std::coroutine_handle<> leaf);
     void ResumeList(const List<Waiter>& list, std::size_t count);
     void ResumeTimedWaiters();
     void ResumeSnapshot(List<Waiter>& list, List<Waiter>& scratch);

@@ -32,38 +32,26 @@ SceneGraph::~SceneGraph() {
 SceneNode& SceneGraph::CreateNode(std::string name, SceneNode* parent) {
     PY_ASSERT(!parent || !parent->IsInTemplate(),
               "Scene::CreateNode makes scene nodes; use CreateChild in templates");
-    auto node = std::unique_ptr<SceneNode>(new SceneNode(std::move(name)));
+    std::unique_ptr<SceneNode> node = Access::Create(std::move(name), parent);
     SceneNode& ref = *node;
-    node->_parent = parent;
-    node->_activeInHierarchy = parent ? parent->_activeInHierarchy : true;
-    if (parent) {
-        parent->_children.push_back(std::move(node));
-    } else {
-        _roots.push_back(std::move(node));
-    }
+    Access::SetActiveInHierarchy(ref, parent ? parent->ActiveInHierarchy() : true);
+    OwnerOf(parent).push_back(std::move(node));
     return ref;
 }
 
 std::unique_ptr<SceneNode> SceneGraph::CopyTree(const SceneNode& source, SceneNode* parent,
                                                 ObjectIdRemap& map, Components& copies) {
-    auto node = std::unique_ptr<SceneNode>(new SceneNode(source.Name()));
+    std::unique_ptr<SceneNode> node = Access::CopyOf(source, parent);
     map.Add(source.Id(), node->Id());
-    node->_parent = parent;
-    node->_tag = source._tag;
-    node->_activeSelf = source._activeSelf;
-    node->_hiddenAndUnsaved = source._hiddenAndUnsaved;
-    node->_localPosition = source._localPosition;
-    node->_localRotation = source._localRotation;
-    node->_localScale = source._localScale;
-    node->_components.reserve(source._components.size());
-    node->_children.reserve(source._children.size());
-    for (const auto& c : source._components) {
-        Component& copy = node->AttachCopyOf(*c);
-        map.Add(c->Id(), copy.Id());
+    for (std::size_t i = 0; i < source.ComponentCount(); ++i) {
+        const Component& c = source.ComponentAt(i);
+        Component& copy = Access::AttachCopyOf(*node, c);
+        map.Add(c.Id(), copy.Id());
         copies.push_back(&copy);
     }
-    for (const auto& child : source._children)
-        node->_children.push_back(CopyTree(*child, node.get(), map, copies));
+    Access::Children& children = Access::ChildrenOf(*node);
+    for (const auto& child : Access::ChildrenOf(source))
+        children.push_back(CopyTree(*child, node.get(), map, copies));
     return node;
 }
 
@@ -83,11 +71,7 @@ SceneNode& SceneGraph::Instantiate(const Template& blueprint, SceneNode* parent,
     }
 
     SceneNode& ref = *root;
-    if (parent) {
-        parent->_children.push_back(std::move(root));
-    } else {
-        _roots.push_back(std::move(root));
-    }
+    OwnerOf(parent).push_back(std::move(root));
     if (position) ref.SetPositionAndRotation(*position, rotation ? *rotation : Quat{});
 
     // Register in pre-order, the order lifecycle moments visit them.
@@ -95,12 +79,13 @@ SceneNode& SceneGraph::Instantiate(const Template& blueprint, SceneNode* parent,
         Nodes nodes(_nodeScratch);
         CollectSubtree(ref, nodes, false);
         for (std::size_t i = 0; i < nodes.size(); ++i)
-            for (const auto& c : nodes[i]->_components) {
-                RecordOf(*c).sceneSlot = static_cast<std::int32_t>(_components.size());
-                _components.push_back(c.get());
+            for (std::size_t j = 0; j < nodes[i]->ComponentCount(); ++j) {
+                Component& c = nodes[i]->ComponentAt(j);
+                RecordOf(c).sceneSlot = static_cast<std::int32_t>(_components.size());
+                _components.push_back(&c);
             }
     }
-    if (ref._activeSelf && (!parent || parent->_activeInHierarchy)) Activate(ref);
+    if (ref.ActiveSelf() && (!parent || parent->ActiveInHierarchy())) Activate(ref);
     return ref;
 }
 
@@ -119,12 +104,12 @@ void SceneGraph::ComponentAttached(Component& c) {
 template <class Out>
 void SceneGraph::CollectSubtree(SceneNode& node, Out& out, bool activeOnly) {
     out.push_back(&node);
-    for (const auto& c : node._children)
-        if (!activeOnly || c->_activeSelf) CollectSubtree(*c, out, activeOnly);
+    for (const auto& c : Access::ChildrenOf(node))
+        if (!activeOnly || c->ActiveSelf()) CollectSubtree(*c, out, activeOnly);
 }
 
 void SceneGraph::ActiveChanged(SceneNode& node, bool wasActiveInHierarchy) {
-    bool now = node._activeSelf && (!node._parent || node._parent->_activeInHierarchy);
+    bool now = node.ActiveSelf() && (!node.Parent() || node.Parent()->ActiveInHierarchy());
     if (now == wasActiveInHierarchy) return;
     if (now) {
         Activate(node);
@@ -138,7 +123,7 @@ void SceneGraph::Activate(SceneNode& node) {
     {
         Nodes nodes(_nodeScratch);
         CollectSubtree(node, nodes, true);
-        for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i]->_activeInHierarchy = true;
+        for (std::size_t i = 0; i < nodes.size(); ++i) Access::SetActiveInHierarchy(*nodes[i], true);
         RefsOf(nodes, refs);
     }
     for (std::size_t i = 0; i < refs.size(); ++i) {
@@ -159,7 +144,7 @@ void SceneGraph::Deactivate(SceneNode& node) {
     {
         Nodes nodes(_nodeScratch);
         CollectSubtree(node, nodes, true);
-        for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i]->_activeInHierarchy = false;
+        for (std::size_t i = 0; i < nodes.size(); ++i) Access::SetActiveInHierarchy(*nodes[i], false);
         RefsOf(nodes, refs);
     }
     for (std::size_t i = 0; i < refs.size(); ++i) {
@@ -385,11 +370,7 @@ void SceneGraph::DestroyNow(Component& component) {
     _routines.StopAllOf(component);
     if (RecordOf(component).live) LeaveLive(component);
     if (ref && RecordOf(*ref).created) ref->Destroyed();
-    if (!ref) return;
-    auto& list = ref->Node()._components;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == ref.Get(); });
-    std::unique_ptr<Component> doomed = std::move(*it);
-    list.erase(it);
+    if (ref) Access::Detach(*ref).reset();
 }
 
 void SceneGraph::ComponentRemoved(Component& c) {
@@ -408,7 +389,7 @@ void SceneGraph::DestroyAll() {
 void SceneGraph::DestroyForSceneLoad() {
     std::vector<Ref<SceneNode>> doomed;
     for (const auto& root : _roots)
-        if (!root->_survivesSceneLoad) doomed.emplace_back(root.get());
+        if (!root->SurvivesSceneLoad()) doomed.emplace_back(root.get());
     for (const Ref<SceneNode>& n : doomed)
         if (n) DestroyNow(*n);
     Compact(_components, &ObjectRecord::sceneSlot, _componentHoles);
@@ -421,13 +402,17 @@ int SceneGraph::TakePendingSceneLoad() {
 // --- ownership of roots
 
 std::unique_ptr<SceneNode> SceneGraph::ReleaseFromOwner(SceneNode& node) {
-    auto& owner = node._parent ? node._parent->_children : _roots;
+    Access::Children& owner = OwnerOf(node.Parent());
     // From the back: the nodes made last are the ones most often removed.
     auto it = std::find_if(owner.rbegin(), owner.rend(), [&](const auto& n) { return n.get() == &node; });
     PY_ASSERT(it != owner.rend(), "a node is missing from its parent's children");
     std::unique_ptr<SceneNode> out = std::move(*it);
     owner.erase(std::next(it).base());
     return out;
+}
+
+SceneGraph::Access::Children& SceneGraph::OwnerOf(SceneNode* parent) {
+    return parent ? Access::ChildrenOf(*parent) : _roots;
 }
 
 void SceneGraph::AdoptRoot(std::unique_ptr<SceneNode> node) {
@@ -458,7 +443,7 @@ std::vector<SceneNode*> SceneGraph::NodesWithTag(std::string_view tag) const {
     std::vector<SceneNode*> all;
     for (const auto& root : _roots) CollectSubtree(*root, all, true);
     for (SceneNode* n : all)
-        if (n->_activeInHierarchy && n->CompareTag(tag)) out.push_back(n);
+        if (n->ActiveInHierarchy() && n->CompareTag(tag)) out.push_back(n);
     return out;
 }
 
@@ -471,9 +456,9 @@ SceneNode* SceneGraph::FirstNodeWithTag(std::string_view tag) const {
 // The walk NodesWithTag collects, node by node: the same nodes in the same order, also while
 // an activation is still spreading down a tree.
 SceneNode* SceneGraph::FirstActiveWithTag(SceneNode& node, std::string_view tag) {
-    if (node._activeInHierarchy && node.CompareTag(tag)) return &node;
-    for (const auto& child : node._children)
-        if (child->_activeSelf)
+    if (node.ActiveInHierarchy() && node.CompareTag(tag)) return &node;
+    for (const auto& child : Access::ChildrenOf(node))
+        if (child->ActiveSelf())
             if (SceneNode* found = FirstActiveWithTag(*child, tag)) return found;
     return nullptr;
 }

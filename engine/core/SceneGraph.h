@@ -10,11 +10,13 @@
 
 #include "engine/core/Prefetch.h"
 #include "engine/core/ReferenceRemapper.h"
+#include "engine/core/SceneNodeAccess.h"
 #include "engine/core/ScratchStack.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"
 #include "platform/Template.h"
+#include "platform/detail/PoseLanes.h"
 
 namespace engine {
 
@@ -43,11 +45,10 @@ public:
     // For the engine's pose loops over nodes scattered on the heap: asks for the cache line a
     // pose write touches (the local position, the dirty flags, the parent and the children) a
     // few items ahead.
-    static void PrefetchPoseForWrite(const SceneNode& node) { Prefetch(&node._localPosition); }
+    static void PrefetchPoseForWrite(const SceneNode& node) { Prefetch(Access::PoseWriteLine(node)); }
 
     // Points on four lanes (the fourth ignored), for the engine's pose loops.
-    using PoseLanes = SceneNode::Lanes;
-    static PoseLanes LoadPoseLanes(const float* four) { return SceneNode::LoadLanes(four); }
+    using PoseLanes = detail::PoseLanes;
 
     // SceneNode::SetPosition for a loop over many nodes, as the tween phase runs. Siblings come
     // one after another (the boxes of one stack), so the parent's world-to-local turn is kept from
@@ -59,21 +60,20 @@ public:
     public:
         void Write(SceneNode& node, PoseLanes world) {
             PoseLanes local = world;
-            if (const SceneNode* parent = node._parent) {
+            if (const SceneNode* parent = node.Parent()) {
                 if (parent != _parent) {
-                    _turn = parent->TakeWorldToLocal();
+                    _turn = Access::TakeWorldToLocal(*parent);
                     _parent = parent;
                 }
                 local = _turn.Turn(world);
             }
-            node._localPosition = SceneNode::ToVec3(local);
-            if (node.MarkPoseDirty()) Forget();
+            if (Access::WriteLocalPosition(node, detail::ToVec3(local))) Forget();
         }
         void Forget() { _parent = nullptr; }
 
     private:
         const SceneNode* _parent = nullptr;
-        SceneNode::WorldToLocal _turn{};
+        detail::WorldToLocal _turn{};
     };
 
     // Lifecycle entry points used by SceneNode and Component.
@@ -96,8 +96,7 @@ public:
     void DispatchPaused(bool paused);
 
     void RequestSceneLoad(int index) { _pendingSceneLoad = index; }
-    // Surviving a scene load applies to whole trees: the root is marked.
-    void MarkSurvivor(SceneNode& root) { root._survivesSceneLoad = true; }
+    void MarkSurvivor(SceneNode& root) { Access::MarkSurvivor(root); }
     int TakePendingSceneLoad();
 
     std::vector<Component*> ActiveComponents() const;
@@ -110,6 +109,7 @@ public:
     std::unique_ptr<SceneNode> ReleaseFromOwner(SceneNode& node);
 
 private:
+    using Access = detail::SceneNodeAccess;
     using Components = ScratchStack<Component*>::Span;
     using Nodes = ScratchStack<SceneNode*>::Span;
     using ComponentRefs = ScratchStack<Ref<Component>>::Span;
@@ -128,12 +128,14 @@ private:
     template <class Out>
     static void CollectSubtree(SceneNode& node, Out& out, bool activeOnly);
     static SceneNode* FirstActiveWithTag(SceneNode& node, std::string_view tag);
+    // The list that owns a node under `parent`: its children, or the roots.
+    Access::Children& OwnerOf(SceneNode* parent);
     static void RefsOf(const Nodes& nodes, ComponentRefs& out);
     void Compact(std::vector<Component*>& list, std::int32_t ObjectRecord::*slot, std::size_t& holes);
 
     RoutineScheduler& _routines;
     const std::vector<std::unique_ptr<WorldSystem>>& _systems;
-    SceneNode::Children _roots;
+    Access::Children _roots;
     // Every component of the scene in creation order; removed ones leave a hole until compaction.
     std::vector<Component*> _components;
     std::vector<Component*> _eachFrame;

@@ -1,8 +1,9 @@
 #include "platform/Template.h"
 
-Template::Template(std::string name) : _root(new SceneNode(name)) {
+#include "engine/core/SceneNodeAccess.h"
+
+Template::Template(std::string name) : _root(detail::SceneNodeAccess::CreateTemplateRoot(name, *this)) {
     SetName(std::move(name));
-    _root->_template = this;
 }
 
 Template::~Template() = default;

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "engine/core/Assert.h"
+#include "engine/core/TeardownHooks.h"
 #include "platform/Log.h"
-#include "platform/TeardownHook.h"
 
 namespace engine {
 std::size_t service_slot::Next() {
@@ -31,7 +31,7 @@ World::~World() {
     }
     _scene.reset();
     _routines.reset();
-    TeardownHook::RunAll();
+    detail::TeardownHooks::RunAll();
     _current = nullptr;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/store/PrefsStoreSystem.h"
 
 #include "engine/core/World.h"
-#include "engine/store/FieldJson.h"
+#include "engine/json/ValueJson.h"
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
 
@@ -15,7 +15,7 @@ int PrefsStoreSystem::GetInt(std::string_view key, int defaultValue) const {
     auto it = _values.find(key);
     if (it == _values.end()) return defaultValue;
     int value = 0;
-    if (Decode(*it, value)) return value;
+    if (ReadJson(*it, value).empty()) return value;
     Log::Error(_file.Label() + ": \"" + std::string(key) + "\" (" + Path().string() +
                ") does not hold a 32-bit integer; using the default");
     return defaultValue;

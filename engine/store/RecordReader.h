@@ -1,14 +1,15 @@
 #pragma once
-// Fills a record from the fields a RecordWriter wrote. It goes over a record twice: first
-// checking every stored field (shapes, ranges, that each asset path resolves to an asset of
-// the field's type) without touching the record, then, only when all were good, applying
-// them, so a bad stored record never half-fills its target. Fields the store lacks keep the
-// record's values; stored fields the record no longer declares are ignored.
+// Fills a record from the fields a RecordWriter wrote, in the shapes of engine/json. It goes over a record
+// twice: first checking every stored field (shapes, ranges, that each asset path resolves to an asset of the
+// field's type) without touching the record, then, only when all were good, applying them, so a bad stored
+// record never half-fills its target. Fields the store lacks keep the record's values; stored fields the
+// record no longer declares are ignored.
 
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonValueProblem.h"
 #include "platform/Fields.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ public:
     // `fields` must outlive the reader.
     RecordReader(const nlohmann::json& fields, Mode mode) : _fields(fields), _mode(mode) {}
 
-    // The first bad stored field ("field \"speed\": expected a finite number, found \"fast\""),
-    // or empty.
+    // The first bad stored field ("field \"speed\": expected a number within float range, found
+    // \"fast\""), or empty.
     const std::string& Problem() const { return _problem; }
 
     void Value(std::string_view name, FieldValue value) override;
@@ -32,10 +33,14 @@ public:
 
 private:
     template <class T>
-    void Read(std::string_view name, T& value, std::string_view expected);
-    bool Resolve(std::string_view name, const nlohmann::json& stored, FieldType type, const Object*& out);
+    void Read(std::string_view name, T& value);
+    // The asset at a stored path, or nullptr after reporting why there is none.
+    const Object* Resolve(std::string_view name, const JsonPointer& at, const std::string& path,
+                          FieldType type);
     const nlohmann::json* Stored(std::string_view name) const;
-    void Report(std::string_view name, std::string problem);
+    // Keeps the first problem only.
+    void Report(std::string_view name, const JsonPointer& at, std::string problem);
+    void Report(std::string_view name, const nlohmann::json& stored, const JsonValueProblem& problem);
 
     const nlohmann::json& _fields;
     Mode _mode;

@@ -1,33 +1,31 @@
 #include "engine/store/RecordWriter.h"
 
-#include "engine/store/FieldJson.h"
+#include "engine/json/ReferenceJson.h"
+#include "engine/json/ValueJson.h"
+#include "engine/store/FieldPlace.h"
 
 namespace engine {
-namespace {
-nlohmann::json PathOf(const Object* asset) {
-    return asset ? nlohmann::json(asset->Name()) : nlohmann::json();
-}
-}  // namespace
 
 void RecordWriter::Value(std::string_view name, FieldValue value) {
-    std::visit([&](auto* slot) { Put(name, Encode(*slot)); }, value);
+    nlohmann::json written;
+    if (JsonValueProblems problems = WriteJson(value, FloatSpelling::Widened, written); !problems.empty())
+        return Refuse(name, problems.front());
+    _fields[std::string(name)] = std::move(written);
 }
 
 void RecordWriter::Asset(std::string_view name, const Object*& asset, FieldType) {
-    Put(name, PathOf(asset));
+    _fields[std::string(name)] = WriteAssetPath(asset);
 }
 
 void RecordWriter::AssetList(std::string_view name, ListSlot<const Object*> list, FieldType) {
     nlohmann::json paths = nlohmann::json::array();
     for (std::size_t i = 0, n = list.size(list.list); i < n; ++i)
-        paths.push_back(PathOf(*list.at(list.list, i)));
-    Put(name, std::move(paths));
+        paths.push_back(WriteAssetPath(*list.at(list.list, i)));
+    _fields[std::string(name)] = std::move(paths);
 }
 
-void RecordWriter::Put(std::string_view name, nlohmann::json value) {
-    if (_problem.empty() && !AllFinite(value))
-        _problem = "field \"" + std::string(name) + "\" is not a finite number";
-    _fields[std::string(name)] = std::move(value);
+void RecordWriter::Refuse(std::string_view name, const JsonValueProblem& problem) {
+    if (_problem.empty()) _problem = FieldPlace(name, problem.at) + " " + problem.what;
 }
 
 }  // namespace engine

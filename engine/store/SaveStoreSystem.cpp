@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/World.h"
-#include "engine/store/FieldJson.h"
+#include "engine/json/ValueJson.h"
 #include "engine/store/RecordReader.h"
 #include "engine/store/RecordWriter.h"
 #include "platform/Log.h"
@@ -34,8 +34,8 @@ const json* Member(const json& entry, const char* name) {
 std::string KindOf(const json& entry) {
     int number = 0;
     bool flag = false;
-    if (const json* v = Member(entry, kInt); v && Decode(*v, number)) return "an integer";
-    if (const json* v = Member(entry, kBool); v && Decode(*v, flag)) return "a boolean";
+    if (const json* v = Member(entry, kInt); v && ReadJson(*v, number).empty()) return "an integer";
+    if (const json* v = Member(entry, kBool); v && ReadJson(*v, flag).empty()) return "a boolean";
     const json* type = Member(entry, kRecord);
     const json* fields = Member(entry, kFields);
     if (type && type->is_string() && fields && fields->is_object())
@@ -59,7 +59,7 @@ int SaveStoreSystem::GetInt(std::string_view key, int defaultValue) const {
     const json* entry = Find(key);
     if (!entry) return defaultValue;
     int value = 0;
-    if (const json* stored = Member(*entry, kInt); stored && Decode(*stored, value)) return value;
+    if (const json* stored = Member(*entry, kInt); stored && ReadJson(*stored, value).empty()) return value;
     Complain(key, "holds " + KindOf(*entry) + ", not an integer; using the default");
     return defaultValue;
 }
@@ -72,7 +72,7 @@ bool SaveStoreSystem::GetBool(std::string_view key, bool defaultValue) const {
     const json* entry = Find(key);
     if (!entry) return defaultValue;
     bool value = false;
-    if (const json* stored = Member(*entry, kBool); stored && Decode(*stored, value)) return value;
+    if (const json* stored = Member(*entry, kBool); stored && ReadJson(*stored, value).empty()) return value;
     Complain(key, "holds " + KindOf(*entry) + ", not a boolean; using the default");
     return defaultValue;
 }

@@ -39,7 +39,7 @@ bool Tween::IsActive() const {
 bool TweenCompletion::await_suspend(Routine::Handle h) const noexcept {
     TweenSystem* s = engine::TryCurrentService<TweenSystem>();
     if (!s || !s->IsActive(_tween)) return false;  // ended between await_ready and here
-    s->AddWaiter(_tween, ParkedRoutine::Park(h));
+    s->AddWaiter(_tween, engine::ParkedRoutine::Park(h));
     return true;
 }
 

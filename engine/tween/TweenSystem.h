@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/ParkedRoutine.h"
 #include "engine/core/SceneGraph.h"
 #include "engine/core/WorldSystem.h"
 #include "platform/Object.h"

@@ -18,15 +18,13 @@ void LevelState::OnPackageMachineUnlock() {
 }
 
 void LevelState::Enabled() {
-    EventBus::OnPackageMachineUnlock.Add(this, &LevelState::OnPackageMachineUnlock);
-    EventBus::OnLevelWin.Add(this, &LevelState::HoldLevelSaves);
-    EventBus::OnLevelReset.Add(this, &LevelState::ReleaseLevelSaves);
+    _connections = {EventBus::OnPackageMachineUnlock.Connect(this, &LevelState::OnPackageMachineUnlock),
+                    EventBus::OnLevelWin.Connect(this, &LevelState::HoldLevelSaves),
+                    EventBus::OnLevelReset.Connect(this, &LevelState::ReleaseLevelSaves)};
 }
 
 void LevelState::Disabled() {
-    EventBus::OnPackageMachineUnlock.Remove(this, &LevelState::OnPackageMachineUnlock);
-    EventBus::OnLevelWin.Remove(this, &LevelState::HoldLevelSaves);
-    EventBus::OnLevelReset.Remove(this, &LevelState::ReleaseLevelSaves);
+    _connections.Reset();
 }
 
 // The win has just deleted the save file. What the level's objects hold now is the won level

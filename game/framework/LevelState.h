@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"
+#include "platform/Signal.h"
 
 class LevelState : public Component {
 public:
@@ -42,4 +43,5 @@ private:
 
     bool _isPackageMachineUnlocked = false;
     bool _areLevelSavesHeld = false;
+    SignalConnections<3> _connections;
 };

@@ -30,12 +30,12 @@ void LevelManager::Fields(FieldVisitor& visitor) {
 
 void LevelManager::Enabled() {
     LevelState::Enabled();
-    EventBus::OnLevelWin.Add(this, &LevelManager::OnLevelWin);
+    _winConnection = {EventBus::OnLevelWin.Connect(this, &LevelManager::OnLevelWin)};
 }
 
 void LevelManager::Disabled() {
     LevelState::Disabled();
-    EventBus::OnLevelWin.Remove(this, &LevelManager::OnLevelWin);
+    _winConnection.Reset();
 }
 
 void LevelManager::Started() {

@@ -14,6 +14,7 @@
 #include "game/framework/SceneSingleton.h"
 #include "platform/Fields.h"
 #include "platform/Routine.h"
+#include "platform/Signal.h"
 #include "platform/Template.h"
 
 class LevelManager : public SceneSingleton<LevelManager, LevelState> {
@@ -50,4 +51,5 @@ private:
 
     std::vector<AssetRef<Template>> _shuffledLevels;
     RoutineHandle _levelChange;
+    SignalConnections<1> _winConnection;
 };

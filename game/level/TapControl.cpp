@@ -9,12 +9,12 @@
 
 void TapControl::Enabled() {
     if (Button* button = Node().GetComponent<Button>())
-        button->onClick.Add(this, &TapControl::OnClick);
+        _clickConnection = {button->onClick.Connect(this, &TapControl::OnClick)};
     else
         Log::Error(DemangledName(typeid(*this)) + " on " + Node().Name() +
                    ": the node has no Button, so nothing can be tapped");
 }
 
 void TapControl::Disabled() {
-    if (Button* button = Node().GetComponent<Button>()) button->onClick.Remove(this, &TapControl::OnClick);
+    _clickConnection.Reset();
 }

@@ -4,6 +4,7 @@
 // these; a person or the autopilot presses them by pointer like any other button.
 
 #include "platform/Component.h"
+#include "platform/Signal.h"
 
 class TapControl : public Component {
 public:
@@ -16,4 +17,8 @@ public:
 protected:
     TapControl() = default;
     TapControl(const TapControl&) = default;
+
+private:
+    // To the button of Enabled.
+    SignalConnections<1> _clickConnection;
 };

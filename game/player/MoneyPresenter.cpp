@@ -12,13 +12,13 @@ void MoneyPresenter::Created() {
 }
 
 void MoneyPresenter::Started() {
-    PlayerMoney::OnMoneyUpdate.Add(this, &MoneyPresenter::OnMoneyUpdate);
+    _moneyConnection = {PlayerMoney::OnMoneyUpdate.Connect(this, &MoneyPresenter::OnMoneyUpdate)};
     OnMoneyUpdate(PlayerMoney::CurrentMoney());
 }
 
 // The counter lives for the whole run, but a destroyed one must never be called again.
 void MoneyPresenter::Destroyed() {
-    PlayerMoney::OnMoneyUpdate.Remove(this, &MoneyPresenter::OnMoneyUpdate);
+    _moneyConnection.Reset();
 }
 
 void MoneyPresenter::OnMoneyUpdate(int amount) {

@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/Signal.h"
 #include "platform/TextLabel.h"
 #include "platform/UIRect.h"
 
@@ -21,5 +22,6 @@ public:
 
 private:
     Ref<TextLabel> _moneyText;
+    SignalConnections<1> _moneyConnection;
     static inline Ref<UIRect> _moneyUIRect;
 };

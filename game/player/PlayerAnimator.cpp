@@ -15,13 +15,12 @@ void PlayerAnimator::Fields(FieldVisitor& visitor) {
 }
 
 void PlayerAnimator::Enabled() {
-    EventBus::OnLevelReset.Add(this, &PlayerAnimator::OnLevelReset);
-    EventBus::OnLevelWin.Add(this, &PlayerAnimator::OnLevelWin);
+    _connections = {EventBus::OnLevelReset.Connect(this, &PlayerAnimator::OnLevelReset),
+                    EventBus::OnLevelWin.Connect(this, &PlayerAnimator::OnLevelWin)};
 }
 
 void PlayerAnimator::Disabled() {
-    EventBus::OnLevelReset.Remove(this, &PlayerAnimator::OnLevelReset);
-    EventBus::OnLevelWin.Remove(this, &PlayerAnimator::OnLevelWin);
+    _connections.Reset();
 }
 
 void PlayerAnimator::HandleAnimation(bool hasStack) {

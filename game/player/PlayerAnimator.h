@@ -6,6 +6,7 @@
 #include "platform/Animator.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/Signal.h"
 
 class PlayerAnimator : public Component {
 public:
@@ -32,4 +33,5 @@ public:
 private:
     // Kept across level changes: the carried tower survives them too.
     bool _isStacking = false;
+    SignalConnections<2> _connections;
 };

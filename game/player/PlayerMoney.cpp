@@ -34,13 +34,12 @@ void PlayerMoney::SetCurrentMoney(int amount) {
 }
 
 void PlayerMoney::Enabled() {
-    EventBus::OnLevelReset.Add(this, &PlayerMoney::OnLevelReset);
-    EventBus::OnLevelWin.Add(this, &PlayerMoney::OnLevelWin);
+    _connections = {EventBus::OnLevelReset.Connect(this, &PlayerMoney::OnLevelReset),
+                    EventBus::OnLevelWin.Connect(this, &PlayerMoney::OnLevelWin)};
 }
 
 void PlayerMoney::Disabled() {
-    EventBus::OnLevelReset.Remove(this, &PlayerMoney::OnLevelReset);
-    EventBus::OnLevelWin.Remove(this, &PlayerMoney::OnLevelWin);
+    _connections.Reset();
 }
 
 void PlayerMoney::OnLevelReset() {

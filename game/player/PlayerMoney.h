@@ -43,6 +43,8 @@ private:
     static void SetCurrentMoney(int amount);
     static void ClearAll();
 
+    SignalConnections<2> _connections;
+
     static inline int _currentMoney = 0;
     // A new world starts with an empty wallet and no listeners of the old one.
     static inline TeardownHook _clearAtTeardown{&PlayerMoney::ClearAll};

@@ -16,12 +16,6 @@ constexpr float kDeadZone = 0.1f;
 constexpr float kNoDirection = 1e-6f;
 }  // namespace
 
-PlayerMover::PlayerMover(const PlayerMover& other)
-    : SaveObject(other),
-      playerMovementSettings(other.playerMovementSettings),
-      characterMotor(other.characterMotor),
-      playerAnimator(other.playerAnimator) {}
-
 void PlayerMover::Fields(FieldVisitor& visitor) {
     visitor.Field("playerMovementSettings", playerMovementSettings);
     visitor.Field("characterMotor", characterMotor);
@@ -29,13 +23,12 @@ void PlayerMover::Fields(FieldVisitor& visitor) {
 }
 
 void PlayerMover::Enabled() {
-    EventBus::OnLevelReset.Add(this, &PlayerMover::OnLevelReset);
-    EventBus::OnLevelWin.Add(this, &PlayerMover::OnLevelWin);
+    _connections = {EventBus::OnLevelReset.Connect(this, &PlayerMover::OnLevelReset),
+                    EventBus::OnLevelWin.Connect(this, &PlayerMover::OnLevelWin)};
 }
 
 void PlayerMover::Disabled() {
-    EventBus::OnLevelReset.Remove(this, &PlayerMover::OnLevelReset);
-    EventBus::OnLevelWin.Remove(this, &PlayerMover::OnLevelWin);
+    _connections.Reset();
 }
 
 void PlayerMover::Started() {

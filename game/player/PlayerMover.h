@@ -13,8 +13,10 @@
 #include "platform/Camera.h"
 #include "platform/CharacterMotor.h"
 #include "platform/Fields.h"
+#include "platform/FreshOnCopy.h"
 #include "platform/Joystick.h"
 #include "platform/Ref.h"
+#include "platform/Signal.h"
 
 class PlayerMover : public SaveObject {
 public:
@@ -25,10 +27,6 @@ public:
     AssetRef<SPlayerMovementSettings> playerMovementSettings;
     Ref<CharacterMotor> characterMotor;
     Ref<PlayerAnimator> playerAnimator;
-
-    PlayerMover() = default;
-    // A copy (a template instance) takes the authored fields; it has no runtime record yet.
-    PlayerMover(const PlayerMover& other);
 
     // The runtime record, absent until the first level reset. Upgrades raise its MoveSpeed;
     // the level manager re-saves it at a win.
@@ -54,7 +52,9 @@ protected:
 private:
     void Steer();
 
-    Ref<Joystick> _joystick;  // looked up in the scene while missing
-    Ref<Camera> _mainCamera;
-    std::unique_ptr<SPlayerMovementSettings> _playerMovementSettingsInstance;
+    // A copy (a template instance) has found nothing yet and has no runtime record.
+    FreshOnCopy<Ref<Joystick>> _joystick;  // looked up in the scene while missing
+    FreshOnCopy<Ref<Camera>> _mainCamera;
+    FreshOnCopy<std::unique_ptr<SPlayerMovementSettings>> _playerMovementSettingsInstance;
+    SignalConnections<2> _connections;
 };

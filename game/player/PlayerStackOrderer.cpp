@@ -32,14 +32,6 @@ float FollowFactor(float strength, int index) {
 }
 }  // namespace
 
-PlayerStackOrderer::PlayerStackOrderer(const PlayerStackOrderer& other)
-    : SaveObject(other),
-      playerStackSettings(other.playerStackSettings),
-      playerAnimator(other.playerAnimator),
-      maxStackObject(other.maxStackObject),
-      followStrength(other.followStrength),
-      followRotationStrength(other.followRotationStrength) {}
-
 void PlayerStackOrderer::Fields(FieldVisitor& visitor) {
     visitor.Field("playerStackSettings", playerStackSettings);
     visitor.Field("playerAnimator", playerAnimator);
@@ -49,15 +41,14 @@ void PlayerStackOrderer::Fields(FieldVisitor& visitor) {
 }
 
 void PlayerStackOrderer::Enabled() {
-    EventBus::OnLevelReset.Add(this, &PlayerStackOrderer::OnLevelReset);
-    EventBus::OnLevelWin.Add(this, &PlayerStackOrderer::OnLevelWin);
+    _connections = {EventBus::OnLevelReset.Connect(this, &PlayerStackOrderer::OnLevelReset),
+                    EventBus::OnLevelWin.Connect(this, &PlayerStackOrderer::OnLevelWin)};
     // Disabling leaves the routine running; a second loop would pull the tower twice per step.
     if (!_orderRoutine.IsRunning()) _orderRoutine = StartRoutine(OrderRoutine());
 }
 
 void PlayerStackOrderer::Disabled() {
-    EventBus::OnLevelReset.Remove(this, &PlayerStackOrderer::OnLevelReset);
-    EventBus::OnLevelWin.Remove(this, &PlayerStackOrderer::OnLevelWin);
+    _connections.Reset();
 }
 
 void PlayerStackOrderer::OnLevelReset() {

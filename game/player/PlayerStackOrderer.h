@@ -23,9 +23,11 @@
 #include "game/player/StackType.h"
 #include "game/player/Stackable.h"
 #include "platform/Fields.h"
+#include "platform/FreshOnCopy.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/SceneNode.h"
+#include "platform/Signal.h"
 
 class PlayerStackOrderer : public SaveObject {
 public:
@@ -42,10 +44,6 @@ public:
     float followStrength = 1;
     // [Limit: > 0] The same for turning with the character.
     float followRotationStrength = 1;
-
-    PlayerStackOrderer() = default;
-    // A copy (a template instance) takes the authored fields; it carries nothing.
-    PlayerStackOrderer(const PlayerStackOrderer& other);
 
     int StackableCount() const { return static_cast<int>(_stackables.size()); }
     // The runtime record, absent until the first level reset; areas read StackLimit and
@@ -87,8 +85,10 @@ private:
     Routine OrderRoutine();
     void FollowStep();
 
-    std::vector<Ref<Stackable>> _stackables;
-    std::unique_ptr<SPlayerStackSettings> _playerStackSettingsInstance;
-    RoutineHandle _showMaxTextRoutine;
-    RoutineHandle _orderRoutine;
+    // A copy (a template instance) carries nothing and runs nothing yet.
+    FreshOnCopy<std::vector<Ref<Stackable>>> _stackables;
+    FreshOnCopy<std::unique_ptr<SPlayerStackSettings>> _playerStackSettingsInstance;
+    FreshOnCopy<RoutineHandle> _showMaxTextRoutine;
+    FreshOnCopy<RoutineHandle> _orderRoutine;
+    SignalConnections<2> _connections;
 };

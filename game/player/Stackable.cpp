@@ -12,11 +12,11 @@ void Stackable::Fields(FieldVisitor& visitor) {
 }
 
 void Stackable::Enabled() {
-    EventBus::OnLevelWin.Add(this, &Stackable::OnLevelWin);
+    _winConnection = {EventBus::OnLevelWin.Connect(this, &Stackable::OnLevelWin)};
 }
 
 void Stackable::Disabled() {
-    EventBus::OnLevelWin.Remove(this, &Stackable::OnLevelWin);
+    _winConnection.Reset();
 }
 
 void Stackable::OnLevelWin() {

@@ -4,6 +4,7 @@
 
 #include "game/player/StackType.h"
 #include "platform/Component.h"
+#include "platform/Signal.h"
 
 class Stackable : public Component {
 public:
@@ -24,4 +25,7 @@ public:
 protected:
     Stackable() = default;
     Stackable(const Stackable&) = default;
+
+private:
+    SignalConnections<1> _winConnection;
 };

@@ -49,13 +49,12 @@ void UIManager::Fields(FieldVisitor& visitor) {
 }
 
 void UIManager::Enabled() {
-    EventBus::OnLevelWin.Add(this, &UIManager::OnLevelWin);
-    EventBus::OnLevelReset.Add(this, &UIManager::OnLevelReset);
+    _connections = {EventBus::OnLevelWin.Connect(this, &UIManager::OnLevelWin),
+                    EventBus::OnLevelReset.Connect(this, &UIManager::OnLevelReset)};
 }
 
 void UIManager::Disabled() {
-    EventBus::OnLevelWin.Remove(this, &UIManager::OnLevelWin);
-    EventBus::OnLevelReset.Remove(this, &UIManager::OnLevelReset);
+    _connections.Reset();
 }
 
 TweenCompletion UIManager::Fade(FadeType fadeType, float duration, EaseCurve ease) {

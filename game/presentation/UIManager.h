@@ -10,6 +10,7 @@
 #include "platform/EaseCurve.h"
 #include "platform/Image.h"
 #include "platform/Ref.h"
+#include "platform/Signal.h"
 #include "platform/TextLabel.h"
 #include "platform/Tween.h"
 #include "platform/UIRect.h"
@@ -47,4 +48,6 @@ protected:
 
 private:
     void UpdateLevelTexts();
+
+    SignalConnections<2> _connections;
 };

@@ -71,8 +71,9 @@ void DebugManager::ChangeTimeScaleInteractivity(bool interactable) {
     if (!slider) return;
     slider->SetInteractable(interactable);
     // Opening an open panel again must not make one slider move call us twice.
-    slider->onValueChanged.Remove(this, &DebugManager::OnTimeScaleValueChanged);
-    if (interactable) slider->onValueChanged.Add(this, &DebugManager::OnTimeScaleValueChanged);
+    _timeScaleConnection.Reset();
+    if (interactable)
+        _timeScaleConnection = {slider->onValueChanged.Connect(this, &DebugManager::OnTimeScaleValueChanged)};
 }
 
 void DebugManager::ResetTimeScale() {
@@ -86,10 +87,8 @@ void DebugManager::SetCurrentLevelName(std::string_view levelName) {
     SetText(levelNameText, std::string(levelName));
 }
 
-// The slider outlives the panel's component in many scenes; it must not call a component that is gone.
 void DebugManager::Disabled() {
-    if (Slider* slider = timeScaleSlider.Get())
-        slider->onValueChanged.Remove(this, &DebugManager::OnTimeScaleValueChanged);
+    _timeScaleConnection.Reset();
 }
 
 void DebugManager::Fields(FieldVisitor& visitor) {

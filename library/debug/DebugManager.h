@@ -51,4 +51,8 @@ private:
     void UpdateLastActionText(std::string_view lastAction);
     void ShowTimeScale(float value);
     static void SetText(const Ref<TextLabel>& label, std::string text);
+
+    // While the time scale slider is interactable. The slider outlives the panel's component
+    // in many scenes; it must not call a component that is gone.
+    SignalConnections<1> _timeScaleConnection;
 };

@@ -41,14 +41,12 @@ void BoxDropArea::Fields(FieldVisitor& visitor) {
 // hears its truck.
 void BoxDropArea::Enabled() {
     if (!boxTruck) return;
-    boxTruck->OnTruckActionComplete.Add(this, &BoxDropArea::OnTruckActionComplete);
-    boxTruck->OnTruckReset.Add(this, &BoxDropArea::OnTruckReset);
+    _truckConnections = {boxTruck->OnTruckActionComplete.Connect(this, &BoxDropArea::OnTruckActionComplete),
+                         boxTruck->OnTruckReset.Connect(this, &BoxDropArea::OnTruckReset)};
 }
 
 void BoxDropArea::Disabled() {
-    if (!boxTruck) return;
-    boxTruck->OnTruckActionComplete.Remove(this, &BoxDropArea::OnTruckActionComplete);
-    boxTruck->OnTruckReset.Remove(this, &BoxDropArea::OnTruckReset);
+    _truckConnections.Reset();
 }
 
 void BoxDropArea::Started() {

@@ -8,6 +8,7 @@
 
 #include "game/areas/drop/DropArea.h"
 #include "platform/Fields.h"
+#include "platform/Signal.h"
 
 class BoxTruck;
 class SBoxDropAreaSettings;
@@ -48,4 +49,5 @@ private:
     SceneNode& MoneyPosition(int index);
 
     int _moneyGenerationTruckNeed = 0;
+    SignalConnections<2> _truckConnections;
 };

@@ -31,13 +31,12 @@ Routine AIMover::StartedRoutine() {
     co_await Helpers::GetWait(kStartDelay);
     SetTargetAreas();
     SetSpeed();
-    EventBus::OnPackageMachineUnlock.Add(this, &AIMover::OnPackageMachineUnlock);
-    EventBus::OnAIUpgrade.Add(this, &AIMover::OnAIUpgrade);
+    _connections = {EventBus::OnPackageMachineUnlock.Connect(this, &AIMover::OnPackageMachineUnlock),
+                    EventBus::OnAIUpgrade.Connect(this, &AIMover::OnAIUpgrade)};
 }
 
 void AIMover::Disabled() {
-    EventBus::OnPackageMachineUnlock.Remove(this, &AIMover::OnPackageMachineUnlock);
-    EventBus::OnAIUpgrade.Remove(this, &AIMover::OnAIUpgrade);
+    _connections.Reset();
 }
 
 ::CollectArea* AIMover::GetCollectArea() const {

@@ -14,6 +14,7 @@
 #include "platform/Navigation.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
+#include "platform/Signal.h"
 
 class CollectArea;
 class DropArea;
@@ -73,4 +74,5 @@ private:
     Routine GoToAreaRoutine(Leg leg);
 
     RoutineHandle _askAgain;
+    SignalConnections<2> _connections;
 };

@@ -11,14 +11,15 @@
 
 Routine BoxDroneMover::StartedRoutine() {
     AIStackOrderer = Node().GetComponent<BoxDroneStackOrderer>();
-    EventBus::OnBoxDropAreaUnlock.Add(this, &BoxDroneMover::OnBoxDropAreaUnlock);
+    _areaUnlockConnection = {
+        EventBus::OnBoxDropAreaUnlock.Connect(this, &BoxDroneMover::OnBoxDropAreaUnlock)};
     co_await AIMover::StartedRoutine();
     StartRoutine(AIRoutine());
 }
 
 void BoxDroneMover::Disabled() {
     AIMover::Disabled();
-    EventBus::OnBoxDropAreaUnlock.Remove(this, &BoxDroneMover::OnBoxDropAreaUnlock);
+    _areaUnlockConnection.Reset();
 }
 
 void BoxDroneMover::OnPackageMachineUnlock() {

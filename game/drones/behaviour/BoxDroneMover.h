@@ -19,4 +19,7 @@ protected:
     void SetTargetAreas() override;
     void SetMissingTargetAreas() override;
     void SetSpeed() override;
+
+private:
+    SignalConnections<1> _areaUnlockConnection;
 };

@@ -11,14 +11,15 @@
 
 Routine ItemDroneMover::StartedRoutine() {
     AIStackOrderer = Node().GetComponent<ItemDroneStackOrderer>();
-    EventBus::OnItemCollectAreaUnlock.Add(this, &ItemDroneMover::OnItemCollectAreaUnlock);
+    _areaUnlockConnection = {
+        EventBus::OnItemCollectAreaUnlock.Connect(this, &ItemDroneMover::OnItemCollectAreaUnlock)};
     co_await AIMover::StartedRoutine();
     StartRoutine(AIRoutine());
 }
 
 void ItemDroneMover::Disabled() {
     AIMover::Disabled();
-    EventBus::OnItemCollectAreaUnlock.Remove(this, &ItemDroneMover::OnItemCollectAreaUnlock);
+    _areaUnlockConnection.Reset();
 }
 
 void ItemDroneMover::OnPackageMachineUnlock() {

@@ -24,17 +24,6 @@ void SaveLive(const AssetRef<T>& authored, T* live) {
 }
 }  // namespace
 
-AIManager::AIManager(const AIManager& other)
-    : SceneSingletonSave<AIManager>(other),
-      boxDrone(other.boxDrone),
-      itemDrone(other.itemDrone),
-      boxDroneGeneratePoint(other.boxDroneGeneratePoint),
-      itemDroneGeneratePoint(other.itemDroneGeneratePoint),
-      boxDroneMovementSettings(other.boxDroneMovementSettings),
-      boxDroneStackSettings(other.boxDroneStackSettings),
-      itemDroneMovementSettings(other.itemDroneMovementSettings),
-      itemDroneStackSettings(other.itemDroneStackSettings) {}
-
 void AIManager::Fields(FieldVisitor& visitor) {
     visitor.Field("boxDrone", boxDrone);
     visitor.Field("itemDrone", itemDrone);
@@ -47,13 +36,12 @@ void AIManager::Fields(FieldVisitor& visitor) {
 }
 
 void AIManager::Enabled() {
-    EventBus::OnLevelWin.Add(this, &AIManager::OnLevelWin);
-    EventBus::OnLevelReset.Add(this, &AIManager::OnLevelReset);
+    _connections = {EventBus::OnLevelWin.Connect(this, &AIManager::OnLevelWin),
+                    EventBus::OnLevelReset.Connect(this, &AIManager::OnLevelReset)};
 }
 
 void AIManager::Disabled() {
-    EventBus::OnLevelWin.Remove(this, &AIManager::OnLevelWin);
-    EventBus::OnLevelReset.Remove(this, &AIManager::OnLevelReset);
+    _connections.Reset();
 }
 
 void AIManager::AddBoxDrone() {

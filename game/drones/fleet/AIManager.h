@@ -10,8 +10,10 @@
 #include "game/framework/records/SAIMovementSettings.h"
 #include "game/framework/records/SAIStackSettings.h"
 #include "platform/Fields.h"
+#include "platform/FreshOnCopy.h"
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"
+#include "platform/Signal.h"
 #include "platform/Template.h"
 
 class AIManager : public SceneSingletonSave<AIManager> {
@@ -24,10 +26,6 @@ public:
     AssetRef<SAIStackSettings> boxDroneStackSettings;
     AssetRef<SAIMovementSettings> itemDroneMovementSettings;
     AssetRef<SAIStackSettings> itemDroneStackSettings;
-
-    AIManager() = default;
-    // Template copies take the authored fields only; live records belong to one manager.
-    AIManager(const AIManager& other);
 
     // The live records; nullptr before the first level reset and from a win to the next reset.
     SAIMovementSettings* BoxDroneMovementSettingsInstance() const {
@@ -63,8 +61,10 @@ private:
     void GenerateItemDrone();
     void Generate(const AssetRef<Template>& drone, const Ref<SceneNode>& generatePoint, const char* field);
 
-    std::unique_ptr<SAIMovementSettings> _boxDroneMovementSettingsInstance;
-    std::unique_ptr<SAIStackSettings> _boxDroneStackSettingsInstance;
-    std::unique_ptr<SAIMovementSettings> _itemDroneMovementSettingsInstance;
-    std::unique_ptr<SAIStackSettings> _itemDroneStackSettingsInstance;
+    // The live records belong to one manager: a template copy starts without them.
+    FreshOnCopy<std::unique_ptr<SAIMovementSettings>> _boxDroneMovementSettingsInstance;
+    FreshOnCopy<std::unique_ptr<SAIStackSettings>> _boxDroneStackSettingsInstance;
+    FreshOnCopy<std::unique_ptr<SAIMovementSettings>> _itemDroneMovementSettingsInstance;
+    FreshOnCopy<std::unique_ptr<SAIStackSettings>> _itemDroneStackSettingsInstance;
+    SignalConnections<2> _connections;
 };

@@ -13,11 +13,11 @@ void AIStackOrderer::Fields(FieldVisitor& visitor) {
 void AIStackOrderer::Started() {
     // A full stack fills every slot; room for them now keeps the first rounds from growing it.
     _stackList.reserve(stackPositions.size());
-    EventBus::OnAIUpgrade.Add(this, &AIStackOrderer::OnAIUpgrade);
+    _upgradeConnection = {EventBus::OnAIUpgrade.Connect(this, &AIStackOrderer::OnAIUpgrade)};
 }
 
 void AIStackOrderer::Disabled() {
-    EventBus::OnAIUpgrade.Remove(this, &AIStackOrderer::OnAIUpgrade);
+    _upgradeConnection.Reset();
 }
 
 void AIStackOrderer::OnAIUpgrade() {

@@ -17,6 +17,7 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/SceneNode.h"
+#include "platform/Signal.h"
 
 class CollectArea;
 class DropArea;
@@ -70,4 +71,5 @@ private:
     Ref<DropArea> _dropArea;
     std::vector<Ref<SceneNode>> _stackList;
     bool _reportedMissingSlots = false;
+    SignalConnections<1> _upgradeConnection;
 };

@@ -13,15 +13,14 @@ void PathfinderManager::Created() {
 }
 
 void PathfinderManager::Started() {
-    EventBus::OnPackageMachineUnlock.Add(this, &PathfinderManager::OnPackageMachineUnlock);
-    EventBus::OnItemCollectAreaUnlock.Add(this, &PathfinderManager::OnItemCollectAreaUnlock);
-    EventBus::OnBoxDropAreaUnlock.Add(this, &PathfinderManager::OnBoxDropAreaUnlock);
+    _connections = {
+        EventBus::OnPackageMachineUnlock.Connect(this, &PathfinderManager::OnPackageMachineUnlock),
+        EventBus::OnItemCollectAreaUnlock.Connect(this, &PathfinderManager::OnItemCollectAreaUnlock),
+        EventBus::OnBoxDropAreaUnlock.Connect(this, &PathfinderManager::OnBoxDropAreaUnlock)};
 }
 
 void PathfinderManager::Disabled() {
-    EventBus::OnPackageMachineUnlock.Remove(this, &PathfinderManager::OnPackageMachineUnlock);
-    EventBus::OnItemCollectAreaUnlock.Remove(this, &PathfinderManager::OnItemCollectAreaUnlock);
-    EventBus::OnBoxDropAreaUnlock.Remove(this, &PathfinderManager::OnBoxDropAreaUnlock);
+    _connections.Reset();
 }
 
 void PathfinderManager::RescanArea() {

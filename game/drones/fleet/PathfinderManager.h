@@ -8,6 +8,7 @@
 #include "game/framework/SceneSingleton.h"
 #include "platform/Navigation.h"
 #include "platform/Ref.h"
+#include "platform/Signal.h"
 
 class PathfinderManager : public SceneSingleton<PathfinderManager> {
 public:
@@ -27,4 +28,5 @@ protected:
 
 private:
     Ref<PathGrid> _pathGrid;
+    SignalConnections<3> _connections;
 };

@@ -5,11 +5,11 @@
 #include "platform/Tween.h"
 
 void MoneyModel::Enabled() {
-    EventBus::OnLevelWin.Add(this, &MoneyModel::OnLevelWin);
+    _winConnection = {EventBus::OnLevelWin.Connect(this, &MoneyModel::OnLevelWin)};
 }
 
 void MoneyModel::Disabled() {
-    EventBus::OnLevelWin.Remove(this, &MoneyModel::OnLevelWin);
+    _winConnection.Reset();
 }
 
 void MoneyModel::OnLevelWin() {

@@ -3,6 +3,7 @@
 // is won each one stops where it is, its tweens killed without completing.
 
 #include "platform/Component.h"
+#include "platform/Signal.h"
 
 class MoneyModel : public Component {
 public:
@@ -10,4 +11,7 @@ public:
 
     void Enabled() override;
     void Disabled() override;
+
+private:
+    SignalConnections<1> _winConnection;
 };

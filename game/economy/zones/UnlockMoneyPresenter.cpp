@@ -11,15 +11,13 @@ void UnlockMoneyPresenter::Created() {
 }
 
 void UnlockMoneyPresenter::Enabled() {
-    _subscribedZone = zone;
-    if (Zone* shown = _subscribedZone.Get())
-        shown->OnUnlockMoneyUpdate.Add(this, &UnlockMoneyPresenter::OnUnlockMoneyUpdate);
+    if (Zone* shown = zone.Get())
+        _zoneConnection = {
+            shown->OnUnlockMoneyUpdate.Connect(this, &UnlockMoneyPresenter::OnUnlockMoneyUpdate)};
 }
 
 void UnlockMoneyPresenter::Disabled() {
-    if (Zone* shown = _subscribedZone.Get())
-        shown->OnUnlockMoneyUpdate.Remove(this, &UnlockMoneyPresenter::OnUnlockMoneyUpdate);
-    _subscribedZone.Reset();
+    _zoneConnection.Reset();
 }
 
 void UnlockMoneyPresenter::OnUnlockMoneyUpdate(int unlockMoney) {

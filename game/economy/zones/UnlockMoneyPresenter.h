@@ -2,6 +2,7 @@
 // The price label of a zone: "$" and the remaining price, or "FULL" once it is paid.
 
 #include "game/economy/zones/Zone.h"
+#include "platform/Signal.h"
 #include "platform/TextLabel.h"
 
 class UnlockMoneyPresenter : public Component {
@@ -18,6 +19,6 @@ public:
 
 private:
     Ref<TextLabel> _unlockMoneyText;
-    // The zone subscribed to at Enabled, so Disabled leaves the same one.
-    Ref<Zone> _subscribedZone;
+    // To the zone of Enabled, so Disabled leaves that one whatever `zone` says by then.
+    SignalConnections<1> _zoneConnection;
 };

@@ -10,16 +10,6 @@
 #include "platform/Scene.h"
 #include "platform/Tween.h"
 
-Zone::Zone(const Zone& other)
-    : SaveObject(other),
-      moneyTargetPosition(other.moneyTargetPosition),
-      confetti(other.confetti),
-      waitBeforeInteraction(other.waitBeforeInteraction),
-      moneyModel(other.moneyModel),
-      processBar(other.processBar),
-      saveId(other.saveId),
-      unlockMoney(other.unlockMoney) {}
-
 void Zone::Fields(FieldVisitor& visitor) {
     visitor.Field("moneyTargetPosition", moneyTargetPosition);
     visitor.Field("confetti", confetti);

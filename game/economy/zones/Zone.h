@@ -18,6 +18,7 @@
 #include "game/framework/SaveObject.h"
 #include "game/framework/records/SMoneySettings.h"
 #include "platform/Fields.h"
+#include "platform/FreshOnCopy.h"
 #include "platform/Image.h"
 #include "platform/Math.h"
 #include "platform/ParticleEffect.h"
@@ -43,13 +44,9 @@ public:
     // Unique per zone among all save keys.
     std::string saveId;
 
-    // Raised with the remaining price whenever it is announced.
+    // Raised with the remaining price whenever it is announced. A copy (an instantiated
+    // template) starts with no listeners.
     Signal<int> OnUnlockMoneyUpdate;
-
-    Zone() = default;
-    // A copy (an instantiated template) takes the authored fields only: no listeners, no
-    // transfer, nothing in flight.
-    Zone(const Zone& other);
 
     int UnlockMoney() const { return unlockMoney; }
     int GetStartingMoney() const { return StartingMoney; }
@@ -82,8 +79,8 @@ protected:
 
     // The remaining price; authored as the full price of unlock and level zones.
     int unlockMoney = 10;
-    // The full price, the denominator of the progress bar.
-    int StartingMoney = 0;
+    // The full price, the denominator of the progress bar; unlock and level zones set it as they start.
+    FreshOnCopy<int> StartingMoney;
 
 private:
     Routine EntryRoutine(Ref<SceneNode> player);
@@ -95,9 +92,10 @@ private:
     // Ends the pending entry and the transfer, if any.
     void StopInteraction();
 
-    Ref<SMoneySettings> _moneySettings;
-    RoutineHandle _entryHandle;
-    RoutineHandle _moneyTransferHandle;
-    bool _willInteract = false;
-    int _moneyInFlight = 0;
+    // A copy (an instantiated template) has no transfer and nothing in flight.
+    FreshOnCopy<Ref<SMoneySettings>> _moneySettings;
+    FreshOnCopy<RoutineHandle> _entryHandle;
+    FreshOnCopy<RoutineHandle> _moneyTransferHandle;
+    FreshOnCopy<bool> _willInteract;
+    FreshOnCopy<int> _moneyInFlight;
 };

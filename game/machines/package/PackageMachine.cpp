@@ -11,16 +11,6 @@
 #include "platform/Time.h"
 #include "platform/Tween.h"
 
-PackageMachine::PackageMachine(const PackageMachine& other)
-    : SaveObject(other),
-      packageMachineSettings(other.packageMachineSettings),
-      itemPosition(other.itemPosition),
-      machinePosition(other.machinePosition),
-      boxPosition(other.boxPosition),
-      rollRenderer(other.rollRenderer),
-      boxCollectArea(other.boxCollectArea),
-      saveId(other.saveId) {}
-
 void PackageMachine::Fields(FieldVisitor& visitor) {
     visitor.Field("packageMachineSettings", packageMachineSettings);
     visitor.Field("itemPosition", itemPosition);

@@ -15,6 +15,7 @@
 #include "game/framework/SaveObject.h"
 #include "game/framework/records/SPackageMachineSettings.h"
 #include "platform/Fields.h"
+#include "platform/FreshOnCopy.h"
 #include "platform/Material.h"
 #include "platform/Ref.h"
 #include "platform/Renderer.h"
@@ -40,10 +41,6 @@ public:
     // Unique per machine among all save keys.
     std::string saveId;
 
-    PackageMachine() = default;
-    // A copy (an instantiated template) takes the authored fields only.
-    PackageMachine(const PackageMachine& other);
-
     SceneNode* PackageMachineItemTargetTransform() const { return itemPosition.Get(); }
     // This machine's own settings, read afresh at every step; upgrades change them in place.
     // None until the machine has been created (a machine behind a closed unlock zone).
@@ -68,6 +65,7 @@ private:
     const std::string& GetSaveId() const { return saveId; }
     SceneNode* MakeBox(const SPackageMachineSettings& settings, const SceneNode& item);
 
-    std::unique_ptr<SPackageMachineSettings> _packageMachineSettingsInstance;
-    float _currentOffset = 0;
+    // A copy (an instantiated template) has no settings of its own and a roll at rest.
+    FreshOnCopy<std::unique_ptr<SPackageMachineSettings>> _packageMachineSettingsInstance;
+    FreshOnCopy<float> _currentOffset;
 };

@@ -1,32 +1,21 @@
 #pragma once
-// Owns the settings shared by every box truck and saves them under "BoxTruckSave".
+// Owns the settings shared by every box truck and saves them under "BoxTruckSave". Unlike the
+// item trucks' record, it is not reloaded when a level starts: what a replayed level's box
+// trucks find is the record of the run so far.
 
 #include <string_view>
 
-#include "game/framework/SceneSingletonSave.h"
-#include "game/machines/trucks/TruckSettingsHolder.h"
-#include "platform/Fields.h"
+#include "game/machines/trucks/TruckHandler.h"
 
-class BoxTruckHandler final : public SceneSingletonSave<BoxTruckHandler> {
+class BoxTruckHandler final : public TruckHandler<BoxTruckHandler> {
 public:
     static constexpr std::string_view BoxTruckSaveString = "BoxTruckSave";
+    static constexpr std::string_view SaveKey = BoxTruckSaveString;
+    static constexpr std::string_view SettingsField = "boxTruckSettings";
+    static constexpr bool ReloadsAtLevelReset = false;
 
-    AssetRef<STruckSettings> boxTruckSettings;
-
-    // The shared instance, loaded when unset.
-    STruckSettings& BoxTruckSettingsInstance();
-
-    void Fields(FieldVisitor& visitor) override;
-    void Created() override;
-    void Enabled() override;
-    void Disabled() override;
-
-protected:
-    void SaveGame() override;
-    void OnLevelWin() override;
-
-private:
-    void OnLevelReset();
-
-    TruckSettingsHolder _boxTruckSettingsInstance{BoxTruckSaveString};
+    // The shared box truck record, loaded when unset.
+    STruckSettings& BoxTruckSettingsInstance() { return SettingsInstance(); }
 };
+
+extern template class TruckHandler<BoxTruckHandler>;

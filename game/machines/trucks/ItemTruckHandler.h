@@ -5,30 +5,17 @@
 
 #include <string_view>
 
-#include "game/framework/SceneSingletonSave.h"
-#include "game/machines/trucks/TruckSettingsHolder.h"
-#include "platform/Fields.h"
+#include "game/machines/trucks/TruckHandler.h"
 
-class ItemTruckHandler final : public SceneSingletonSave<ItemTruckHandler> {
+class ItemTruckHandler final : public TruckHandler<ItemTruckHandler> {
 public:
     static constexpr std::string_view ItemTruckSaveString = "ItemTruckSave";
+    static constexpr std::string_view SaveKey = ItemTruckSaveString;
+    static constexpr std::string_view SettingsField = "itemTruckSettings";
+    static constexpr bool ReloadsAtLevelReset = true;
 
-    AssetRef<STruckSettings> itemTruckSettings;
-
-    // The shared instance, loaded when unset.
-    STruckSettings& ItemTruckSettingsInstance();
-
-    void Fields(FieldVisitor& visitor) override;
-    void Created() override;
-    void Enabled() override;
-    void Disabled() override;
-
-protected:
-    void SaveGame() override;
-    void OnLevelWin() override;
-
-private:
-    void OnLevelReset();
-
-    TruckSettingsHolder _itemTruckSettingsInstance{ItemTruckSaveString};
+    // The shared item truck record, loaded when unset; truck upgrades raise its ItemCount.
+    STruckSettings& ItemTruckSettingsInstance() { return SettingsInstance(); }
 };
+
+extern template class TruckHandler<ItemTruckHandler>;

@@ -149,16 +149,21 @@ TEST_F(SaveStoreTest, ABadStoredRecordLeavesTheTargetUntouched) {
         const char* logged;
     };
     const Case cases[] = {
-        {"level", "seven", "field \"level\": expected a 32-bit integer, found \"seven\""},
-        {"level", 3000000000u, "field \"level\": expected a 32-bit integer"},
-        {"speed", 1e300, "field \"speed\": expected a float"},
-        {"position", json::array({1, 2}), "field \"position\": expected [x, y, z]"},
-        {"ease", "Wobble", "field \"ease\": expected an ease name"},
+        {"level", "seven",
+         "field \"level\": expected a whole number from -2147483648 to 2147483647, found \"seven\""},
+        {"level", 3000000000u, "field \"level\": expected a whole number from -2147483648 to 2147483647"},
+        {"speed", 1e300, "field \"speed\": expected a number within float range"},
+        {"position", json::array({1, 2}), "field \"position\": expected an array of 3 numbers"},
+        {"facing", json::array({0, 0, 0, 0}), "field \"facing\": expected a quaternion of non-zero length"},
+        {"ease", "Wobble", "field \"ease\": expected the name of an ease"},
         {"palette", json::array({json::array({1, 1, 1})}),
-         "field \"palette\": expected a list of [r, g, b, a]"},
+         "field \"palette\" at /0: expected a colour: an array of 4 numbers [r, g, b, a], found [1,1,1]"},
         {"box", "templates/Gone", "field \"box\": no asset \"templates/Gone\" in the resources"},
         {"box", "settings/Crate", "field \"box\": \"settings/Crate\" is not a Template"},
-        {"boxes", json::array({"templates/Box", 5}), "field \"boxes\": expected an asset path, found 5"},
+        {"boxes", json::array({"templates/Box", 5}),
+         "field \"boxes\" at /1: expected the content path of a Template (\"templates/Box\") or null, found 5"},
+        {"boxes", json::array({nullptr, "templates/Gone"}),
+         "field \"boxes\" at /1: no asset \"templates/Gone\" in the resources"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.logged);

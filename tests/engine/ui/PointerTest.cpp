@@ -93,7 +93,7 @@ TEST(Slider, PressAndDragSetTheValueAndNotify) {
     UIScene s;
     Image& track = s.ImagePanel("slider", {100, 100}, {400, 50});
     Slider& slider = track.Node().AddComponent<Slider>();
-    slider.onValueChanged.Add(&ear, &Ear::Heard);
+    SignalConnection connection = slider.onValueChanged.Connect(&ear, &Ear::Heard);
     s.world.Step(kFrame);
 
     s.ui.Press({200, 120});  // a quarter along
@@ -124,7 +124,7 @@ TEST(Button, ClicksWhileInteractable) {
     } counter{&clicks};
     UIScene s;
     Button& button = s.ImagePanel("next", {400, 400}, {200, 100}).Node().AddComponent<Button>();
-    button.onClick.Add(&counter, &Counter::Clicked);
+    SignalConnection connection = button.onClick.Connect(&counter, &Counter::Clicked);
     s.world.Step(kFrame);
     s.Tap({450, 450});
     EXPECT_EQ(clicks, 1);

@@ -117,7 +117,7 @@ private:
     static void Build(EconomyWorld& g, const Authored& a, const ZoneSetup& setup) {
         SceneNode& managers = Scene::CreateNode("Managers", &g.Level());
         managers.SetActive(false);
-        managers.AddComponent<ItemTruckHandler>().itemTruckSettings = &a.truck;
+        managers.AddComponent<ItemTruckHandler>().truckSettings = &a.truck;
         AIManager& drones = managers.AddComponent<AIManager>();
         drones.boxDrone = a.boxDrone.get();
         drones.itemDrone = a.itemDrone.get();
@@ -149,10 +149,9 @@ private:
 };
 
 struct UpgradeCounter {
-    UpgradeCounter() { EventBus::OnAIUpgrade.Add(this, &UpgradeCounter::OnAIUpgrade); }
-    ~UpgradeCounter() { EventBus::OnAIUpgrade.Remove(this, &UpgradeCounter::OnAIUpgrade); }
     void OnAIUpgrade() { ++raised; }
     int raised = 0;
+    SignalConnection connection = EventBus::OnAIUpgrade.Connect(this, &UpgradeCounter::OnAIUpgrade);
 };
 
 TEST(UpgradeZoneTest, EveryKindOfUpgradeBoughtInAZoneChangesItsOwnersLiveRecord) {

@@ -12,10 +12,9 @@ using namespace economy_fixture;
 
 // Counts the level wins raised.
 struct WinCounter {
-    WinCounter() { EventBus::OnLevelWin.Add(this, &WinCounter::OnLevelWin); }
-    ~WinCounter() { EventBus::OnLevelWin.Remove(this, &WinCounter::OnLevelWin); }
     void OnLevelWin() { ++wins; }
     int wins = 0;
+    SignalConnection connection = EventBus::OnLevelWin.Connect(this, &WinCounter::OnLevelWin);
 };
 
 // What a visit leaves behind once every model has landed.

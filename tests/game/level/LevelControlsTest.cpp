@@ -83,12 +83,11 @@ TEST(RuntimeEditorControls, AddMoneyCreditsTheWalletAndAnnouncesTheTotal) {
         std::vector<int> totals;
         void OnMoneyUpdate(int total) { totals.push_back(total); }
     } listener;
-    PlayerMoney::OnMoneyUpdate.Add(&listener, &Listener::OnMoneyUpdate);
+    SignalConnection connection = PlayerMoney::OnMoneyUpdate.Connect(&listener, &Listener::OnMoneyUpdate);
     editor.AddMoney(5);
     editor.AddMoney(20);
     EXPECT_EQ(PlayerMoney::CurrentMoney(), 25);
     EXPECT_EQ(listener.totals, (std::vector<int>{5, 25}));
-    PlayerMoney::OnMoneyUpdate.Remove(&listener, &Listener::OnMoneyUpdate);
 }
 
 TEST(RuntimeEditorControls, DeleteSaveFileLeavesTheRunningStateForTheNextSave) {

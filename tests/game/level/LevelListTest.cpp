@@ -18,8 +18,8 @@ namespace {
 struct ResetCounter {
     int resets = 0;
     void OnLevelReset() { ++resets; }
-    ResetCounter() { EventBus::OnLevelReset.Add(this, &ResetCounter::OnLevelReset); }
-    ~ResetCounter() { EventBus::OnLevelReset.Remove(this, &ResetCounter::OnLevelReset); }
+    SignalConnection connection = EventBus::OnLevelReset.Connect(this, &ResetCounter::OnLevelReset);
+    ResetCounter() = default;
     ResetCounter(const ResetCounter&) = delete;
     ResetCounter& operator=(const ResetCounter&) = delete;
 };

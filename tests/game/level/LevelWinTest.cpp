@@ -129,7 +129,7 @@ TEST(LevelScenario, StartWinNextAndReplay) {
         int* resets;
         void OnLevelReset() { ++*resets; }
     } counter{&resets};
-    EventBus::OnLevelReset.Add(&counter, &Counter::OnLevelReset);
+    SignalConnection connection = EventBus::OnLevelReset.Connect(&counter, &Counter::OnLevelReset);
 
     EXPECT_EQ(w.game.StartEvents(), 1);
     EXPECT_EQ(w.game.LevelsInScene(), Keys{"A"});
@@ -151,7 +151,6 @@ TEST(LevelScenario, StartWinNextAndReplay) {
     EXPECT_EQ(resets, 2);
     EXPECT_EQ(w.game.LevelsInScene(), Keys{"B"});
     EXPECT_EQ(w.game.StartEvents(), 3);
-    EventBus::OnLevelReset.Remove(&counter, &Counter::OnLevelReset);
 }
 
 }  // namespace

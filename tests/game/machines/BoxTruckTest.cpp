@@ -31,11 +31,12 @@ public:
     int nextNeed = 0;
     int completions = 0;
     int resets = 0;
+    SignalConnections<2> connections;
 
     void Listen(BoxTruck& t) {
         truck = t;
-        t.OnTruckActionComplete.Add(this, &Bay::OnTruckActionComplete);
-        t.OnTruckReset.Add(this, &Bay::OnTruckReset);
+        connections = {t.OnTruckActionComplete.Connect(this, &Bay::OnTruckActionComplete),
+                       t.OnTruckReset.Connect(this, &Bay::OnTruckReset)};
     }
     void OnTruckActionComplete() {
         ++completions;

@@ -28,9 +28,9 @@ struct HandlerKind {
 };
 
 const HandlerKind kKinds[] = {
-    {"box trucks", BoxTruckHandler::BoxTruckSaveString,
+    {"box trucks", "BoxTruckSave",
      []() -> STruckSettings& { return BoxTruckHandler::Instance().BoxTruckSettingsInstance(); }, false},
-    {"item trucks", ItemTruckHandler::ItemTruckSaveString,
+    {"item trucks", "ItemTruckSave",
      []() -> STruckSettings& { return ItemTruckHandler::Instance().ItemTruckSettingsInstance(); }, true},
 };
 

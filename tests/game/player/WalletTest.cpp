@@ -17,8 +17,8 @@ namespace {
 
 struct Announcements {
     std::vector<int> totals;
-    Announcements() { PlayerMoney::OnMoneyUpdate.Add(this, &Announcements::OnMoneyUpdate); }
-    ~Announcements() { PlayerMoney::OnMoneyUpdate.Remove(this, &Announcements::OnMoneyUpdate); }
+    SignalConnection connection = PlayerMoney::OnMoneyUpdate.Connect(this, &Announcements::OnMoneyUpdate);
+    Announcements() = default;
     Announcements(const Announcements&) = delete;
     Announcements& operator=(const Announcements&) = delete;
     void OnMoneyUpdate(int total) { totals.push_back(total); }

@@ -22,7 +22,7 @@ protected:
     InputPanelTest() {
         // A button behind the panel, covering the whole screen as the panel does.
         Image& behind = scene.ImagePanel("behind", {0, 0}, {1080, 1920});
-        behind.Node().AddComponent<Button>().onClick.Add(this, &InputPanelTest::Clicked);
+        behindClicks = behind.Node().AddComponent<Button>().onClick.Connect(this, &InputPanelTest::Clicked);
         SceneNode& surface = scene.Panel("input panel", {0, 0}, {1080, 1920});
         surface.AddComponent<Image>();
         panel = &surface.AddComponent<InputPanel>();
@@ -73,6 +73,7 @@ protected:
     int clicks = 0;
     UIScene scene;
     InputPanel* panel = nullptr;
+    SignalConnection behindClicks;
 };
 
 TEST_F(InputPanelTest, ReportsAGestureInReferencePixelsInOrder) {

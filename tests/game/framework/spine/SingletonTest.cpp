@@ -155,9 +155,10 @@ struct Listener {
 
 TEST(WorldTeardownTest, SignalsForgetTheListenersOfAnEndedWorld) {
     Listener stale;
+    SignalConnection outlivesTheWorld;
     {
         World w;
-        EventBus::OnLevelReset.Add(&stale, &Listener::OnReset);  // never removed
+        outlivesTheWorld = EventBus::OnLevelReset.Connect(&stale, &Listener::OnReset);
     }
     World w;
     EventBus::OnLevelReset.Raise();
