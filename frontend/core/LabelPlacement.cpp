@@ -53,13 +53,21 @@ LabelPlace PlaceLabel(Rect label, const LabelSurroundings& around) {
         place.alpha *= FadeForMove(into, r.height);
     }
 
-    // Off the character, by the shorter way that stays under the band and on the screen.
+    // Off the character, by the shorter way that stays near, under the band, on the screen and
+    // off the other labels.
     if (around.character && Overlap(r, *around.character)) {
         const Rect& c = *around.character;
+        const auto fits = [&](float move) {
+            const Rect moved{r.x, r.y + move, r.width, r.height};
+            if (std::abs(move) > kLabelFarthestMove * r.height || moved.y < 0 || Top(moved) > ceiling)
+                return false;
+            for (const Rect& other : around.others)
+                if (Overlap(moved, other)) return false;
+            return true;
+        };
         const float down = (c.y - gap) - Top(r);
         const float up = (Top(c) + gap) - r.y;
-        const bool downFits = r.y + down >= 0;
-        const bool upFits = Top(r) + up <= ceiling;
+        const bool downFits = fits(down), upFits = fits(up);
         if (downFits && (!upFits || -down <= up)) {
             r.y += down;
         } else if (upFits) {

@@ -6,6 +6,7 @@
 // is hidden there too. Rectangles are screen pixels from the bottom-left corner.
 
 #include <optional>
+#include <span>
 
 #include "platform/Math.h"
 #include "platform/Rect.h"
@@ -20,6 +21,9 @@ struct LabelSurroundings {
     // The character's rectangle: the player looks there all the time, and a label over it
     // or hidden by it half reads.
     std::optional<Rect> character;
+    // The other labels' plates where they would be drawn unmoved: a label moved off the
+    // character does not land on one of them.
+    std::span<const Rect> others;
 };
 
 struct LabelPlace {
@@ -27,8 +31,10 @@ struct LabelPlace {
     float alpha = 1;  // a share of the label's own alpha: 1 whole, 0 not drawn
 };
 
-// How much of a label is drawn once it stays over the character, with no room to move.
+// How much of a label is drawn once it stays over the character, with no room to move near
+// its place (within kLabelFarthestMove of its height, clear of the band and the other labels).
 constexpr float kLabelOverCharacterAlpha = 0.25f;
+constexpr float kLabelFarthestMove = 2.5f;
 
 LabelPlace PlaceLabel(Rect label, const LabelSurroundings& around);
 

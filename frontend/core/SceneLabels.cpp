@@ -89,26 +89,19 @@ void SceneLabels::Build(const engine::UISystem& ui, const Camera& camera, Vec2In
         if (label->Alignment() == TextAlignment::Right) left = at.x - plateWidth + kPlateSide * line;
         const Rect authored{left, at.y - plateHeight * 0.5f, plateWidth, plateHeight};
 
-        const LabelPlace place = PlaceLabel(authored, {size, hudBottom, characterRect});
-        const float alpha = label->Alpha() * place.alpha;
-        if (!(alpha > kInvisible)) continue;
-        // The depth goes with the label's own size in the world, whatever size it is drawn at.
-        const float worldLine = line / pixelsPerUnit;
-        float margin = SceneLabelMargin(worldLine, lines);
-        // A plate moved down the screen, or reaching low, lies over floor nearer the camera than
-        // its anchor: it stays in front of the floor under its lowest row.
-        const Ray down = camera.ScreenPointToRay({place.rect.Center().x, place.rect.y});
-        if (float enter = 0; kFloor.Raycast(down, enter)) {
-            const float floorDepth = camera.WorldToScreenPoint(down.GetPoint(enter)).z;
-            margin = std::max(margin, at.z - (floorDepth - kFloorClearance));
-        }
-        const float depth = SceneLabelDepth(camera, at.z, margin);
         const std::size_t textBegin = _texts.size();
         _texts += _text;
-        const Vec2 textOrigin{place.rect.x + kPlateSide * line,
-                              place.rect.y + plateHeight - kPlateEnd * line};
-        _pending.push_back({label, textBegin, _texts.size(), place.rect, textOrigin, line, depth, alpha});
+        _pending.push_back(
+            {label, textBegin, _texts.size(), authored, line, at.z, pixelsPerUnit, lines, 0, 0});
     }
+    // Each label is placed knowing where the others would be unmoved.
+    for (std::size_t i = 0; i < _pending.size(); ++i) {
+        _others.clear();
+        for (std::size_t j = 0; j < _pending.size(); ++j)
+            if (j != i) _others.push_back(_pending[j].plate);
+        Place(_pending[i], camera, {size, hudBottom, characterRect, _others});
+    }
+    std::erase_if(_pending, [](const Pending& p) { return !(p.alpha > kInvisible); });
     // Farthest first, so a nearer label's plate lies over a farther one's text.
     std::sort(_pending.begin(), _pending.end(),
               [](const Pending& a, const Pending& b) { return a.depth > b.depth; });
@@ -116,6 +109,22 @@ void SceneLabels::Build(const engine::UISystem& ui, const Camera& camera, Vec2In
         AddQuads(p, atlas);
         _placed.push_back({p.label, p.plate, p.alpha});
     }
+}
+
+void SceneLabels::Place(Pending& p, const Camera& camera, const LabelSurroundings& around) {
+    const LabelPlace place = PlaceLabel(p.plate, around);
+    p.plate = place.rect;
+    p.alpha = p.label->Alpha() * place.alpha;
+    // The depth goes with the label's own size in the world, whatever size it is drawn at.
+    float margin = SceneLabelMargin(p.lineHeight / p.pixelsPerUnit, p.lines);
+    // A plate moved down the screen, or reaching low, lies over floor nearer the camera than
+    // its anchor: it stays in front of the floor under its lowest row.
+    const Ray down = camera.ScreenPointToRay({p.plate.Center().x, p.plate.y});
+    if (float enter = 0; kFloor.Raycast(down, enter)) {
+        const float floorDepth = camera.WorldToScreenPoint(down.GetPoint(enter)).z;
+        margin = std::max(margin, p.viewDepth - (floorDepth - kFloorClearance));
+    }
+    p.depth = SceneLabelDepth(camera, p.viewDepth, margin);
 }
 
 void SceneLabels::AddQuads(const Pending& p, const GlyphAtlas& atlas) {
@@ -133,12 +142,12 @@ void SceneLabels::AddQuads(const Pending& p, const GlyphAtlas& atlas) {
     const float scale = atlas.PixelHeight() > 0 ? p.lineHeight / atlas.PixelHeight() : 0.0f;
     const std::string_view all = std::string_view(_texts).substr(p.textBegin, p.textEnd - p.textBegin);
     const float blockWidth = p.plate.width - 2 * kPlateSide * p.lineHeight;
-    float top = p.textOrigin.y;
+    float top = p.plate.y + p.plate.height - kPlateEnd * p.lineHeight;
     for (std::size_t begin = 0; begin <= all.size();) {
         const std::size_t end = std::min(all.find('\n', begin), all.size());
         const std::string_view line = all.substr(begin, end - begin);
         const float lineWidth = atlas.LineWidth(line) * scale;
-        float pen = p.textOrigin.x;
+        float pen = p.plate.x + kPlateSide * p.lineHeight;
         if (p.label->Alignment() == TextAlignment::Center) pen += (blockWidth - lineWidth) * 0.5f;
         if (p.label->Alignment() == TextAlignment::Right) pen += blockWidth - lineWidth;
         const float baseline = top - atlas.Ascent() * scale;

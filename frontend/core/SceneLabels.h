@@ -60,17 +60,21 @@ private:
     struct Pending {
         const TextLabel* label;
         std::size_t textBegin, textEnd;  // its plain text in _texts
-        Rect plate;
-        Vec2 textOrigin;  // the top-left of the first line, screen pixels
+        Rect plate;                      // where its node puts it, then where it is drawn
         float lineHeight;
+        float viewDepth;  // of its anchor
+        float pixelsPerUnit;
+        std::size_t lines;
         float depth;
         float alpha;
     };
+    void Place(Pending& label, const Camera& camera, const LabelSurroundings& around);
     void AddQuads(const Pending& label, const GlyphAtlas& atlas);
 
     std::vector<TextLabel*> _labels;
     std::string _text, _texts;
     std::vector<Pending> _pending;
+    std::vector<Rect> _others;
     std::vector<LabelQuad> _quads;
     std::vector<PlacedLabel> _placed;
 };

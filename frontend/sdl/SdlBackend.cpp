@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <string_view>
 
@@ -97,6 +98,11 @@ SDL_Event InDrawablePixels(const SDL_Event& event, float sx, float sy) {
 // through the atlas's mipmaps.
 constexpr float kLabelPixels = 64.0f;
 
+struct BakedAtlas {
+    std::optional<GlyphAtlas> atlas;
+    std::string error;
+};
+
 class SdlBackend final : public Backend {
 public:
     ~SdlBackend() override {
@@ -125,6 +131,13 @@ public:
                 "\" driver; DISPLAY and WAYLAND_DISPLAY are unset); run `packyard --headless` to play without one";
             return false;
         }
+        // The labels' letters are drawn while the window and its GL context are made.
+        std::future<BakedAtlas> baking = std::async(std::launch::async, [] {
+            BakedAtlas baked;
+            baked.atlas = BakeGlyphAtlas(std::filesystem::path(PACKYARD_FONT_DIR) / "DejaVuSans-Bold.ttf",
+                                         kLabelPixels, baked.error);
+            return baked;
+        });
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -150,12 +163,10 @@ public:
             return false;
         }
         _textures = std::make_unique<GlTextures>(request.contentDir);
-        std::string why;
-        if (std::optional<GlyphAtlas> atlas = BakeGlyphAtlas(
-                std::filesystem::path(PACKYARD_FONT_DIR) / "DejaVuSans-Bold.ttf", kLabelPixels, why)) {
-            _atlas = std::move(*atlas);
+        if (BakedAtlas baked = baking.get(); baked.atlas) {
+            _atlas = std::move(*baked.atlas);
         } else {
-            Log::Error(why + "; the scene's labels show their plates without text");
+            Log::Error(baked.error + "; the scene's labels show their plates without text");
         }
         _renderer = std::make_unique<SceneRenderer>();
         if (!_renderer->Create(ShaderDialect::Desktop, _atlas, error)) return false;

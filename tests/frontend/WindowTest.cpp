@@ -121,7 +121,7 @@ protected:
     // holds of what they asked for (or a second passes: X delivers some of them late).
     frontend::WindowSignals PollUntil(const std::function<bool(const frontend::WindowSignals&)>& until) {
         frontend::WindowSignals all;
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; _backend && i < 100; ++i) {
             frontend::WindowSignals signals;
             _backend->PollEvents(*_ui, signals);
             all.pauseChanged |= signals.pauseChanged;
@@ -134,6 +134,7 @@ protected:
 
     // Draws and reads back what the window shows.
     void Draw() {
+        ASSERT_TRUE(_backend && _world) << "the window did not open";
         frontend::WindowSignals signals;
         _backend->PollEvents(*_ui, signals);
         Resize();
@@ -419,30 +420,61 @@ TEST_F(WindowTest, AWindowShownAgainWaitsForATapAndSaysSo) {
 }
 
 // A person who runs the game where there is no display reads our one line, nothing before it.
+// The environment of a person with no display, for as long as it lives; then this test's own.
+class NoDisplay {
+public:
+    NoDisplay() {
+        for (const char* name : kNames)
+            if (const char* value = std::getenv(name)) _kept.emplace_back(name, value);
+        for (const char* name : kNames) unsetenv(name);
+    }
+    ~NoDisplay() {
+        for (const auto& [name, value] : _kept) setenv(name.c_str(), value.c_str(), 1);
+    }
+    NoDisplay(const NoDisplay&) = delete;
+    NoDisplay& operator=(const NoDisplay&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"};
+    std::vector<std::pair<std::string, std::string>> _kept;
+};
+
+// What goes to standard error while it lives is written to a file instead.
+class StandardErrorToFile {
+public:
+    explicit StandardErrorToFile(const std::filesystem::path& file) {
+        std::fflush(stderr);
+        _saved = dup(STDERR_FILENO);
+        const int to = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        _redirected = to >= 0 && dup2(to, STDERR_FILENO) == STDERR_FILENO;
+        if (to >= 0) close(to);
+    }
+    ~StandardErrorToFile() {
+        std::fflush(stderr);
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+    StandardErrorToFile(const StandardErrorToFile&) = delete;
+    StandardErrorToFile& operator=(const StandardErrorToFile&) = delete;
+    bool Redirected() const { return _redirected; }
+
+private:
+    int _saved = -1;
+    bool _redirected = false;
+};
+
 TEST_F(WindowTest, WithoutADisplayTheGameSaysSoInOneLineOfItsOwn) {
-    const std::string xDisplay = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::string runtimeDir = runtime ? runtime : "";
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("XDG_RUNTIME_DIR");
     std::filesystem::create_directories(_data.Path());
     const std::filesystem::path printed = _data.Path() / "stderr.txt";
-    std::fflush(stderr);
-    const int saved = dup(STDERR_FILENO);
-    const int file = open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(file, 0) << printed;
-    ASSERT_EQ(dup2(file, STDERR_FILENO), STDERR_FILENO);
     std::string error;
-    const std::unique_ptr<frontend::Backend> backend = frontend::CreateSdlBackend(
-        {.size = {540, 960}, .contentDir = PACKYARD_HUD_SCENE, .vsync = false}, error);
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(file);
-    close(saved);
-    setenv("DISPLAY", xDisplay.c_str(), 1);
-    if (runtime) setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
-
+    std::unique_ptr<frontend::Backend> backend;
+    {
+        const NoDisplay away;
+        const StandardErrorToFile capture(printed);
+        ASSERT_TRUE(capture.Redirected()) << printed;
+        backend = frontend::CreateSdlBackend(
+            {.size = {540, 960}, .contentDir = PACKYARD_HUD_SCENE, .vsync = false}, error);
+    }
     EXPECT_FALSE(backend);
     EXPECT_EQ(error.rfind("no display to open a window on", 0), 0u) << error;
     std::ifstream in(printed);

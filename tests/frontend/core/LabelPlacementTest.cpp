@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace frontend {
 namespace {
@@ -19,13 +20,14 @@ struct Case {
     std::optional<Rect> character;
     Rect expected;
     float alpha;
+    std::vector<Rect> others = {};
 };
 
 class LabelPlacement : public testing::TestWithParam<Case> {};
 
 TEST_P(LabelPlacement, MovesOrFadesALabelOutOfTheWay) {
     const Case& c = GetParam();
-    const LabelPlace place = PlaceLabel(c.label, {kScreen, kBand, c.character});
+    const LabelPlace place = PlaceLabel(c.label, {kScreen, kBand, c.character, c.others});
     EXPECT_NEAR(place.rect.x, c.expected.x, 0.01f);
     EXPECT_NEAR(place.rect.y, c.expected.y, 0.01f);
     EXPECT_EQ(place.rect.width, c.label.width) << "a label keeps its size";
@@ -46,9 +48,20 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"OverTheHeadGoesAboveIt", {220, 480, 100, 40}, kCharacter, {220, 506, 100, 40}, 1},
         Case{"AboveTheHeadWouldBeInTheBandSoBelowTheFeet",
              {220, 760, 100, 40},
-             Rect{240, 600, 60, 180},
-             {220, 554, 100, 40},
+             Rect{240, 700, 60, 80},
+             {220, 654, 100, 40},
              1},
+        Case{"AnotherLabelAboveTheHeadSendsItBelowTheFeet",
+             {220, 470, 100, 40},
+             Rect{240, 420, 60, 80},
+             {220, 374, 100, 40},
+             1,
+             {{200, 520, 140, 30}}},
+        Case{"TooFarFromItsPlaceEitherWayFades",
+             {220, 380, 100, 40},
+             Rect{240, 200, 60, 400},
+             {220, 380, 100, 40},
+             kLabelOverCharacterAlpha},
         Case{"NoRoomAboveOrBelowFadesOverTheCharacter",
              {220, 400, 100, 40},
              Rect{240, 0, 60, 800},
