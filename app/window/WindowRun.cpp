@@ -4,11 +4,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "app/setup/WorldSetup.h"
 #include "app/window/DevelopmentControls.h"
+#include "app/window/ProcessAge.h"
 #include "engine/audio/AudioCues.h"
 #include "engine/camera/ScreenSize.h"
 #include "engine/content/MainScene.h"
@@ -148,6 +150,8 @@ int RunWindow(const CommandLine& line) {
     frontend::FrameStats& stats = backend->Stats();
     const auto frames = static_cast<std::uint64_t>(std::llround(line.seconds / kFixedFrameSeconds));
     double gameTotal = 0, submitTotal = 0;  // milliseconds, for the screenshot run's report
+    std::optional<double> firstShown;       // milliseconds after launch
+    Clock::time_point afterFirst;
     Ref<Camera> camera;
     Ref<SceneNode> character;
     Clock::time_point previous = Clock::now();
@@ -182,9 +186,18 @@ int RunWindow(const CommandLine& line) {
                 "wrote %s after %llu frames; a frame took %.2f ms of game and %.2f ms of drawing on the CPU, %d draw calls in the last\n",
                 line.screenshotFile->generic_string().c_str(), static_cast<unsigned long long>(frames),
                 gameTotal / n, submitTotal / n, stats.drawCalls);
+            // The first frame makes the GL driver's programs; the others are the game's pace.
+            if (frames > 1 && firstShown)
+                std::printf(
+                    "the first frame was shown %.0f ms after launch; the frames after it took %.2f ms each\n",
+                    *firstShown, static_cast<double>(MillisecondsSince(afterFirst)) / (n - 1));
             break;
         }
         backend->Present();
+        if (frame == 0) {
+            firstShown = MillisecondsSinceLaunch();
+            afterFirst = Clock::now();
+        }
         if (fixedFrames) continue;
         if (signals.paused) {
             backend->WaitForEvents(kPausedPollSeconds);
