@@ -23,7 +23,7 @@ bool SameEvents(const InputRecording& a, const InputRecording& b) {
     for (std::size_t i = 0; i < a.checks.size(); ++i)
         if (a.checks[i].frame != b.checks[i].frame || a.checks[i].hash != b.checks[i].hash) return false;
     return a.seed == b.seed && a.contentHash == b.contentHash && a.frames == b.frames &&
-           a.endHash == b.endHash;
+           a.startSave == b.startSave && a.startPrefs == b.startPrefs && a.endHash == b.endHash;
 }
 
 [[noreturn]] void Finding(const char* what) {

@@ -4,11 +4,15 @@
 // judging rules then look at as a whole.
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/check/CheckFinding.h"
+#include "app/check/JsonLocator.h"
+#include "engine/content/ContentFile.h"
 #include "engine/resources/ResourceStore.h"
 #include "platform/Component.h"
 #include "platform/SettingsAsset.h"
@@ -31,8 +35,11 @@ public:
         Placement owner;
     };
 
-    // `label` stands for the content folder in file names ("content").
-    CheckContext(const engine::ResourceStore& store, std::string label);
+    // `label` stands for the content folder in file names ("content"). With the files the store
+    // was loaded from (they must outlive the context), findings can say where in a file.
+    CheckContext(const engine::ResourceStore& store, std::string label,
+                 const std::vector<engine::ContentFile>* files = nullptr);
+    ~CheckContext();
 
     // Every settings record of type T, in path order.
     template <class T, class Visit>
@@ -53,8 +60,18 @@ public:
     // "content/settings" for "settings".
     std::string FolderOf(std::string_view folder) const;
     Placement PlacementOf(const SettingsAsset& record) const;
+    // Where a component placed in the main scene or a level is, as ForEachPlaced names it; an
+    // empty file for one outside them.
+    Placement PlacementOf(const Component& component) const;
+    // The JSON pointer of `field` (a path below the fields: "tutorialObjects/3") of an authored
+    // component or record in its file, as deep as the file writes it; empty when the files'
+    // texts are not at hand.
+    std::string Where(const Component& component, std::string_view field = {}) const;
+    std::string Where(const SettingsAsset& record, std::string_view field = {}) const;
 
     void Report(const Placement& at, std::string message);
+    // The same, with where in the file (Where) it is.
+    void Report(const Placement& at, std::string where, std::string message);
     void AddSaveKey(std::string key, Placement owner);
     void AddPrice(int amount, std::string field, Placement owner);
 
@@ -64,9 +81,12 @@ public:
 
 private:
     void ForEachPlacedComponent(const std::function<void(const Component&, const Placement&)>& visit) const;
+    // The main scene or level whose blueprint has `top` as its root, or nullptr.
+    const Template* PlacedBlueprintOf(const SceneNode& top) const;
 
     const engine::ResourceStore& _store;
     std::string _label;
+    std::unique_ptr<JsonLocator> _locator;
     std::vector<SaveKey> _saveKeys;
     std::vector<Price> _prices;
     std::vector<CheckFinding> _findings;

@@ -1,5 +1,5 @@
 #include "app/check/CheckFinding.h"
 
 std::string CheckFinding::Text() const {
-    return file + ": " + object + ": " + message;
+    return file + ": " + (where.empty() ? "" : where + ": ") + object + ": " + message;
 }

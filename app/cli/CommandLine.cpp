@@ -1,8 +1,11 @@
 #include "app/cli/CommandLine.h"
 
+#include "app/cli/OutputFile.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string_view>
 #include <system_error>
 
@@ -29,14 +32,19 @@ struct ValueFlag {
 
 std::string SetSeconds(CommandLine& line, const std::string& v) {
     double s = 0;
-    if (!ParseNumber(v, s) || !std::isfinite(s) || !(s > 0) || s > CommandLine::MaxSeconds)
-        return "--seconds wants a number of seconds above 0 and at most 604800 (a week), got " + Quoted(v);
+    // Below one frame a run would step nothing and still report success.
+    if (!ParseNumber(v, s) || !std::isfinite(s) || !(s * CommandLine::FramesPerSecond >= 1) ||
+        s > CommandLine::MaxSeconds)
+        return "--seconds wants a number of seconds from 1/60 (one frame) to 604800 (a week), got " +
+               Quoted(v);
     line.seconds = s;
+    line.secondsGiven = true;
     return {};
 }
 
 std::string SetSeed(CommandLine& line, const std::string& v) {
     if (!ParseNumber(v, line.seed)) return "--seed wants a whole number from 0 to 2^64-1, got " + Quoted(v);
+    line.seedGiven = true;
     return {};
 }
 
@@ -132,6 +140,10 @@ std::string CheckCombination(const CommandLine& line) {
     if (line.recordFile && line.replayFile) return "--record and --replay cannot be used together";
     if (line.replayFile && !headless) return "--replay plays a recording headless: add --headless";
     if (line.recordFile && !headless) return "--record records a headless run: add --headless";
+    if (line.replayFile && line.seedGiven)
+        return "--seed cannot be used with --replay: a recording plays with the seed it was recorded with";
+    if (line.replayFile && line.secondsGiven)
+        return "--seconds cannot be used with --replay: a recording plays the frames it holds";
     if (line.screenshotFile && headless) return "--screenshot needs the window: leave out --headless";
     if (line.dev && headless) return "--dev shows development buttons in the window: leave out --headless";
     return {};
@@ -208,11 +220,37 @@ std::string CheckRunPaths(const CommandLine& line) {
         return "--content: " + Quoted(line.contentDir.generic_string()) + " is not a folder";
     if (line.dataDir && fs::exists(*line.dataDir, ec) && !fs::is_directory(*line.dataDir, ec))
         return "--data-dir: " + Quoted(line.dataDir->generic_string()) + " is a file, not a folder";
+    if (line.replayFile && line.dataDir && fs::exists(*line.dataDir, ec) && !fs::is_empty(*line.dataDir, ec))
+        return "--data-dir: " + Quoted(line.dataDir->generic_string()) +
+               " is not empty; a replay starts from the save and preferences its recording carries and "
+               "would overwrite what is there (name a new or empty folder, or leave out --data-dir)";
     if (line.replayFile && !fs::is_regular_file(*line.replayFile, ec))
         return "--replay: " + Quoted(line.replayFile->generic_string()) + " is not a file";
-    for (const auto& output : {line.recordFile, line.summaryFile, line.screenshotFile}) {
-        if (output && fs::is_directory(*output, ec))
-            return Quoted(output->generic_string()) + " is a folder; an output file was expected";
+
+    struct Output {
+        const char* flag;
+        const std::optional<fs::path>& file;
+    };
+    const Output outputs[] = {{"--record", line.recordFile},
+                              {"--summary", line.summaryFile},
+                              {"--screenshot", line.screenshotFile}};
+    for (const Output& output : outputs) {
+        if (!output.file) continue;
+        if (std::string problem = OutputFileProblem(*output.file); !problem.empty())
+            return std::string(output.flag) + ": " + problem;
+    }
+    // One file written twice keeps only the last; the recording being replayed would be lost.
+    auto same = [](const fs::path& a, const fs::path& b) {
+        std::error_code ignored;
+        return fs::weakly_canonical(a, ignored) == fs::weakly_canonical(b, ignored);
+    };
+    for (std::size_t i = 0; i < std::size(outputs); ++i) {
+        if (!outputs[i].file) continue;
+        if (line.replayFile && same(*outputs[i].file, *line.replayFile))
+            return std::string(outputs[i].flag) + " names the recording that --replay reads";
+        for (std::size_t j = i + 1; j < std::size(outputs); ++j)
+            if (outputs[j].file && same(*outputs[i].file, *outputs[j].file))
+                return std::string(outputs[i].flag) + " and " + outputs[j].flag + " name the same file";
     }
     return {};
 }

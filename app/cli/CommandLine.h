@@ -18,9 +18,11 @@
 struct CommandLine {
     enum class Mode { Window, Headless, Check, Balance, Help };
     Mode mode = Mode::Window;
-    // [Limit: > 0, <= MaxSeconds] seconds of game time, counted in fixed frames.
+    // [Limit: >= one frame, <= MaxSeconds] seconds of game time, counted in fixed frames.
     double seconds = 10;
+    bool secondsGiven = false;
     std::uint64_t seed = 1;
+    bool seedGiven = false;
     // [Limit: 0 or MinSpeed..MaxSpeed] wall-clock pacing as a multiple of real time; it never
     // changes what is simulated. 0 runs as fast as the machine allows (the headless default).
     double speed = 0;
@@ -40,8 +42,12 @@ struct CommandLine {
     int seeds = 8;
     std::filesystem::path outDir = "balance";
 
+    // Headless and screenshot runs step frames of a fixed length.
+    static constexpr int FramesPerSecond = 60;
     // A week of game time: longer runs are a typing mistake, and the frame count stays exact.
     static constexpr double MaxSeconds = 7 * 24 * 3600.0;
+    // The same bound in frames, for recordings, whose length is a frame count.
+    static constexpr std::uint64_t MaxFrames = static_cast<std::uint64_t>(MaxSeconds) * FramesPerSecond;
     static constexpr double MinSpeed = 0.01;
     static constexpr double MaxSpeed = 1000;
     static constexpr int MaxSeeds = 256;
@@ -57,8 +63,9 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 
-// What the parser cannot judge from the text alone: the folders and files the run will use.
-// Returns the problem, or an empty string when the run may start.
+// What the parser cannot judge from the text alone: the folders and files the run will read
+// and every file it will write, all before the run starts. Returns the problem, naming the
+// flag, or an empty string when the run may start.
 std::string CheckRunPaths(const CommandLine& line);
 
 const char* UsageText();

@@ -17,6 +17,10 @@
 
 #include "app/cli/OutputFile.h"
 #include "app/headless/BalancePlot.h"
+#include "app/setup/WorldSetup.h"
+#include "app/types/ContentTypes.h"
+#include "engine/content/ContentFolder.h"
+#include "engine/resources/ResourceStore.h"
 
 extern char** environ;
 
@@ -119,6 +123,17 @@ int RunBalance(const CommandLine& line) {
     if (!fs::is_directory(line.contentDir, ec)) {
         std::fprintf(stderr, "packyard: --content: \"%s\" is not a folder\n", line.contentDir.c_str());
         return 2;
+    }
+    // Every seed would stop on the same broken file, and say so only in its own log: the
+    // content is loaded once here first, and its errors shown.
+    {
+        RegisterContentTypes();
+        engine::ResourceStore store;
+        const engine::ContentReport report = engine::LoadContentFolder(line.contentDir, store);
+        if (!report.Ok()) {
+            PrintContentErrors(report, line.contentDir);
+            return 1;
+        }
     }
     const fs::path runsDir = line.outDir / "runs";
     fs::create_directories(runsDir, ec);

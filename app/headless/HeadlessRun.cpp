@@ -14,6 +14,8 @@
 #include "app/replay/ContentHash.h"
 #include "app/replay/InputChannel.h"
 #include "app/replay/InputRecording.h"
+#include "app/replay/ScratchFolder.h"
+#include "app/replay/StoreValues.h"
 #include "app/replay/WorldHash.h"
 #include "app/setup/WorldSetup.h"
 #include "engine/camera/ScreenSize.h"
@@ -26,13 +28,12 @@
 namespace {
 
 // Headless frames have a fixed length so the same seed and input give the same game.
-constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr float kFrameSeconds = 1.0f / CommandLine::FramesPerSecond;
 // So no headless frame ever owes more physics steps than a frame may take, and a run drops no
 // game time, whatever the time scale.
 static_assert(kFrameSeconds * engine::Clock::kMaxTimeScale / engine::Clock::kFixedDeltaTime <
                   engine::World::kMaxPhysicsStepsPerFrame,
               "a headless frame must stay below the physics step cap at the highest time scale");
-constexpr std::uint64_t kFramesPerCheck = 60;
 // The report looks at the world ten times a second of game time.
 constexpr std::uint64_t kFramesPerObservation = 6;
 // A run in which nothing at all happens for this long has stopped being a game.
@@ -90,9 +91,22 @@ int RunHeadless(const CommandLine& line) {
     const std::uint64_t frames =
         replay ? replay->frames : static_cast<std::uint64_t>(std::llround(line.seconds / kFrameSeconds));
 
-    const engine::DataFolder data =
-        line.dataDir ? engine::DataFolder(*line.dataDir) : engine::DataFolder::Default();
+    // A replay plays in a folder of its own (the one --data-dir names, new or empty, or a
+    // scratch folder), starting from the save and preferences its recording carries.
+    std::optional<ScratchFolder> scratch;
+    if (replay && !line.dataDir) {
+        std::string error;
+        scratch.emplace("packyard-replay", error);
+        if (!error.empty()) return Fail("cannot replay " + line.replayFile->generic_string() + ": " + error);
+    }
+    const engine::DataFolder data = scratch        ? engine::DataFolder(scratch->Path())
+                                    : line.dataDir ? engine::DataFolder(*line.dataDir)
+                                                   : engine::DataFolder::Default();
     if (std::string error; !data.Create(error)) return Fail("--data-dir: " + error);
+    if (replay) {
+        if (std::string problem = WriteStartValues(*replay, data); !problem.empty())
+            return Fail("cannot replay " + line.replayFile->generic_string() + ": " + problem);
+    }
 
     // A designer's run must not pass on broken content: every error is shown, then the run stops.
     SetUpWorld setUp = SetUpGameWorld({.screen = std::nullopt,
@@ -105,6 +119,10 @@ int RunHeadless(const CommandLine& line) {
         return 1;
     }
     std::unique_ptr<engine::World>& world = setUp.world;
+    if (replay) {
+        if (std::string problem = StartValuesDiffer(*world, *replay); !problem.empty())
+            return Fail("cannot replay " + line.replayFile->generic_string() + ": " + problem);
+    }
     // The frames the report observes are also taken as the window would draw them, so the
     // summary can say what drawing costs; every frame would double the time of a headless run.
     const std::unique_ptr<frontend::Backend> backend =
@@ -118,6 +136,7 @@ int RunHeadless(const CommandLine& line) {
     recording.seed = seed;
     recording.contentHash = contentHash;
     recording.frames = frames;
+    TakeStartValues(*world, recording);
     InputChannel input(world->Service<engine::UISystem>(), line.recordFile ? &recording : nullptr);
 
     // A replay is the recorded input alone; the autopilot would add its own on top.
@@ -129,7 +148,7 @@ int RunHeadless(const CommandLine& line) {
     const Pacer pacer(line.speed);
     const Clock::time_point wallStart = Clock::now();
     Clock::time_point lastProgress = wallStart;
-    std::size_t nextEvent = 0, nextCheck = 0;
+    std::size_t nextEvent = 0;
     std::uint64_t summaryFrames = frames;
     for (std::uint64_t frame = 0; frame < frames; ++frame) {
         input.SetFrame(frame);
@@ -143,6 +162,16 @@ int RunHeadless(const CommandLine& line) {
         }
         world->Step(kFrameSeconds);
         const std::uint64_t done = frame + 1;
+        // Before a run that got stuck ends at this frame, so its recording holds every check due.
+        if (done % InputRecording::FramesPerCheck == 0 && (replay || line.recordFile)) {
+            const std::uint64_t hash = HashWorld(*world);
+            if (line.recordFile) recording.checks.push_back({done, hash});
+            // The reader took the recording only with every check in its place: the k-th at
+            // frame k x FramesPerCheck, so each one due is there.
+            if (replay && replay->checks[done / InputRecording::FramesPerCheck - 1].hash != hash)
+                return Fail("the replay left the recorded game at frame " + std::to_string(done) +
+                            " (world hash differs)");
+        }
         if (done % kFramesPerObservation == 0) {
             if (!camera) camera = Camera::Main();
             backend->DrawFrame({render, world->Service<engine::UISystem>(), camera.Get()});
@@ -158,16 +187,6 @@ int RunHeadless(const CommandLine& line) {
                     kStuckSeconds, after, stuck.c_str());
                 summaryFrames = done;
                 break;
-            }
-        }
-        if (done % kFramesPerCheck == 0 && (replay || line.recordFile)) {
-            const std::uint64_t hash = HashWorld(*world);
-            if (line.recordFile) recording.checks.push_back({done, hash});
-            if (replay && nextCheck < replay->checks.size() && replay->checks[nextCheck].frame == done) {
-                if (replay->checks[nextCheck].hash != hash)
-                    return Fail("the replay left the recorded game at frame " + std::to_string(done) +
-                                " (world hash differs)");
-                ++nextCheck;
             }
         }
         pacer.WaitForFrame(done);

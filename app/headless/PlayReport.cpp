@@ -123,7 +123,7 @@ void PlayReport::Observe(double now) {
         record.wonAt = now;
         record.moneyOverTime.emplace_back(now - record.startedAt, record.moneyEarned);
         Line(
-            "level won: %s (level %d) in %.1f s of game time; money earned %d, boxes shipped %d, items unloaded %d, drones %d",
+            "level won: %s (level %lld) in %.1f s of game time; money earned %d, boxes shipped %d, items unloaded %d, drones %d",
             record.name.c_str(), record.number, now - record.startedAt, record.moneyEarned,
             record.boxesShipped, record.itemsUnloaded, record.drones);
     }
@@ -147,7 +147,7 @@ void PlayReport::BeginLevel(SceneNode& level, double now) {
     _levelInstance = level.InstanceId();
     LevelRecord record;
     record.name = level.Name();
-    record.number = LevelState::Instance().GetCurrentLevel() + 1;
+    record.number = static_cast<long long>(LevelState::Instance().GetCurrentLevel()) + 1;
     record.startedAt = now;
     _levels.push_back(std::move(record));
     _closedUnlockZones.clear();
@@ -155,7 +155,7 @@ void PlayReport::BeginLevel(SceneNode& level, double now) {
     _boxesOnTrucks.clear();
     _lastProgress = now;
     _nextMoneySample = now;
-    Line("level started: %s (level %d) at %.1f s", level.Name().c_str(), _levels.back().number, now);
+    Line("level started: %s (level %lld) at %.1f s", level.Name().c_str(), _levels.back().number, now);
 }
 
 int PlayReport::LevelsWon() const {

@@ -21,7 +21,8 @@ class UpgradeZone;
 // One level as it was played.
 struct LevelRecord {
     std::string name;
-    int number = 0;  // as the player sees it: the first level is 1
+    long long number =
+        0;  // as the player sees it: the first level is 1 (the counter saturates at the int maximum)
     double startedAt = 0;
     std::optional<double> wonAt;
     int moneyEarned = 0;

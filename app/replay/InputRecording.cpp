@@ -8,7 +8,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/cli/CommandLine.h"
 #include "app/cli/OutputFile.h"
+#include "app/replay/StoreValues.h"
 #include "app/replay/WorldHash.h"
 
 namespace {
@@ -79,13 +81,15 @@ public:
         if (!Header("packyard-recording", [&](std::string_view v) {
                 int version = 0;
                 if (!Number(v, version)) return false;
-                if (version != InputRecording::FormatVersion) {
+                if (version == 1)
+                    _problem =
+                        "format version 1 does not hold the save and preferences the run started from; record the run again with this build";
+                else if (version != InputRecording::FormatVersion)
                     _problem = "format version " + std::string(v) + ", this build reads version " +
                                std::to_string(InputRecording::FormatVersion);
-                }
                 return version == InputRecording::FormatVersion;
             }))
-            return Fail("expected \"packyard-recording 1\"");
+            return Fail("expected \"packyard-recording 2\"");
         if (!Header("seed", [&](std::string_view v) { return Number(v, r.seed); }))
             return Fail("expected \"seed N\"");
         if (!Header("content",
@@ -93,6 +97,14 @@ public:
             return Fail("expected \"content <16 hex digits>\"");
         if (!Header("frames", [&](std::string_view v) { return Number(v, r.frames); }))
             return Fail("expected \"frames N\"");
+        if (r.frames > CommandLine::MaxFrames)
+            return Fail("frames " + std::to_string(r.frames) + " is more than the " +
+                        std::to_string(CommandLine::MaxFrames) +
+                        " frames of a week of game time, the longest run");
+        if (!StoreLine("save", r.startSave))
+            return Fail("expected \"save <the save store's values as JSON>\"");
+        if (!StoreLine("prefs", r.startPrefs))
+            return Fail("expected \"prefs <the preferences' values as JSON>\"");
 
         std::uint64_t lastFrame = 0;
         std::string_view line;
@@ -101,6 +113,12 @@ public:
             if (w.size() == 2 && w[0] == "end") {
                 if (w[1].size() != 16 || !Number(w[1], r.endHash, 16))
                     return Fail("expected \"end <16 hex digits>\"");
+                if (const std::uint64_t due = r.frames / InputRecording::FramesPerCheck;
+                    r.checks.size() != due)
+                    return Fail("the recording ends after " + std::to_string(r.checks.size()) +
+                                " check line(s), but its " + std::to_string(r.frames) + " frames have " +
+                                std::to_string(due) + " (one every " +
+                                std::to_string(InputRecording::FramesPerCheck) + " frames)");
                 if (NextLine(line)) return Fail("nothing may follow the end line");
                 return {std::move(r), {}};
             }
@@ -118,6 +136,13 @@ public:
                 FrameHash check{frame, 0};
                 if (w.size() != 3 || w[2].size() != 16 || !Number(w[2], check.hash, 16))
                     return Fail("expected \"<frame> check <16 hex digits>\"");
+                // A check out of its place would never be compared; the replay must not pass
+                // over it, nor over one left out.
+                const std::uint64_t due = (r.checks.size() + 1) * InputRecording::FramesPerCheck;
+                if (frame != due)
+                    return Fail("a check at frame " + std::to_string(frame) +
+                                ", where the next is due at frame " + std::to_string(due) + " (one every " +
+                                std::to_string(InputRecording::FramesPerCheck) + " frames)");
                 r.checks.push_back(check);
                 continue;
             }
@@ -143,6 +168,18 @@ public:
     }
 
 private:
+    // "<name> <JSON object>": the rest of the line, kept in its canonical form.
+    bool StoreLine(std::string_view name, std::string& out) {
+        std::string_view line;
+        if (!NextLine(line) || !line.starts_with(name) || line.size() <= name.size() ||
+            line[name.size()] != ' ')
+            return false;
+        std::optional<std::string> values = CanonicalStoreValues(line.substr(name.size() + 1));
+        if (!values) return false;
+        out = std::move(*values);
+        return true;
+    }
+
     template <class Check>
     bool Header(std::string_view name, Check check) {
         std::string_view line;
@@ -180,6 +217,8 @@ std::string WriteRecording(const InputRecording& r) {
     out += "seed " + std::to_string(r.seed) + "\n";
     out += "content " + HashText(r.contentHash) + "\n";
     out += "frames " + std::to_string(r.frames) + "\n";
+    out += "save " + r.startSave + "\n";
+    out += "prefs " + r.startPrefs + "\n";
     // Events and checks merged in frame order; at one frame the checks (taken after the frame
     // ran) come after the events fed into it.
     std::size_t c = 0;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/cli/TerminalText.h"
 #include "app/types/ContentTypes.h"
 #include "engine/camera/ScreenSize.h"
 #include "engine/content/ContentFolder.h"
@@ -25,7 +26,8 @@ SetUpWorld SetUpGameWorld(const WorldSetup& setup) {
 }
 
 void PrintContentErrors(const engine::ContentReport& report, const std::filesystem::path& contentDir) {
-    for (const auto& error : report.errors) std::fprintf(stderr, "%s\n", error.Text().c_str());
+    // Messages quote the content, and a broken file's bytes must not reach the terminal raw.
+    for (const auto& error : report.errors) std::fprintf(stderr, "%s\n", TerminalText(error.Text()).c_str());
     std::fprintf(stderr,
                  "packyard: the content in %s has %zu error(s); run `packyard check` for the full list\n",
                  contentDir.generic_string().c_str(), report.errors.size());

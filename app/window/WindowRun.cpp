@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/setup/WorldSetup.h"
@@ -15,6 +16,8 @@
 #include "engine/camera/ScreenSize.h"
 #include "engine/content/MainScene.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/store/PrefsStoreSystem.h"
+#include "engine/store/SaveStoreSystem.h"
 #include "engine/ui/UISystem.h"
 #include "frontend/core/FramePacer.h"
 #include "frontend/sdl/Screenshot.h"
@@ -39,6 +42,9 @@ constexpr double kPausedPollSeconds = 0.05;
 // Frame times are smoothed over about this many frames for the counter.
 constexpr float kSmoothing = 0.1f;
 constexpr const char* kMutedKey = "SoundMuted";
+// Shown while the last write of either store failed; the game keeps everything in memory and
+// writes it all with the next change, which clears the notice.
+constexpr std::string_view kSaveFailedNotice = "Saving failed\nCheck the free space and the data folder";
 
 int Fail(const std::string& problem) {
     std::fprintf(stderr, "packyard: %s\n", problem.c_str());
@@ -139,6 +145,8 @@ int RunWindow(const CommandLine& line) {
     auto& ui = world->Service<engine::UISystem>();
     auto& render = world->Service<engine::RenderSystem>();
     auto& cues = world->Service<engine::AudioCues>();
+    const auto& saves = world->Service<engine::SaveStoreSystem>();
+    const auto& prefs = world->Service<engine::PrefsStoreSystem>();
     DevelopmentControls development(line.dev);
     development.Adopt();
     world->SetSceneBuilder([&development](int index) {
@@ -175,7 +183,14 @@ int RunWindow(const CommandLine& line) {
         backend->PlaySounds(cues.Take());
         if (!camera) camera = Camera::Main();
         if (!character) character = Scene::FindNodeWithTag("Player");
-        backend->DrawFrame({render, ui, camera.Get(), character.Get(), &debug, &debug});
+        const bool saveFailed = saves.LastCommitFailed() || prefs.LastCommitFailed();
+        backend->DrawFrame({.render = render,
+                            .ui = ui,
+                            .camera = camera.Get(),
+                            .character = character.Get(),
+                            .debug = &debug,
+                            .gizmos = &debug,
+                            .notice = saveFailed ? kSaveFailedNotice : std::string_view{}});
         gameTotal += stats.gameMilliseconds;
         submitTotal += stats.submitMilliseconds;
 

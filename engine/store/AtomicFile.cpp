@@ -72,19 +72,20 @@ const char* StageName(AtomicFile::Stage stage) {
 }
 }  // namespace
 
-AtomicFile::AtomicFile(DataFolder folder, std::string_view name, bool sync)
+AtomicFile::AtomicFile(DataFolder folder, std::string_view name, bool sync, FirstWrite firstWrite)
     : _folder(std::move(folder)),
       _main(_folder.File(name)),
       _backup(WithSuffix(_main, ".bak")),
       _temp(WithSuffix(_main, ".tmp")),
-      _sync(sync) {}
+      _sync(sync),
+      _firstWrite(firstWrite) {}
 
 bool AtomicFile::Write(std::string_view bytes, std::string& error, Current current) {
     const std::optional<Stage> failAt = std::exchange(_failAt, std::nullopt);
     if (!_folder.Create(error)) return false;
     // A broken file under the name never becomes the backup: the one there may be all that
     // is left of the player's data.
-    if (WriteTemp(bytes, failAt, error) && (current == Current::Bad || KeepBackup(failAt, error)) &&
+    if (WriteTemp(bytes, failAt, error) && (current == Current::Bad || KeepBackup(bytes, failAt, error)) &&
         Replace(failAt, error))
         return !_sync || SyncFolder(failAt, error);
     ::unlink(_temp.c_str());  // a half-written temporary is of no use to anyone
@@ -92,29 +93,39 @@ bool AtomicFile::Write(std::string_view bytes, std::string& error, Current curre
 }
 
 bool AtomicFile::WriteTemp(std::string_view bytes, std::optional<Stage> failAt, std::string& error) {
-    Descriptor file(::open(_temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.Get() < 0) return Fail(error, "cannot create", _temp);
+    return WriteNew(_temp, bytes, failAt, error);
+}
+
+// `file` is made anew with `bytes`; with `sync` on they are on the disk before it returns.
+bool AtomicFile::WriteNew(const std::filesystem::path& file, std::string_view bytes,
+                          std::optional<Stage> failAt, std::string& error) const {
+    Descriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (out.Get() < 0) return Fail(error, "cannot create", file);
     if (failAt == Stage::WriteTemp) {
-        (void)WriteAll(file.Get(), bytes.substr(0, bytes.size() / 2));
+        (void)WriteAll(out.Get(), bytes.substr(0, bytes.size() / 2));
         return Injected(Stage::WriteTemp, error);
     }
-    if (!WriteAll(file.Get(), bytes)) return Fail(error, "cannot write", _temp);
+    if (!WriteAll(out.Get(), bytes)) return Fail(error, "cannot write", file);
     if (_sync) {
         if (failAt == Stage::SyncTemp) return Injected(Stage::SyncTemp, error);
-        // The bytes must be on the disk before the name points at them.
-        if (::fsync(file.Get()) != 0) return Fail(error, "cannot flush", _temp);
+        // The bytes must be on the disk before a name points at them.
+        if (::fsync(out.Get()) != 0) return Fail(error, "cannot flush", file);
     }
-    if (!file.Close()) return Fail(error, "cannot write", _temp);
+    if (!out.Close()) return Fail(error, "cannot write", file);
     return true;
 }
 
-bool AtomicFile::KeepBackup(std::optional<Stage> failAt, std::string& error) {
+bool AtomicFile::KeepBackup(std::string_view bytes, std::optional<Stage> failAt, std::string& error) {
     if (failAt == Stage::KeepBackup) return Injected(Stage::KeepBackup, error);
     if (::unlink(_backup.c_str()) != 0 && errno != ENOENT) return Fail(error, "cannot replace", _backup);
-    // With no current file there is nothing to keep, and a backup left over without one
-    // must not outlive the next write: it is older than a deletion.
-    if (::link(_main.c_str(), _backup.c_str()) != 0 && errno != ENOENT)
-        return Fail(error, "cannot keep", _backup);
+    if (::link(_main.c_str(), _backup.c_str()) == 0) return true;
+    if (errno != ENOENT) return Fail(error, "cannot keep", _backup);
+    // With no current file there is nothing to keep, and a backup left over without one must
+    // not outlive the next write: it is older than a deletion. Where even the first write must
+    // not go without a backup, the backup is a copy of the new bytes in a file of its own (a
+    // second name would share every later change of the file's bytes). Until the file is in
+    // place it is a backup without its file, which is never loaded.
+    if (_firstWrite == FirstWrite::WithBackup) return WriteNew(_backup, bytes, std::nullopt, error);
     return true;
 }
 

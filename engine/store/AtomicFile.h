@@ -25,7 +25,14 @@ public:
 
     // With `sync` off nothing is flushed: writes are faster and still never mixed after the
     // process is killed, but a power cut may lose the last ones.
-    AtomicFile(DataFolder folder, std::string_view name, bool sync);
+    enum class FirstWrite {
+        // The first write (or the first after a removal) has no backup: there is no file to keep.
+        Unguarded,
+        // It writes its bytes twice, the second copy as the backup, a file of its own.
+        WithBackup,
+    };
+    AtomicFile(DataFolder folder, std::string_view name, bool sync,
+               FirstWrite firstWrite = FirstWrite::Unguarded);
 
     const std::filesystem::path& MainPath() const { return _main; }
     const std::filesystem::path& BackupPath() const { return _backup; }
@@ -57,7 +64,9 @@ public:
 
 private:
     bool WriteTemp(std::string_view bytes, std::optional<Stage> failAt, std::string& error);
-    bool KeepBackup(std::optional<Stage> failAt, std::string& error);
+    bool WriteNew(const std::filesystem::path& file, std::string_view bytes, std::optional<Stage> failAt,
+                  std::string& error) const;
+    bool KeepBackup(std::string_view bytes, std::optional<Stage> failAt, std::string& error);
     bool Replace(std::optional<Stage> failAt, std::string& error);
     bool SyncFolder(std::optional<Stage> failAt, std::string& error);
     bool RemoveName(const std::filesystem::path& file, std::string& error);
@@ -68,6 +77,7 @@ private:
     std::filesystem::path _backup;
     std::filesystem::path _temp;
     bool _sync;
+    FirstWrite _firstWrite;
     std::optional<Stage> _failAt;
     bool _failSetAside = false;
 };

@@ -6,8 +6,16 @@
 #include "platform/PrefsStore.h"
 
 namespace engine {
+namespace {
+StoreOptions WithFirstBackup(StoreOptions options) {
+    options.firstWrite = AtomicFile::FirstWrite::WithBackup;
+    return options;
+}
+}  // namespace
+
 PrefsStoreSystem::PrefsStoreSystem(DataFolder folder, StoreOptions options)
-    : _file("preferences store", std::move(folder), kFileName, options), _values(_file.Load()) {}
+    : _file("preferences store", std::move(folder), kFileName, WithFirstBackup(options)),
+      _values(_file.Load()) {}
 
 PrefsStoreSystem::~PrefsStoreSystem() = default;
 
@@ -27,7 +35,7 @@ void PrefsStoreSystem::SetInt(std::string_view key, int value) {
         *stored = value;
     else
         _values[std::string(key)] = value;
-    _file.Commit(_values);
+    _lastCommitFailed = !_file.Commit(_values);
 }
 
 bool PrefsStoreSystem::HasKey(std::string_view key) const {
@@ -36,7 +44,7 @@ bool PrefsStoreSystem::HasKey(std::string_view key) const {
 
 void PrefsStoreSystem::DeleteAll() {
     _values = nlohmann::json::object();
-    _file.Delete();
+    _lastCommitFailed = !_file.Delete();
 }
 
 }  // namespace engine

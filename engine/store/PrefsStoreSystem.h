@@ -3,6 +3,9 @@
 // own beside the save file, so deleting the save file leaves them alone. Every set is
 // committed at once, also during a dispatch. Serves the platform's PrefsStore functions.
 //
+// The file has a backup from its very first write: it holds how far the player has come, and
+// one bad byte in it must not send them back to the first level.
+//
 // In the file the values are plain integers: {"Level": 3}.
 
 #include <cstdint>
@@ -37,12 +40,16 @@ public:
     const nlohmann::json& Values() const { return _values; }
     const std::filesystem::path& Path() const { return _file.Path(); }
     std::uint64_t Commits() const { return _file.Commits(); }
+    // Whether the last write (a set or a deletion) failed to reach the disk; the next one that
+    // reaches it clears this.
+    bool LastCommitFailed() const { return _lastCommitFailed; }
     // For tests that make a write fail on purpose.
     AtomicFile& File() { return _file.File(); }
 
 private:
     StoreFile _file;
     nlohmann::json _values;
+    bool _lastCommitFailed = false;
 };
 
 }  // namespace engine

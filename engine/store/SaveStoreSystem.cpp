@@ -130,7 +130,7 @@ void SaveStoreSystem::DeleteFile() {
         return;
     }
     _dirty = false;
-    _file.Delete();
+    _lastCommitFailed = !_file.Delete();
 }
 
 void SaveStoreSystem::EndDispatch() {
@@ -173,13 +173,15 @@ void SaveStoreSystem::Commit() {
     // A deletion followed by writes is one replacement of the file; one with nothing after it
     // is a removal. Either way the old contents never come back beside part of the new ones.
     if (_deletePending && _values.empty()) {
-        _file.Delete();
+        _lastCommitFailed = !_file.Delete();
         _dirty = false;
     } else if (_file.Commit(_values)) {
         _dirty = false;
-    } else if (_deletePending) {
+        _lastCommitFailed = false;
+    } else {
+        _lastCommitFailed = true;
         // The new contents wait in memory for the next change; what was deleted must not stay.
-        _file.Delete();
+        if (_deletePending) _file.Delete();
     }
     _deletePending = false;
 }

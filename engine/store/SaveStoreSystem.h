@@ -65,6 +65,9 @@ public:
     const nlohmann::json& Values() const { return _values; }
     // Successful commits of this instance (a batch is one).
     std::uint64_t Commits() const { return _file.Commits(); }
+    // Whether the last commit (a deletion too) failed to reach the disk: the state is then in
+    // memory only until a later commit, with the next change, succeeds and clears this.
+    bool LastCommitFailed() const { return _lastCommitFailed; }
     // For tests that make a write fail on purpose.
     AtomicFile& File() { return _file.File(); }
 
@@ -85,6 +88,7 @@ private:
     bool _dirty = false;
     // A deletion made in a dispatch, not on disk yet.
     bool _deletePending = false;
+    bool _lastCommitFailed = false;
 };
 
 }  // namespace engine

@@ -94,7 +94,7 @@ Copy Examine(const std::filesystem::path& file) {
 
 StoreFile::StoreFile(std::string label, DataFolder folder, std::string_view name, StoreOptions options)
     : _label(std::move(label)),
-      _file(std::move(folder), name, options.sync),
+      _file(std::move(folder), name, options.sync, options.firstWrite),
       // The serializer json::dump makes for each call, with the options of CanonicalDump.
       _writer(std::make_unique<nlohmann::detail::serializer<json>>(
           nlohmann::detail::output_adapter<char, std::string>(_text), ' ', kInvalidText)) {}
@@ -166,10 +166,11 @@ bool StoreFile::Commit(const json& values) {
     return false;
 }
 
-void StoreFile::Delete() {
+bool StoreFile::Delete() {
     std::string error;
-    if (!_file.Remove(error))
-        Log::Error(_label + ": could not delete " + Path().string() + " (" + error + ")");
+    if (_file.Remove(error)) return true;
+    Log::Error(_label + ": could not delete " + Path().string() + " (" + error + ")");
+    return false;
 }
 
 }  // namespace engine

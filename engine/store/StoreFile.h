@@ -25,6 +25,8 @@ namespace engine {
 struct StoreOptions {
     // Off only where speed matters more than surviving a power cut (benchmarks).
     bool sync = true;
+    // Whether the first write (and the first after a deletion) gets a backup too.
+    AtomicFile::FirstWrite firstWrite = AtomicFile::FirstWrite::Unguarded;
 };
 
 class StoreFile {
@@ -43,8 +45,9 @@ public:
     // Writes `values` as the new contents. A failure is logged with the file's name and
     // leaves the disk as it was.
     bool Commit(const nlohmann::json& values);
-    // Removes the file and its backup (nothing happens when there is none); failures are logged.
-    void Delete();
+    // Removes the file and its backup (nothing happens when there is none); failures are
+    // logged, and false.
+    bool Delete();
 
     const std::string& Label() const { return _label; }
     const std::filesystem::path& Path() const { return _file.MainPath(); }

@@ -6,6 +6,7 @@
 // benchmarks of the loop without a display).
 
 #include <string>
+#include <string_view>
 
 #include "engine/audio/AudioCues.h"
 #include "frontend/core/BuiltinTextures.h"
@@ -49,6 +50,8 @@ struct FrameSources {
     // A run without the debug overlay (headless) has neither: no panel, no gizmos.
     DebugActions* debug = nullptr;
     GizmoSource* gizmos = nullptr;
+    // A line the HUD shows at the top of the screen while it is not empty (saving failed).
+    std::string_view notice = {};
 };
 
 class Backend {

@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <numbers>
 
@@ -61,6 +62,26 @@ void HudPainter::Paint(engine::UISystem& ui, const ScreenMapping& screen, ImDraw
             PaintLabel(*label, pixels, label->FontSize() * (canvas ? canvas->ScaleFactor() : 1.0f), list);
         }
     }
+}
+
+TextBox HudPainter::NoticeBox(Vec2Int drawable) {
+    const auto w = static_cast<float>(drawable.x), h = static_cast<float>(drawable.y);
+    // Below the badges and the development strip of the top corners, above the play.
+    return {{w * 0.06f, h * 0.145f}, {w * 0.94f, h * 0.195f}};
+}
+
+void HudPainter::PaintNotice(std::string_view text, Vec2Int drawable, ImDrawList& list) const {
+    const TextBox band = NoticeBox(drawable);
+    const float lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
+    float size = (band.max.y - band.min.y) * 0.8f / lines;
+    // A narrow window gets smaller letters rather than a line cut at its edges.
+    const float room = (band.max.x - band.min.x) * 0.92f;
+    const float width =
+        _fonts.Game()->CalcTextSizeA(size, FLT_MAX, 0, text.data(), text.data() + text.size()).x;
+    if (width > room) size *= room / width;
+    list.AddRectFilled({band.min.x, band.min.y}, {band.max.x, band.max.y},
+                       Packed({0.45f, 0.08f, 0.06f, 0.88f}), (band.max.y - band.min.y) * 0.2f);
+    DrawTextBox(list, _fonts.Game(), size, band, TextAlignment::Center, {1, 1, 1, 1}, text);
 }
 
 void HudPainter::PaintImage(const Image& image, const PixelRect& rect, ImDrawList& list) {

@@ -6,11 +6,13 @@
 // between frames except buffers.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontend/core/ScreenMapping.h"
 #include "frontend/core/SpriteImages.h"
 #include "frontend/hud/HudFonts.h"
+#include "frontend/hud/HudText.h"
 
 class Graphic;
 class Image;
@@ -29,6 +31,10 @@ public:
     HudPainter(const HudFonts& fonts, SpriteImages& sprites) : _fonts(fonts), _sprites(sprites) {}
 
     void Paint(engine::UISystem& ui, const ScreenMapping& screen, ImDrawList& list);
+    // One line on a dark band across the top of the screen, under the game's own texts.
+    void PaintNotice(std::string_view text, Vec2Int drawable, ImDrawList& list) const;
+    // Where that band lies, drawable pixels from the top-left.
+    static TextBox NoticeBox(Vec2Int drawable);
 
 private:
     void PaintImage(const Image& image, const PixelRect& rect, ImDrawList& list);

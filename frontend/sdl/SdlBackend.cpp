@@ -234,8 +234,11 @@ public:
         _labels.Clear();
         _character.reset();
         if (sources.camera) {
-            _labels.Build(sources.ui, *sources.camera, drawable, _band.Measure(sources.ui, size),
-                          sources.character, _atlas);
+            float hudBottom = _band.Measure(sources.ui, size);
+            // The scene's labels keep below a notice at the top as they do below the HUD.
+            if (!sources.notice.empty())
+                hudBottom = std::min(hudBottom, size.y - HudPainter::NoticeBox(drawable).max.y);
+            _labels.Build(sources.ui, *sources.camera, drawable, hudBottom, sources.character, _atlas);
             if (sources.character) _character = ScreenBoundsOf(*sources.character, *sources.camera);
         }
 
@@ -249,6 +252,8 @@ public:
             std::clamp(static_cast<float>(std::min(drawable.x * 16 / 9, drawable.y)) / 1300.0f, 0.6f, 2.5f);
         ImGui::NewFrame();
         _hud->Paint(sources.ui, screen, *ImGui::GetBackgroundDrawList());
+        if (!sources.notice.empty())
+            _hud->PaintNotice(sources.notice, drawable, *ImGui::GetBackgroundDrawList());
         PaintGuiCommands(sources.ui.GetGui().Commands(), _fonts.Debug(), *ImGui::GetForegroundDrawList());
         if (_input.Pause().Paused()) PaintPaused(drawable);
         if (sources.debug) _panel.Draw(*sources.debug, _stats);

@@ -27,9 +27,9 @@ void LevelState::Disabled() {
     _connections.Reset();
 }
 
-// The win has just deleted the save file. What the level's objects hold now is the won level
-// (a level zone at 0, trucks and drones whose records were dropped): written on the win
-// screen, it would replay a won level, or load absent records and fail, at the next start.
+// The win has just written what the game starts from until the next level is under way. What
+// the objects hold on the win screen is the won level and the run's wallet: written there, it
+// would carry into the next level whatever the player happened to have when pausing.
 void LevelState::HoldLevelSaves() {
     _areLevelSavesHeld = true;
 }

@@ -24,7 +24,7 @@ public:
     // Read afresh from the preferences at every call.
     int GetCurrentLevel() const;
     bool IsPackageMachineUnlocked() const { return _isPackageMachineUnlocked; }
-    // From a win until the next level reset the level's save objects write nothing (SaveObject).
+    // From a win until the next level reset the save objects write nothing (SaveObject).
     bool AreLevelSavesHeld() const { return _areLevelSavesHeld; }
 
     void OnPackageMachineUnlock();

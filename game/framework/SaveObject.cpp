@@ -13,7 +13,7 @@ void SaveObject::Paused(bool paused) {
 }
 
 void SaveObject::SaveNow() {
-    if (!OutlivesLevel() && LevelState::Instance().AreLevelSavesHeld()) return;
+    if (LevelState::Instance().AreLevelSavesHeld()) return;
     SaveGame();
 }
 

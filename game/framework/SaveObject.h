@@ -2,11 +2,11 @@
 // The base of every component that owns saved state. It saves when the application quits or
 // is paused, and only while the save switch (SaveSwitch, the runtime editor) is on.
 //
-// Between a level win and the next level reset the level's save objects write nothing (see
-// LevelState::HoldLevelSaves): the win has just deleted the save file, and what they would
-// write is the won level. Every save object gets this without code of its own; only those that
-// belong to the whole run rather than to a level (the player's records and the wallet) say so
-// with OutlivesLevel().
+// Between a level win and the next level reset no save object writes (see
+// LevelState::HoldLevelSaves): the win has just written what the game starts from until the
+// next level is under way (the player's records when they are kept, the paid level zone), and
+// anything written on the win screen, the wallet above all, would make the next level start
+// from what the player happened to do there.
 
 #include "platform/Component.h"
 
@@ -23,8 +23,6 @@ public:
 
 protected:
     virtual void SaveGame() = 0;
-    // True for state that lives across levels and so keeps saving on the win screen.
-    virtual bool OutlivesLevel() const { return false; }
 
 private:
     void SaveIfActive();

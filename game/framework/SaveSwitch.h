@@ -13,5 +13,18 @@ public:
     // No default in the editor: saving is off unless the scene turns it on.
     bool isSaveActive = false;
 
+    // Deletes the save file under the running game. What runs keeps its state, and the next
+    // Quitting or Paused with the switch on writes all of it again: every save object, also
+    // those the moment does not reach because their node is inactive (an opened zone, a taken
+    // note), whose state would otherwise never reach the store again.
+    void DeleteSaveFile();
+
     void Fields(FieldVisitor& visitor) override;
+    void Quitting() override;
+    void Paused(bool paused) override;
+
+private:
+    void SaveWhatTheMomentMisses();
+
+    bool _saveFileDeleted = false;
 };

@@ -1,5 +1,7 @@
 #include "game/level/LevelManager.h"
 
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,7 +21,7 @@
 
 namespace {
 std::string DisplayedLevel(int completed) {
-    return std::to_string(completed + 1);
+    return std::to_string(static_cast<long long>(completed) + 1);
 }
 }  // namespace
 
@@ -46,7 +48,14 @@ void LevelManager::Started() {
 
 void LevelManager::NextLevel() {
     if (!CanChangeLevel("NextLevel")) return;
-    PrefsStore::SetInt(PrefsLevelKey, GetCurrentLevel() + 1);
+    const int completed = GetCurrentLevel();
+    if (completed < std::numeric_limits<int>::max()) {
+        PrefsStore::SetInt(PrefsLevelKey, completed + 1);
+    } else {
+        Log::Error("LevelManager: the \"" + std::string(PrefsLevelKey) +
+                   "\" preference is at its largest value, " + std::to_string(completed) +
+                   "; it stays there");
+    }
     _shuffledLevels.erase(_shuffledLevels.begin());
     if (_shuffledLevels.empty()) CreateLevelList();
     StartLevelChange();
@@ -57,31 +66,60 @@ void LevelManager::ReplayLevel() {
 }
 
 void LevelManager::CreateLevelList() {
-    _shuffledLevels.clear();
+    std::vector<AssetRef<Template>> listed;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (levels[i])
-            _shuffledLevels.push_back(levels[i]);
+            listed.push_back(levels[i]);
         else
             Log::Error("LevelManager: levels entry " + std::to_string(i) + " names no level; it is left out");
     }
     const int completed = GetCurrentLevel();
-    const int count = static_cast<int>(_shuffledLevels.size());
+    const int count = static_cast<int>(listed.size());
+    _shuffledLevels = listed;
     if (completed >= count) {
         // Once every level has been completed the first one is not played again, unless it is
         // the only one: a pass must never run out of levels.
         if (count > 1) {
-            _shuffledLevels.erase(_shuffledLevels.begin());
+            CreatePass(listed, completed);
         } else if (count == 1) {
             Log::Info("LevelManager: only one level is listed, so every pass plays it again");
-        }
-        for (int i = 0; i + 1 < static_cast<int>(_shuffledLevels.size()); ++i) {
-            const int j = Random::Range(i, static_cast<int>(_shuffledLevels.size()));
-            std::swap(_shuffledLevels[static_cast<std::size_t>(i)],
-                      _shuffledLevels[static_cast<std::size_t>(j)]);
         }
     } else if (completed >= 1) {
         _shuffledLevels.erase(_shuffledLevels.begin(), _shuffledLevels.begin() + completed);
     }
+}
+
+void LevelManager::CreatePass(const std::vector<AssetRef<Template>>& listed, int completed) {
+    const int length = static_cast<int>(listed.size()) - 1;
+    const int stored = PrefsStore::GetInt(PrefsPassOrderKey, 0);
+    std::optional<PassOrder> pass = PassOrder::Decode(stored, length);
+    if (!pass && PrefsStore::HasKey(PrefsPassOrderKey))
+        Log::Info("LevelManager: \"" + std::string(PrefsPassOrderKey) + "\" holds " + std::to_string(stored) +
+                  ", which is no pass of the " + std::to_string(length) +
+                  " levels after the first; a new pass is drawn");
+    std::optional<int> position = pass ? pass->PositionAt(completed) : std::nullopt;
+    if (!position) {
+        pass = DrawPass(length, completed);
+        position = 0;
+        if (PassOrder::Fits(length))
+            PrefsStore::SetInt(PrefsPassOrderKey, pass->Encode());
+        else
+            Log::Info("LevelManager: a pass of " + std::to_string(length) +
+                      " levels is too long to keep; a restart during it draws a new one");
+    }
+    _shuffledLevels.clear();
+    for (std::size_t i = static_cast<std::size_t>(*position); i < pass->Levels().size(); ++i)
+        _shuffledLevels.push_back(listed[static_cast<std::size_t>(pass->Levels()[i])]);
+}
+
+PassOrder LevelManager::DrawPass(int length, int completed) {
+    std::vector<int> order;
+    for (int level = 1; level <= length; ++level) order.push_back(level);
+    for (int i = 0; i + 1 < length; ++i) {
+        const int j = Random::Range(i, length);
+        std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(j)]);
+    }
+    return PassOrder(std::move(order), completed);
 }
 
 bool LevelManager::CanChangeLevel(std::string_view caller) const {
@@ -102,6 +140,9 @@ void LevelManager::StartLevelChange() {
 }
 
 Routine LevelManager::LevelChangeRoutine() {
+    // The store still marks the won level as won (its paid level zone), which is what a restart
+    // on the win screen comes back to; the level now asked for starts from what the win keeps.
+    if (std::exchange(_isWon, false)) ClearSaveForTheNextLevel();
     ClearAllAreas();
     Analytics::Instance().SendLevelStart(DisplayedLevel(GetCurrentLevel()));
     if (SceneNode* previous = _currentLevel.Get()) Scene::Destroy(*previous);
@@ -118,8 +159,13 @@ void LevelManager::ClearAllAreas() {
 
 void LevelManager::OnLevelWin() {
     Analytics::Instance().SendLevelComplete(DisplayedLevel(GetCurrentLevel()), 0, true);
-    // One commit: a crash can leave the won level's save or the new one, never a store that
-    // still holds the old level, nor one with only one of the player's records.
+    _isWon = true;
+    ClearSaveForTheNextLevel();
+}
+
+// One commit: a crash can leave the won level's save or the new one, never a store that still
+// holds the old level, nor one with only one of the player's records.
+void LevelManager::ClearSaveForTheNextLevel() {
     SaveStore::BeginBatch();
     LoadManager::ResetSaveFile();
     if (savePlayerProgress) SavePlayerProgress();

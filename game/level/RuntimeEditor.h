@@ -10,8 +10,7 @@ class RuntimeEditor : public SceneSingleton<RuntimeEditor, SaveSwitch> {
 public:
     // The wallet grows by `amount` and announces it, so the money counter shows the new total.
     void AddMoney(int amount);
-    // Deletes the save file. What is running keeps its state: the next save writes it again.
-    void DeleteSaveFile();
+    // DeleteSaveFile is the switch's: what is running keeps its state, the next save writes it again.
 
 protected:
     void OnLevelWin() override {}

@@ -27,8 +27,8 @@ public:
     static bool Buy(int moneyValue);
 
     void OnLevelReset();
-    // The wallet is not saved at the win: the next level starts from what the emptied store
-    // holds, unless the win screen saved it.
+    // The win clears the wallet's key and nothing writes it again before the next level: every
+    // level after a win starts with an empty wallet.
     void OnLevelWin() {}
 
     void Enabled() override;
@@ -36,8 +36,6 @@ public:
 
 protected:
     void SaveGame() override;
-    // The wallet belongs to the whole run, not to a level: it saves on the win screen too.
-    bool OutlivesLevel() const override { return true; }
 
 private:
     static void SetCurrentMoney(int amount);

@@ -53,6 +53,13 @@ void PlayerStackOrderer::Disabled() {
 
 void PlayerStackOrderer::OnLevelReset() {
     _playerStackSettingsInstance = LoadManager::LoadSettingsAsset(PlayerStackSave, playerStackSettings.Get());
+    const SPlayerStackSettings* authored = playerStackSettings.Get();
+    if (!authored) return;
+    const int stored = _playerStackSettingsInstance->StackLimit();
+    if (_playerStackSettingsInstance->TakeCeilingOf(*authored))
+        Log::Error("PlayerStackOrderer: \"" + std::string(PlayerStackSave) + "\" holds StackLimit " +
+                   std::to_string(stored) + ", above the MaxStackLimit of " +
+                   std::to_string(authored->MaxStackLimit()) + "; the limit is held there");
 }
 
 void PlayerStackOrderer::SaveGame() {

@@ -74,8 +74,6 @@ public:
 
 protected:
     void SaveGame() override;
-    // The player's records belong to the whole run, not to a level: they save on the win screen too.
-    bool OutlivesLevel() const override { return true; }
 
 private:
     void ProcessNewStack(Stackable& newStack);

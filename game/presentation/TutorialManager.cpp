@@ -37,8 +37,13 @@ void TutorialManager::IncreaseTutorialIndex() {
     StartRoutine(IncreaseTutorialIndexRoutine(StackStep));
 }
 
+int TutorialManager::StepToStore() const {
+    return _completedStep == _tutorialIndex && !IsFinished() ? _tutorialIndex + 1 : _tutorialIndex;
+}
+
 Routine TutorialManager::IncreaseTutorialIndexRoutine(int step) {
     Log::Info("called increase");
+    if (!IsFinished() && _tutorialIndex == step) _completedStep = step;
     co_await Helpers::GetWait(0.25f);
     if (IsFinished() || _tutorialIndex != step) co_return;
     ++_tutorialIndex;
@@ -72,5 +77,5 @@ void TutorialManager::EnableTutorial(int tutorialIndex) {
 void TutorialManager::SaveGame() {
     Log::Info("tutoriual saved");
     Log::Info("save ibndex " + std::to_string(_tutorialIndex));
-    SaveStore::SetInt(TutorialSaveString, _tutorialIndex);
+    SaveStore::SetInt(TutorialSaveString, StepToStore());
 }

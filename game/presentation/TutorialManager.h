@@ -5,6 +5,11 @@
 //
 // A step advances only from the step its trigger belongs to: two triggers of one step (two
 // pickups in one frame, a zone paid again at start) advance it once, never skipping the next.
+//
+// A step moves on a quarter second after it is completed, but is stored as completed from the
+// moment it is: what completes a step may be committed at once (the last start note taken, the
+// machine zone paid), and every such commit carries the step (MoneyCommit), so a kill never
+// leaves a stored step whose target is already gone.
 
 #include <string_view>
 #include <vector>
@@ -27,6 +32,8 @@ public:
 
     int GetTutorialIndex() const { return _tutorialIndex; }
     bool IsFinished() const { return _tutorialIndex >= StepCount(); }
+    // The step a save stores: the current one, or the next once the current one is completed.
+    int StepToStore() const;
 
     // Called by the player's stack after an object was added on the first level.
     void IncreaseTutorialIndex();
@@ -44,4 +51,6 @@ private:
     void EnableTutorial(int tutorialIndex);
 
     int _tutorialIndex = 0;
+    // The step completed and about to move on, or -1.
+    int _completedStep = -1;
 };

@@ -23,11 +23,16 @@ void TutorialObject::Created() {
 }
 
 void TutorialObject::TriggerEntered(Collider& other) {
-    if (!IsEnabled() || !other.Node().CompareTag("Player")) return;
+    if (other.Node().CompareTag("Player")) Touched();
+}
+
+void TutorialObject::Touched() {
+    if (!IsEnabled() || _isTaken) return;
     TutorialManager& manager = TutorialManager::Instance();
     if (manager.GetTutorialIndex() != tutorialIndex) return;
     switch (tutorialType) {
         case TutorialType::Money: {
+            _isTaken = true;
             SceneNode* formerParent = Node().Parent();
             // Under the level's node rather than the scene root, so the marker still goes with the
             // level. A marker placed right under the level's node stays its child; it does not

@@ -21,9 +21,16 @@ public:
     // disabled component never starts, and the manager disables the steps already done.
     void Created() override;
     void TriggerEntered(Collider& other) override;
+    // The character reached the marker: the step may be completed. A money marker is taken
+    // once; the note it sits on calls this itself before the pick-up is committed, so the step
+    // it completes goes into that commit, whichever of the two hears the touch first.
+    void Touched();
 
     void EnableTutorialIcon();
     void DisableTutorialIcon();
     // The unlock zone that carries this marker has been paid.
     void UnlockTutorialIncrease();
+
+private:
+    bool _isTaken = false;
 };

@@ -14,14 +14,14 @@ namespace {
 // A type no panel is asked for: what a panel without an authored kind gets.
 constexpr int kUnauthoredType = -1;
 
-std::string WithNumber(std::string_view format, int number) {
+std::string WithNumber(std::string_view format, long long number) {
     std::string text(format);
     const std::size_t at = text.find("{0}");
     if (at != std::string::npos) text.replace(at, 3, std::to_string(number));
     return text;
 }
 
-void SetLabel(const Ref<TextLabel>& label, std::string_view format, int number) {
+void SetLabel(const Ref<TextLabel>& label, std::string_view format, long long number) {
     if (TextLabel* l = label.Get()) l->SetText(WithNumber(format, number));
 }
 }  // namespace
@@ -88,7 +88,8 @@ void UIManager::HidePanel(PanelType panelType) {
 }
 
 void UIManager::UpdateLevelTexts() {
-    const int shown = PrefsStore::GetInt(LevelState::PrefsLevelKey, 0) + 1;
+    // Wide enough for the level after the largest counter.
+    const long long shown = static_cast<long long>(PrefsStore::GetInt(LevelState::PrefsLevelKey, 0)) + 1;
     SetLabel(winLevelText, "Level {0} Completed", shown);
     SetLabel(loseLevelText, "Level {0} Failed", shown);
     SetLabel(levelText, "Level {0}", shown);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cmath>
 #include <fstream>
 
 #include "app/cli/CommandLine.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -68,13 +72,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadCase{{"--fast"}, "unknown argument \"--fast\""}, BadCase{{"--seconds"}, "--seconds needs a value"},
         BadCase{{"--seconds", "-1"},
-                "--seconds wants a number of seconds above 0 and at most 604800 (a week), got \"-1\""},
+                "--seconds wants a number of seconds from 1/60 (one frame) to 604800 (a week), got \"-1\""},
         BadCase{{"--seconds", "inf"},
-                "--seconds wants a number of seconds above 0 and at most 604800 (a week), got \"inf\""},
-        BadCase{{"--seconds", "1e300"},
-                "--seconds wants a number of seconds above 0 and at most 604800 (a week), got \"1e300\""},
+                "--seconds wants a number of seconds from 1/60 (one frame) to 604800 (a week), got \"inf\""},
+        BadCase{
+            {"--seconds", "1e300"},
+            "--seconds wants a number of seconds from 1/60 (one frame) to 604800 (a week), got \"1e300\""},
         BadCase{{"--seconds", "3x"},
-                "--seconds wants a number of seconds above 0 and at most 604800 (a week), got \"3x\""},
+                "--seconds wants a number of seconds from 1/60 (one frame) to 604800 (a week), got \"3x\""},
+        BadCase{{"--seconds", "1e-9"},
+                "--seconds wants a number of seconds from 1/60 (one frame) to 604800 (a week), got \"1e-9\""},
+        BadCase{
+            {"--seconds", "0.0166"},
+            "--seconds wants a number of seconds from 1/60 (one frame) to 604800 (a week), got \"0.0166\""},
         BadCase{{"--seed", "1.5"}, "--seed wants a whole number from 0 to 2^64-1, got \"1.5\""},
         BadCase{{"--seed", "-3"}, "--seed wants a whole number from 0 to 2^64-1, got \"-3\""},
         BadCase{
@@ -94,6 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--headless", "--record", "a", "--replay", "b"},
                 "--record and --replay cannot be used together"},
         BadCase{{"--replay", "b"}, "--replay plays a recording headless: add --headless"},
+        BadCase{{"--headless", "--replay", "b", "--seed", "3"},
+                "--seed cannot be used with --replay: a recording plays with the seed it was recorded with"},
+        BadCase{{"--headless", "--seconds", "5", "--replay", "b"},
+                "--seconds cannot be used with --replay: a recording plays the frames it holds"},
         BadCase{{"--record", "b"}, "--record records a headless run: add --headless"},
         BadCase{{"--headless", "--screenshot", "s.png"},
                 "--screenshot needs the window: leave out --headless"},
@@ -119,24 +133,85 @@ TEST(CommandLineTest, BalanceReadsItsFlags) {
     EXPECT_EQ(r.line->contentDir, std::filesystem::path("c"));
 }
 
-TEST(CommandLineTest, RunPathsAreCheckedBeforeAWorldExists) {
-    const std::filesystem::path folder = testing::TempDir() + "/packyard-paths";
-    std::filesystem::create_directories(folder / "content");
-    { std::ofstream(folder / "a-file") << "x"; }
-    auto problem = [&](std::vector<std::string> args) {
-        args.insert(args.begin(), {"--headless", "--content", (folder / "content").string()});
-        return CheckRunPaths(*ParseCommandLine(args).line);
-    };
-    EXPECT_EQ(problem({}), "");
-    EXPECT_EQ(problem({"--data-dir", (folder / "new").string()}), "");  // made at start
-    EXPECT_EQ(problem({"--data-dir", (folder / "a-file").string()}),
-              "--data-dir: \"" + (folder / "a-file").generic_string() + "\" is a file, not a folder");
-    EXPECT_EQ(problem({"--replay", (folder / "missing.rec").string()}),
-              "--replay: \"" + (folder / "missing.rec").generic_string() + "\" is not a file");
-    EXPECT_EQ(problem({"--summary", folder.string()}),
-              "\"" + folder.generic_string() + "\" is a folder; an output file was expected");
-    EXPECT_EQ(CheckRunPaths(*ParseCommandLine({"--headless", "--content", (folder / "none").string()}).line),
-              "--content: \"" + (folder / "none").generic_string() + "\" is not a folder");
+TEST(CommandLineTest, OneFrameIsTheShortestRun) {
+    const ParseResult r = ParseCommandLine({"--headless", "--seconds", "0.0167"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_EQ(std::llround(r.line->seconds * CommandLine::FramesPerSecond), 1);
+}
+
+class RunPaths : public testing::Test {
+protected:
+    RunPaths() {
+        std::filesystem::create_directories(_folder.Path() / "content");
+        std::ofstream(_folder.Path() / "a-file") << "x";
+    }
+    std::string At(const std::string& name) const { return (_folder.Path() / name).string(); }
+    std::string Quoted(const std::string& name) const { return "\"" + At(name) + "\""; }
+    std::string Problem(std::vector<std::string> args) const {
+        args.insert(args.begin(), {"--headless", "--content", At("content")});
+        const ParseResult parsed = ParseCommandLine(args);
+        EXPECT_TRUE(parsed.line) << parsed.error;
+        return parsed.line ? CheckRunPaths(*parsed.line) : parsed.error;
+    }
+    TempFolder _folder;
+};
+
+TEST_F(RunPaths, AreCheckedBeforeAWorldExists) {
+    EXPECT_EQ(Problem({}), "");
+    EXPECT_EQ(Problem({"--data-dir", At("new")}), "");  // made at start
+    EXPECT_EQ(Problem({"--data-dir", At("a-file")}),
+              "--data-dir: " + Quoted("a-file") + " is a file, not a folder");
+    EXPECT_EQ(Problem({"--replay", At("missing.rec")}),
+              "--replay: " + Quoted("missing.rec") + " is not a file");
+    EXPECT_EQ(CheckRunPaths(*ParseCommandLine({"--headless", "--content", At("none")}).line),
+              "--content: " + Quoted("none") + " is not a folder");
+}
+
+// Outputs are renamed into place: only a regular file or a new path may take one, and every
+// output is judged before the run, so a long run never ends in a file it cannot write.
+TEST_F(RunPaths, OutputsGoOnlyToRegularFilesOrNewPaths) {
+    std::filesystem::create_symlink(At("a-file"), At("link"));
+    std::filesystem::create_directories(_folder.Path() / "old");
+    { std::ofstream(_folder.Path() / "old" / "run.rec") << "x"; }
+    constexpr const char* why = "; an output is written only to a regular file or a new path";
+    EXPECT_EQ(Problem({"--record", At("old/run.rec"), "--summary", At("new/deeper/s.json")}), "");
+    EXPECT_EQ(Problem({"--summary", At("link")}),
+              "--summary: " + Quoted("link") + " is a symbolic link" + why);
+    EXPECT_EQ(Problem({"--record", At("old")}), "--record: " + Quoted("old") + " is a folder" + why);
+    EXPECT_EQ(Problem({"--summary", "/dev/null"}),
+              "--summary: \"/dev/null\" is a device or another special file" + std::string(why));
+    EXPECT_EQ(Problem({"--summary", "/dev/stdout"}),
+              "--summary: \"/dev/stdout\" is a symbolic link" + std::string(why));
+    EXPECT_EQ(
+        Problem({"--record", At("a-file/run.rec")}),
+        "--record: " + Quoted("a-file/run.rec") + " cannot be made: " + Quoted("a-file") + " is no folder");
+    EXPECT_EQ(Problem({"--record", At("old/s.json"), "--summary", At("old/../old/s.json")}),
+              "--record and --summary name the same file");
+    { std::ofstream(_folder.Path() / "play.rec") << "x"; }
+    EXPECT_EQ(Problem({"--replay", At("play.rec"), "--summary", At("play.rec")}),
+              "--summary names the recording that --replay reads");
+}
+
+TEST_F(RunPaths, AnOutputInAFolderThatRefusesWritingIsRefused) {
+    const std::filesystem::path locked = _folder.Path() / "locked";
+    std::filesystem::create_directories(locked);
+    std::filesystem::permissions(locked,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "this user may write into any folder";
+    EXPECT_EQ(Problem({"--record", At("locked/run.rec")}),
+              "--record: " + Quoted("locked/run.rec") + " cannot be written: the folder " + Quoted("locked") +
+                  " refuses it (Permission denied)");
+}
+
+TEST_F(RunPaths, AReplayFillsANewOrEmptyDataFolderOnly) {
+    { std::ofstream(_folder.Path() / "play.rec") << "x"; }
+    std::filesystem::create_directories(_folder.Path() / "empty");
+    EXPECT_EQ(Problem({"--replay", At("play.rec"), "--data-dir", At("empty")}), "");
+    EXPECT_EQ(Problem({"--replay", At("play.rec"), "--data-dir", At("fresh")}), "");
+    EXPECT_EQ(
+        Problem({"--replay", At("play.rec"), "--data-dir", _folder.Path().string()}),
+        "--data-dir: \"" + _folder.Path().generic_string() +
+            "\" is not empty; a replay starts from the save and preferences its recording carries and would overwrite what is there (name a new or empty folder, or leave out --data-dir)");
 }
 
 }  // namespace

@@ -81,15 +81,18 @@ struct StockLevel {
     AreaCounts opened;  // once every unlock zone is paid
     int unlockZones;
     int upgradeZones;
+    // Whether the level zone is in play from the start; Level 1's opens with its machine, so
+    // its start money cannot be spent on the finish before there is income.
+    bool finishAtStart;
 };
 
 class StockLevelTest : public testing::TestWithParam<int> {};
 
 const StockLevel kLevels[] = {
-    {"Level1", {1, 0, 0, 1}, {1, 1, 1, 1}, 1, 1},
-    {"Level2", {1, 1, 1, 1}, {2, 1, 1, 2}, 2, 3},
-    {"Level3", {1, 1, 1, 1}, {3, 1, 1, 2}, 3, 5},
-    {"Level4", {1, 1, 1, 1}, {4, 1, 1, 3}, 4, 7},
+    {"Level1", {1, 0, 0, 1}, {1, 1, 1, 1}, 1, 1, false},
+    {"Level2", {1, 1, 1, 1}, {2, 1, 1, 2}, 2, 3, true},
+    {"Level3", {1, 1, 1, 1}, {3, 1, 1, 2}, 3, 5, true},
+    {"Level4", {1, 1, 1, 1}, {4, 1, 1, 3}, 4, 7, true},
 };
 
 SceneNode& Player() {
@@ -132,7 +135,7 @@ TEST_P(StockLevelTest, BuildsOpensUpAndIsWon) {
     EXPECT_EQ(LevelManager::Instance().GetCurrentLevelObject()->Name(), level.name);
     EXPECT_EQ(Registered(), level.atStart);
     EXPECT_EQ(Scene::FindAll<UpgradeZone>().size(), static_cast<std::size_t>(level.upgradeZones));
-    ASSERT_EQ(Scene::FindAll<LevelZone>().size(), 1u);
+    EXPECT_EQ(Scene::FindAll<LevelZone>().size(), level.finishAtStart ? 1u : 0u);
 
     RuntimeEditor::Instance().AddMoney(20000);
     int opened = 0;
@@ -154,6 +157,7 @@ TEST_P(StockLevelTest, BuildsOpensUpAndIsWon) {
     EXPECT_EQ(Scene::FindAll<ItemTruck>().size(), static_cast<std::size_t>(level.opened.itemCollect));
     EXPECT_EQ(Scene::FindAll<BoxTruck>().size(), static_cast<std::size_t>(level.opened.boxDrop));
 
+    ASSERT_EQ(Scene::FindAll<LevelZone>().size(), 1u);
     EXPECT_TRUE(StandIn(*world, *Scene::FindAll<LevelZone>().front(), 60, WinPanelShown));
     EXPECT_EQ(log.Errors(), std::vector<std::string>{});
     world->Quit();

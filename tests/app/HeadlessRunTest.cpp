@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "app/cli/CommandLine.h"
@@ -39,6 +40,32 @@ TEST_F(HeadlessRunTest, ARecordedRunReplaysToTheSameWorld) {
     EXPECT_EQ(recorded.recording->checks.size(), 3u);
     EXPECT_EQ(RunWith({"--content", kContent.string(), "--data-dir", Path("b"), "--replay", Path("run.rec")}),
               0);
+}
+
+// A run recorded on a data folder with progress in it replays anywhere: the recording carries
+// the save and preferences it started from, and a replay plays in a folder of its own, so it
+// can be replayed again and never writes into the player's folder.
+TEST_F(HeadlessRunTest, AReplayStartsFromTheSaveItWasRecordedFrom) {
+    ASSERT_EQ(RunWith({"--seconds", "4", "--content", kContent.string(), "--data-dir", Path("a")}), 0);
+    ASSERT_TRUE(std::filesystem::exists(_folder.Path() / "a" / "save.json"));
+    ASSERT_EQ(RunWith({"--seconds", "2", "--content", kContent.string(), "--data-dir", Path("a"), "--record",
+                       Path("run.rec")}),
+              0);
+    const RecordingParse recorded = LoadRecording(Path("run.rec"));
+    ASSERT_TRUE(recorded.recording) << recorded.error;
+    EXPECT_NE(recorded.recording->startSave, "{}");
+
+    const char* home = std::getenv("XDG_DATA_HOME");
+    const std::string kept = home ? home : "";
+    setenv("XDG_DATA_HOME", Path("home").c_str(), 1);
+    EXPECT_EQ(RunWith({"--content", kContent.string(), "--replay", Path("run.rec")}), 0);
+    EXPECT_EQ(RunWith({"--content", kContent.string(), "--replay", Path("run.rec")}), 0);
+    home ? setenv("XDG_DATA_HOME", kept.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    EXPECT_FALSE(std::filesystem::exists(_folder.Path() / "home"));
+
+    EXPECT_EQ(RunWith({"--content", kContent.string(), "--data-dir", Path("c"), "--replay", Path("run.rec")}),
+              0);
+    EXPECT_TRUE(std::filesystem::exists(_folder.Path() / "c" / "save.json"));
 }
 
 TEST_F(HeadlessRunTest, AReplayThatLeavesTheRecordedGameFails) {

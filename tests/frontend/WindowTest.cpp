@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <numbers>
 #include <set>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "engine/ui/UISystem.h"
 #include "engine/world/GameWorld.h"
 #include "frontend/core/ScreenBounds.h"
+#include "frontend/sdl/Screenshot.h"
 #include "frontend/sdl/SdlBackend.h"
 #include "game/framework/LevelState.h"
 #include "game/level/RuntimeEditorButton.h"
@@ -377,6 +379,40 @@ TEST_F(WindowTest, TheStockSceneShowsTheCharacterAndTheMoneyCounter) {
     const Rect r = counter->ScreenRect();
     EXPECT_GT(r.width, 0);
     EXPECT_LE(r.x + r.width, static_cast<float>(_frame.width));
+}
+
+// The PNG is made in memory and put in place in one rename: what was under the name stays
+// whole until the new file is complete.
+TEST_F(WindowTest, AScreenshotReplacesItsFileWithAWholePngOfTheFrame) {
+    Start(PACKYARD_STOCK_CONTENT);
+    Step(5);
+    const std::filesystem::path file = _data.Path() / "shots" / "shot.png";
+    std::filesystem::create_directories(file.parent_path());
+    { std::ofstream(file) << "an older screenshot"; }
+    frontend::WindowSignals signals;
+    _backend->PollEvents(*_ui, signals);
+    _backend->DrawFrame({.render = _world->Service<engine::RenderSystem>(),
+                         .ui = *_ui,
+                         .camera = Camera::Main(),
+                         .debug = &_debug,
+                         .gizmos = &_debug});
+    std::string error;
+    ASSERT_TRUE(frontend::SaveScreenshot(*_backend, file, error)) << error;
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(png.size(), 33u);
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    auto bigEndian = [&](std::size_t at) {
+        return static_cast<int>(
+            static_cast<unsigned char>(png[at]) << 24 | static_cast<unsigned char>(png[at + 1]) << 16 |
+            static_cast<unsigned char>(png[at + 2]) << 8 | static_cast<unsigned char>(png[at + 3]));
+    };
+    const Vec2Int size = _backend->DrawableSize();
+    EXPECT_EQ(bigEndian(16), size.x);
+    EXPECT_EQ(bigEndian(20), size.y);
+    EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND") << "the file ends where a PNG ends";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 }
 
 // Shown again after being hidden (minimised), the game waits for the player and says how to go

@@ -2,7 +2,11 @@
 #include <string>
 
 #include "app/check/rules/ContentRules.h"
+#include "app/check/rules/Wiring.h"
+#include "game/areas/collect/BoxCollectArea.h"
+#include "game/areas/collect/ItemCollectArea.h"
 #include "game/areas/drop/BoxDropArea.h"
+#include "game/areas/drop/ItemDropArea.h"
 #include "game/framework/records/SBoxDropAreaSettings.h"
 #include "game/machines/trucks/BoxTruck.h"
 
@@ -22,12 +26,11 @@ int SetEntries(const std::vector<Ref<T>>& list) {
 
 void CheckBoxDropAreas(CheckContext& check) {
     check.ForEachPlaced<BoxDropArea>([&](const BoxDropArea& area, const Placement& at) {
+        CheckWires(check, area, at,
+                   {{"boxDropAreaSettings", "the bay draws its trucks' needs from it"},
+                    {"boxTruck", "the bay loads that truck and pays out when it is full"}});
         const SBoxDropAreaSettings* settings = area.boxDropAreaSettings.Get();
-        if (!settings)
-            check.Report(at, "boxDropAreaSettings is null; the bay draws its trucks' needs from it");
         const BoxTruck* truck = area.boxTruck.Get();
-        if (!truck)
-            check.Report(at, "boxTruck is null; the bay loads that truck and pays out when it is full");
         if (!settings) return;
 
         const int need = LargestNeed(*settings);
@@ -46,4 +49,23 @@ void CheckBoxDropAreas(CheckContext& check) {
                                  " boxPositions, but it may want " + std::to_string(need) +
                                  " boxes; every box needs a place of its own on the truck");
     });
+}
+
+void CheckAreaWiring(CheckContext& check) {
+    constexpr const char* kSlots = "they are the area's slots, one object each, so it could hold nothing";
+    CheckWiresOf<ItemCollectArea>(
+        check, {{"itemTruck", "the area's items come only with that truck"},
+                {"itemListSettings", "its truck unloads items drawn from that list"},
+                {"itemCollectAreaSettings", "the area times its truck's visits and unloading by it"},
+                {"collectObjectPositions", kSlots}});
+    CheckWiresOf<BoxCollectArea>(
+        check,
+        {{"boxCollectAreaSettings",
+          "the boxes a machine left waiting are made again from its BoxTemplate when the level starts"},
+         {"collectObjectPositions", kSlots}});
+    CheckWiresOf<ItemDropArea>(
+        check,
+        {{"packageMachine", "the dropped items go into that machine, and without it nothing is packed"},
+         {"itemDropAreaSettings", "the area feeds its machine at the pace it sets"},
+         {"itemPositions", "they are where dropped items wait for the machine, one each"}});
 }

@@ -24,6 +24,9 @@ void CheckTruckColours(CheckContext& check);
 void CheckItemLists(CheckContext& check);
 // The box and money templates the game instantiates are set.
 void CheckInstantiatedTemplates(CheckContext& check);
+// The player moves (MoveSpeed above 0) and turns toward the stick (RotationSpeed not below 0);
+// drones move.
+void CheckMovementSpeeds(CheckContext& check);
 
 // --- the player (PlayerRules.cpp)
 // One PlayerMover and one PlayerStackOrderer, in the main scene; positive follow factors.
@@ -56,23 +59,44 @@ void CheckPricesArePositive(CheckContext& check);
 void CheckUpgradeZones(CheckContext& check);
 // The machine upgrade's moveSpeedIncrease divides a duration: positive.
 void CheckUpgradeDivisors(CheckContext& check);
+// An upgrade raises what it sells: no negative increment, no machine speed-up below 1.
+void CheckUpgradeIncrements(CheckContext& check);
 // No package machine (nor, in a level without one, the level zone) behind an unlock zone
 // that the package-machine gate keeps shut: the level could not be won.
 void CheckPackageMachineGate(CheckContext& check);
+// No way to spend what a level starts with (its placed notes) so that no income can ever open
+// and the level cannot be won: a search over its zones, prices and what each opens
+// (LevelEconomy.h). Levels with a level zone only.
+void CheckLevelsCannotDeadEnd(CheckContext& check);
 
 // --- areas (AreaRules.cpp)
+// Collect areas have their slots, settings and (item areas) truck and item list; item drop
+// areas their machine, places and settings.
+void CheckAreaWiring(CheckContext& check);
 // A box drop area has its truck and settings, a money position for every note of the largest
 // pay-out (MoneyFactor x the largest need) and, on its truck, a box place for every box of the
 // largest need.
 void CheckBoxDropAreas(CheckContext& check);
 
+// --- trucks (TruckRules.cpp)
+// Trucks have their target and leave points, item trucks their item point, box trucks their
+// need label; the truck handlers their shared settings.
+void CheckTruckWiring(CheckContext& check);
+
 // --- the package machine (MachineRules.cpp)
+// Its settings and the three points an item and its box move through.
+void CheckPackageMachineWiring(CheckContext& check);
 // Its saveId and saveId + "BoxCount", and its box collect area.
 void CollectMachineSaveKeys(CheckContext& check);
 
 // --- presentation (PresentationRules.cpp)
 // Every UI panel has its node and a kind: panels and panelTypes are authored as long.
 void CheckUIManagerPanels(CheckContext& check);
+// Every step of a tutorial can be completed: the marker at place i of the list says
+// tutorialIndex i, and its kind fits what it sits on (Unlock on an unlock zone and only there;
+// Money and Trigger with a trigger collider, a Money step's notes leaving their parent with the
+// two children that end it). A marker no list holds names one of its level's steps.
+void CheckTutorialSteps(CheckContext& check);
 
 // --- save keys (SaveKeyRules.cpp)
 // The keys the game writes under names of its own.

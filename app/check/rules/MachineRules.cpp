@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/check/rules/ContentRules.h"
+#include "app/check/rules/Wiring.h"
 #include "engine/content/ContentPaths.h"
 #include "game/areas/collect/BoxCollectArea.h"
 #include "game/machines/package/PackageMachine.h"
@@ -29,4 +30,13 @@ void CollectMachineSaveKeys(CheckContext& check) {
         check.AddSaveKey(machine.saveId + std::string(PackageMachine::BoxCountString),
                          {at.file, at.object + " saveId + \"BoxCount\""});
     });
+}
+
+void CheckPackageMachineWiring(CheckContext& check) {
+    constexpr const char* kPath = "an item and its box move through the machine's three points";
+    CheckWiresOf<PackageMachine>(
+        check, {{"packageMachineSettings", "the machine's speed, boxes and box count come from it"},
+                {"itemPosition", kPath},
+                {"machinePosition", kPath},
+                {"boxPosition", kPath}});
 }

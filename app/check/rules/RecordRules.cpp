@@ -2,11 +2,13 @@
 #include <string>
 
 #include "app/check/rules/ContentRules.h"
+#include "game/framework/records/SAIMovementSettings.h"
 #include "game/framework/records/SBoxCollectAreaSettings.h"
 #include "game/framework/records/SBoxDropAreaSettings.h"
 #include "game/framework/records/SItemListSettings.h"
 #include "game/framework/records/SMoneySettings.h"
 #include "game/framework/records/SPackageMachineSettings.h"
+#include "game/framework/records/SPlayerMovementSettings.h"
 #include "game/framework/records/STruckSettings.h"
 
 namespace {
@@ -93,5 +95,25 @@ void CheckInstantiatedTemplates(CheckContext& check) {
         });
     check.ForEachRecord<SBoxDropAreaSettings>([&](const SBoxDropAreaSettings& area, const Placement& at) {
         isSet(area.MoneyTemplate(), at, "MoneyTemplate", "a filled box truck pays out notes made from it");
+    });
+}
+
+void CheckMovementSpeeds(CheckContext& check) {
+    check.ForEachRecord<SPlayerMovementSettings>([&](const SPlayerMovementSettings& movement,
+                                                     const Placement& at) {
+        if (!(movement.MoveSpeed() > 0))
+            check.Report(at, check.Where(movement, "MoveSpeed"),
+                         "MoveSpeed is " + Number(movement.MoveSpeed()) +
+                             "; the player could never move, it must be above 0");
+        if (movement.RotationSpeed() < 0)
+            check.Report(at, check.Where(movement, "RotationSpeed"),
+                         "RotationSpeed is " + Number(movement.RotationSpeed()) +
+                             "; the player turns toward the stick at this rate, so it must not be negative");
+    });
+    check.ForEachRecord<SAIMovementSettings>([&](const SAIMovementSettings& movement, const Placement& at) {
+        if (!(movement.MoveSpeed() > 0))
+            check.Report(at, check.Where(movement, "MoveSpeed"),
+                         "MoveSpeed is " + Number(movement.MoveSpeed()) +
+                             "; drones walk at it, so they could never move");
     });
 }

@@ -19,6 +19,8 @@ public:
 
     // Full slots.
     int GetObjectCount() const { return FullAreaCount(); }
+    // Empty slots.
+    int GetFreeSlotCount() const { return EmptyAreaCount(); }
     // Hands the object of the highest full slot to a drone and returns at once; the drone
     // paces its calls and keeps to its own limit.
     void CollectStackToAIRoutine(AIStackOrderer& aiStackOrderer);

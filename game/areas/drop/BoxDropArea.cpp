@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/areas/collect/AreaRegistries.h"
 #include "game/areas/collect/BoxDropAreaHandler.h"
@@ -28,6 +29,28 @@ void LogPoint(Vec3 v) {
     Log::Info(std::string_view(
         line, static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(sizeof line) - 1))));
 }
+
+// A place reserved on the truck for a box in the air. A drop stopped before its box lands (the
+// bay or the drone switched off stops its routine) gives the place back: the box never counts,
+// and without its place back the truck would wait for it for the rest of the level.
+class ReservedPlace {
+public:
+    ReservedPlace(Ref<BoxTruck> truck, SceneNode& place) : _truck(std::move(truck)), _place(place) {}
+    ~ReservedPlace() {
+        if (!_landed)
+            if (BoxTruck* truck = _truck.Get()) truck->ReturnBoxPlace();
+    }
+    ReservedPlace(const ReservedPlace&) = delete;
+    ReservedPlace& operator=(const ReservedPlace&) = delete;
+
+    SceneNode& Node() const { return _place; }
+    void Landed() { _landed = true; }
+
+private:
+    Ref<BoxTruck> _truck;
+    SceneNode& _place;
+    bool _landed = false;
+};
 }  // namespace
 
 void BoxDropArea::Fields(FieldVisitor& visitor) {
@@ -88,7 +111,9 @@ Routine BoxDropArea::ProcessDrop(int stackIndex) {
     if (!stack || !TruckTakesBox()) co_return;
     SceneNode* box = stack->DropLastStack(stackIndex);
     if (!box) co_return;
-    co_await stack->DropLastStackRoutine(ReserveTruckPlace(*box), *box);
+    ReservedPlace place(boxTruck, ReserveTruckPlace(*box));
+    co_await stack->DropLastStackRoutine(place.Node(), *box);
+    place.Landed();
     BoxLanded();
 }
 
@@ -98,7 +123,9 @@ Routine BoxDropArea::DropAIStack(AIStackOrderer& aiStackOrderer) {
     if (!TruckTakesBox()) co_return;
     SceneNode* box = aiStackOrderer.GetDropStack();
     if (!box) co_return;
-    co_await aiStackOrderer.DropLastStackRoutine(ReserveTruckPlace(*box), *box);
+    ReservedPlace place(boxTruck, ReserveTruckPlace(*box));
+    co_await aiStackOrderer.DropLastStackRoutine(place.Node(), *box);
+    place.Landed();
     if (self) BoxLanded();
 }
 

@@ -1,10 +1,9 @@
 #include "game/economy/money/CollectMoney.h"
 
 #include "game/economy/money/MoneyCommit.h"
+#include "game/presentation/TutorialObject.h"
 #include "platform/Log.h"
-#include "platform/Physics.h"
 #include "platform/SaveStore.h"
-#include "platform/Scene.h"
 #include "platform/SceneNode.h"
 
 void CollectMoney::Fields(FieldVisitor& visitor) {
@@ -13,15 +12,16 @@ void CollectMoney::Fields(FieldVisitor& visitor) {
 
 void CollectMoney::Started() {
     _isCollected = SaveStore::GetBool(saveId, false);
-    if (!_isCollected) return;
-    // The node goes at the end of the frame; its trigger must not report before then.
-    if (TriggerVolume* trigger = Node().GetComponent<TriggerVolume>()) trigger->SetEnabled(false);
-    Scene::Destroy(Node());
+    // Out of play rather than destroyed: the flag lives on with the level (see Money).
+    if (_isCollected) Node().SetActive(false);
 }
 
 void CollectMoney::MoneyIsCollected() {
     Log::Info("money is collected");
     _isCollected = true;
+    // A tutorial marker on the note completes its step with this pick-up: it must know before
+    // the commit, which stores the step.
+    if (TutorialObject* marker = Node().GetComponent<TutorialObject>()) marker->Touched();
     // The note's worth is flying to the counter already: the wallet goes with the flag.
     MoneyCommit::Commit([this] { SaveGame(); });
 }

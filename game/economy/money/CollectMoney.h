@@ -1,6 +1,7 @@
 #pragma once
 // The companion of a note placed in a level template: it remembers under its saveId that this
-// note was taken, so it does not come back when the level is loaded again.
+// note was taken, so it does not come back when the level is loaded again. A taken note stays
+// in the level out of play (its node inactive), so the flag is still there to be saved again.
 
 #include <string>
 

@@ -92,7 +92,12 @@ void Money::OnArrivedAtCounter() {
     PlayerMoney::AddMoney(value);
     _isMoneyTransferred = true;
     _moneyInFlight -= value;
-    Scene::Destroy(Node());
+    // A placed note stays, out of play, so that its taken flag lives on with the level and is
+    // written again by a save after the save file was deleted under the running game.
+    if (Node().GetComponent<CollectMoney>())
+        Node().SetActive(false);
+    else
+        Scene::Destroy(Node());
 }
 
 void Money::SetTriggerEnabled(bool enabled) {

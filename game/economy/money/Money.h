@@ -35,8 +35,6 @@ protected:
     // lives on the player, made before any level, so its own save comes first in a dispatch
     // and this one completes it. A note that is not flying writes nothing.
     void SaveGame() override;
-    // The wallet's amount belongs to the whole run: it is saved on the win screen too.
-    bool OutlivesLevel() const override { return true; }
 
 private:
     Routine MoneySpillRoutine();

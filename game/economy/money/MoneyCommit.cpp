@@ -6,6 +6,7 @@
 #include "game/economy/money/Money.h"
 #include "game/framework/LevelState.h"
 #include "game/player/PlayerMoney.h"
+#include "game/presentation/TutorialManager.h"
 #include "platform/SaveStore.h"
 #include "platform/Scene.h"
 
@@ -30,4 +31,7 @@ void MoneyCommit::Commit(const std::function<void()>& write) {
     SaveWallet();
     // Visited in place rather than listed: saving a holder writes the store, never the scene.
     Scene::ForEachActive<MoneyHolder>([](MoneyHolder& holder) { holder.SaveHeldMoney(); });
+    // What such a write completes of the tutorial (the start notes taken, the machine zone
+    // paid) is stored with it.
+    Scene::ForEachActive<TutorialManager>([](TutorialManager& tutorial) { tutorial.SaveNow(); });
 }

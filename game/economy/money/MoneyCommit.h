@@ -31,7 +31,8 @@ public:
 // Stores the wallet with the notes flying to the counter counted as arrived: their money has
 // been earned, and a note that has been picked up never comes back.
 void SaveWallet();
-// One commit of `write`, the wallet and every active MoneyHolder. From a level win until the
-// next level reset nothing is written: the won level's state stays out of the emptied store.
+// One commit of `write`, the wallet, every active MoneyHolder and the tutorial's step. From a
+// level win until the next level reset nothing is written: the won level's state stays out of
+// the emptied store.
 void Commit(const std::function<void()>& write);
 }  // namespace MoneyCommit

@@ -102,10 +102,26 @@ void UpgradeZone::ApplyUpgrade(const SUpgradeObject& upgrade) {
 }
 
 bool UpgradeZone::IsTransferGated() const {
-    return !LevelState::Instance().IsPackageMachineUnlocked() || IsComplete();
+    if (!LevelState::Instance().IsPackageMachineUnlocked() || IsComplete()) return true;
+    return isPackageMachineUpgrade && !CanUpgradeMachine();
+}
+
+// Money taken for a machine upgrade that has no machine to improve would buy nothing.
+bool UpgradeZone::CanUpgradeMachine() const {
+    const PackageMachine* machine = packageMachine.Get();
+    std::string why;
+    if (!machine)
+        why = "packageMachine is not set";
+    else if (!machine->PackageMachineSettingsInstance())
+        why = "its package machine \"" + machine->Node().Name() + "\" has not come into play";
+    else
+        return true;
+    Log::Error("UpgradeZone \"" + Node().Name() + "\": " + why + "; no money is taken");
+    return false;
 }
 
 void UpgradeZone::SaveGame() {
+    if (!IsInPlay()) return;
     Zone::SaveGame();
     SaveStore::SetInt(UpgradeIndexString(), _upgradeIndex);
 }

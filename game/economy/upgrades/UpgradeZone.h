@@ -37,7 +37,8 @@ protected:
     // The zone's price, then the purchase count.
     void SaveGame() override;
     void MoneyIsFulfilled() override;
-    // Upgrade zones take nothing until the level's package machine is unlocked.
+    // Upgrade zones take nothing until the level's package machine is unlocked, nor, selling
+    // machine upgrades, while their own machine has not come into play.
     bool IsTransferGated() const override;
 
 private:
@@ -49,6 +50,8 @@ private:
     // Applies the upgrade on sale and puts the next one on sale at its full price.
     void BuyCurrentUpgrade();
     void ApplyUpgrade(const SUpgradeObject& upgrade);
+    // Whether the machine this zone upgrades is there and in play; logs why not.
+    bool CanUpgradeMachine() const;
     void DisableAllIcons();
     void ActivateIcon(int index);
     void ActivateCurrentIcon() { ActivateIcon(_upgradeIndex); }

@@ -16,6 +16,10 @@ Routine LevelZone::AwakeWinRoutine() {
     MoneyIsFulfilled();
 }
 
+// The win's clearing of the store and the paid price are one commit: a kill right after the
+// win finds the zone paid, and the next start wins the level again instead of replaying it.
 void LevelZone::MoneyIsFulfilled() {
+    const MoneyCommit::Batch win;
     EventBus::OnLevelWin.Raise();
+    SaveGame();
 }

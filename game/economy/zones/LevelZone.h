@@ -1,6 +1,7 @@
 #pragma once
 // The zone that wins the level when paid: it raises EventBus::OnLevelWin. A zone found paid in
-// the save store wins at the end of its first frame.
+// the save store wins at the end of its first frame. Its paid price is stored with the win, in
+// the win's own commit, so the win is what a quit or a kill on the win screen comes back to.
 
 #include "game/economy/zones/Zone.h"
 

@@ -148,6 +148,7 @@ int Zone::LoadUnlockMoney(int price) const {
 }
 
 void Zone::SaveGame() {
+    if (!IsInPlay()) return;
     // The wallet has already paid for what is flying here: it is stored as landed.
     SaveStore::SetInt(saveId, std::max(0, unlockMoney - _moneyInFlight));
 }

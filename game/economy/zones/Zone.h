@@ -63,8 +63,12 @@ public:
     void SaveHeldMoney() override { SaveGame(); }
 
 protected:
-    // Stores the remaining price, with the money flying to the zone already taken off.
+    // Stores the remaining price, with the money flying to the zone already taken off. A zone
+    // that has not come into play (behind a closed unlock zone) holds only what was authored
+    // and stores nothing.
     void SaveGame() override;
+    // Created: what it holds is loaded from the store.
+    bool IsInPlay() const { return static_cast<bool>(_moneySettings); }
     // What the zone does when the remaining price reaches zero.
     virtual void MoneyIsFulfilled() = 0;
     // Whether the zone refuses money now, by kind and by the progress of the level.

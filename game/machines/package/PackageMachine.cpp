@@ -26,11 +26,28 @@ void PackageMachine::Created() {
         LoadManager::LoadSettingsAsset(GetSaveId(), packageMachineSettings.Get());
     const int boxCount = SaveStore::GetInt(BoxCountSave(), 0);
     if (BoxCollectArea* area = boxCollectArea.Get()) {
-        area->AddInitBoxes(boxCount);
+        area->AddInitBoxes(BoxesThatFit(boxCount, area->GetFreeSlotCount()));
     } else {
         Log::Error("PackageMachine \"" + Node().Name() + "\": boxCollectArea is not set; its " +
                    std::to_string(boxCount) + " saved boxes have nowhere to wait and are kept in the save");
     }
+}
+
+// A stored count is only ever what the slots held; anything else (a damaged or edited save)
+// would put boxes where nobody can take them, and a large one would take the start with it.
+int PackageMachine::BoxesThatFit(int stored, int freeSlots) const {
+    const std::string where = "PackageMachine \"" + Node().Name() + "\": \"" + BoxCountSave() + "\" holds " +
+                              std::to_string(stored) + " boxes";
+    if (stored < 0) {
+        Log::Error(where + "; none are placed");
+        return 0;
+    }
+    if (stored > freeSlots) {
+        Log::Error(where + ", more than the " + std::to_string(freeSlots) +
+                   " free slots of its box collect area; " + std::to_string(freeSlots) + " are placed");
+        return freeSlots;
+    }
+    return stored;
 }
 
 void PackageMachine::Started() {

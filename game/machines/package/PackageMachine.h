@@ -64,6 +64,8 @@ private:
     std::string BoxCountSave() const { return saveId + std::string(BoxCountString); }
     const std::string& GetSaveId() const { return saveId; }
     SceneNode* MakeBox(const SPackageMachineSettings& settings, const SceneNode& item);
+    // How many of `stored` boxes go into the box collect area; a count that cannot be right is logged.
+    int BoxesThatFit(int stored, int freeSlots) const;
 
     // A copy (an instantiated template) has no settings of its own and a roll at rest.
     FreshOnCopy<std::unique_ptr<SPackageMachineSettings>> _packageMachineSettingsInstance;

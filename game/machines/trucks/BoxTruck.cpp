@@ -36,6 +36,16 @@ void BoxTruck::DecreaseTempNeed() {
                    " boxPositions; a place is used again");
 }
 
+void BoxTruck::ReturnBoxPlace() {
+    if (_tempNeedCount >= _truckNeeds) {
+        Log::Error("BoxTruck \"" + Node().Name() +
+                   "\": a box place was given back with none reserved; ignored");
+        return;
+    }
+    _tempNeedCount += 1;
+    _boxPositionIndex -= 1;
+}
+
 void BoxTruck::SetTruckNeed(int truckNeed) {
     if (truckNeed < 1) {
         Log::Error("BoxTruck \"" + Node().Name() + "\": a need of " + std::to_string(truckNeed) +

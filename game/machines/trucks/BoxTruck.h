@@ -30,6 +30,8 @@ public:
 
     // Reserves the next box place. Refused (and logged) when no place is left to reserve.
     void DecreaseTempNeed();
+    // Gives back the latest reserved place: its box will never land (its drop was stopped).
+    void ReturnBoxPlace();
     // Both counters and the label. A need below 1 is taken as 1, since a truck that wants
     // nothing would stand in the bay for ever; TempNeedCount right after this call is the
     // need the truck took.

@@ -80,6 +80,7 @@ Files SoundFiles() {
         {"settings/PlayerStack.json", Record("SPlayerStackSettings", {{"StackMaxTextShowDuration", 1},
                                                                       {"StackRowLimit", 1},
                                                                       {"StackBaseOffset", {0, 1, 0}},
+                                                                      {"MaxStackLimit", 12},
                                                                       {"StackLimit", 5},
                                                                       {"StackCollectInterval", 0.1},
                                                                       {"StackCollectDuration", 0.3},
@@ -102,6 +103,13 @@ std::vector<engine::ContentFile> AsContent(const Files& files) {
     std::vector<engine::ContentFile> out;
     for (const auto& [path, doc] : files) out.push_back({path, doc.dump()});
     return out;
+}
+
+void WriteFolder(const std::filesystem::path& content, const Files& files) {
+    for (const auto& [path, doc] : files) {
+        std::filesystem::create_directories((content / path).parent_path());
+        std::ofstream(content / path) << doc.dump();
+    }
 }
 
 std::vector<std::string> Texts(const CheckResult& result) {
@@ -266,12 +274,49 @@ TEST(ContentCheck, TheExitStatusSaysWhetherAnythingIsWrong) {
     EXPECT_EQ(RunContentCheck(std::filesystem::path(PACKYARD_SOURCE_DIR) / "content"), 0);
     TempFolder temp;
     const std::filesystem::path content = temp.Path() / "content";
-    for (auto& [path, doc] : SoundFiles()) {
-        std::filesystem::create_directories((content / path).parent_path());
-        std::ofstream(content / path) << (path == "settings/Items.json" ? std::string("{") : doc.dump());
-    }
+    WriteFolder(content, SoundFiles());
+    { std::ofstream(content / "settings/Items.json") << "{"; }
     EXPECT_EQ(RunContentCheck(content), 1);
     EXPECT_EQ(RunContentCheck(temp.Path() / "nowhere"), 1);
+}
+
+// The loader passes over a link it cannot follow as if nothing were there; the check names it.
+TEST(ContentCheck, ALinkThatLeadsNowhereIsAnError) {
+    TempFolder temp;
+    const std::filesystem::path content = temp.Path() / "content";
+    WriteFolder(content, SoundFiles());
+    std::filesystem::rename(content / "levels/B.json", temp.Path() / "B.json");
+    std::filesystem::create_symlink(temp.Path() / "B.json", content / "levels/B.json");  // a good link
+    std::filesystem::create_symlink("Gone.json", content / "settings/Truck2.json");
+    std::filesystem::create_symlink("Loop.json", content / "settings/Loop.json");
+    const CheckResult result = CheckContentFolder(content);
+    EXPECT_EQ(
+        Texts(result),
+        (std::vector<std::string>{
+            "content/settings/Loop.json: is a symbolic link to \"Loop.json\" that cannot be followed (Too many levels of symbolic links)",
+            "content/settings/Truck2.json: is a symbolic link to \"Gone.json\", which does not exist"}));
+}
+
+// What the check prints quotes the content; a broken file's bytes reach the terminal escaped.
+TEST(ContentCheck, PrintsTheBytesOfABrokenFileEscaped) {
+    TempFolder temp;
+    const std::filesystem::path content = temp.Path() / "content";
+    WriteFolder(content, SoundFiles());
+    {
+        std::ofstream(content / "templates/Box.json")
+            << R"({"nodes":[{"name":"Box","components":[{"type":"No\u001b[2J"}]}]})";
+    }
+    {
+        std::ofstream(content / "settings/Items.json")
+            << "{\"type\": \"SItemListSettings\", \"fields\": {\"Items\": [\"\xff\"]}}";
+    }
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunContentCheck(content), 1);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("unknown component type \"No\\x1b[2J\""), std::string::npos) << printed;
+    EXPECT_NE(printed.find("last read: '\"\\xff'"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find('\x1b'), std::string::npos);
+    EXPECT_EQ(printed.find('\xff'), std::string::npos);
 }
 
 }  // namespace

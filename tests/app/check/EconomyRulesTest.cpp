@@ -5,25 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include <ostream>
-
-#include "app/check/CheckContext.h"
-#include "app/check/rules/ContentRules.h"
-#include "app/types/ContentTypes.h"
-#include "engine/content/ContentLoader.h"
+#include "tests/app/check/RuleTable.h"
 #include "tests/support/MoneyRecord.h"
 
 namespace {
 using nlohmann::json;
-using Files = std::map<std::string, json>;
+using Files = RuleFiles;
 
-json Component(const char* type, json fields = json::object()) {
-    return {{"type", type}, {"fields", std::move(fields)}};
-}
-json Node(const std::string& id, json components, json children = json::array()) {
-    return {
-        {"id", id}, {"name", id}, {"components", std::move(components)}, {"children", std::move(children)}};
-}
+using fixture::Component;
+using fixture::Node;
 json Zone(const char* type, const std::string& id, json fields) {
     return Node(id, json::array({Component("BoxCollider", {{"isTrigger", true}}),
                                  Component(type, std::move(fields))}));
@@ -70,29 +60,9 @@ json& ZoneFields(Files& files, const std::string& id) {
 }
 
 std::vector<std::string> Findings(const Files& files) {
-    RegisterContentTypes();
-    engine::ResourceStore store;
-    std::vector<engine::ContentFile> content;
-    for (const auto& [path, doc] : files) content.push_back({path, doc.dump()});
-    const engine::ContentReport report = engine::ContentLoader(store).Load(content);
-    std::vector<std::string> out;
-    for (const engine::ContentError& e : report.errors) out.push_back(e.Text());
-    CheckContext check(store, "content");
-    for (CheckRule rule : {CheckUpgradeZones, CheckUpgradeDivisors, CheckPackageMachineGate,
-                           CollectGameSaveKeys, CollectZoneSaveKeysAndPrices, CollectPlacedNoteSaveKeys,
-                           CheckSaveKeysUnique, CheckPricesAreWholeNotes, CheckPricesArePositive})
-        rule(check);
-    for (const CheckFinding& f : check.Findings()) out.push_back(f.Text());
-    return out;
-}
-
-struct RuleCase {
-    std::string name;
-    void (*breakIt)(Files& files);
-    std::vector<std::string> findings;
-};
-void PrintTo(const RuleCase& c, std::ostream* os) {
-    *os << c.name;
+    return RuleFindings(files, {CheckUpgradeZones, CheckUpgradeDivisors, CheckPackageMachineGate,
+                                CollectGameSaveKeys, CollectZoneSaveKeysAndPrices, CollectPlacedNoteSaveKeys,
+                                CheckSaveKeysUnique, CheckPricesAreWholeNotes, CheckPricesArePositive});
 }
 
 const std::vector<RuleCase>& RuleCases() {
@@ -156,7 +126,6 @@ TEST_P(BrokenEconomyRule, IsReportedWithItsFileAndObject) {
     EXPECT_EQ(Findings(files), GetParam().findings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BrokenEconomyRule, testing::ValuesIn(RuleCases()),
-                         [](const testing::TestParamInfo<RuleCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, BrokenEconomyRule, testing::ValuesIn(RuleCases()), RuleCaseName);
 
 }  // namespace

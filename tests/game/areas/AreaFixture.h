@@ -167,6 +167,7 @@ public:
         Add("settings/PlayerStack", Record("SPlayerStackSettings", {{"StackMaxTextShowDuration", 1},
                                                                     {"StackRowLimit", 1},
                                                                     {"StackBaseOffset", {0, 1, -0.5}},
+                                                                    {"MaxStackLimit", 0},
                                                                     {"StackLimit", 5},
                                                                     {"StackCollectInterval", 0.1},
                                                                     {"StackCollectDuration", 0.2},

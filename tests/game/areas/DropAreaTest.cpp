@@ -62,6 +62,30 @@ TEST(BoxDropArea, ATruckTakesExactlyItsNeedAndPaysNeedTimesMoneyFactorNotes) {
     EXPECT_EQ(truck.TempNeedCount(), kNeed - 2);
 }
 
+// The bay is switched off while a box flies to the truck: the box never counts, its place is
+// given back, and the truck's need is met by the boxes that come after it.
+TEST(BoxDropArea, ABaySwitchedOffMidDropGivesTheFlyingBoxsPlaceBack) {
+    AreaWorld world;
+    BoxTruck& truck = world.Get<BoxTruck>("boxTruck");
+    SceneNode& bay = world.Named("boxDrop");
+    Carry(world, {"templates/Box"});
+    world.Seconds(0.6f);
+    ASSERT_TRUE(truck.IsBoxTruckReadyForBoxDrop());
+    world.WalkTo(bay);
+    for (int frame = 0; frame < 30 && world.Stack().StackableCount() > 0; ++frame) world.Frames(1);
+    ASSERT_EQ(truck.TempNeedCount(), kNeed - 1) << "one box is in the air";
+
+    bay.SetActive(false);
+    EXPECT_EQ(truck.TempNeedCount(), kNeed);
+    world.Seconds(1);
+    bay.SetActive(true);
+    Carry(world, {"templates/Box", "templates/Box", "templates/Box"});
+    world.Seconds(1);
+    EXPECT_EQ(world.Stack().StackableCount(), 0);
+    EXPECT_EQ(Scene::FindAll<Money>().size(), static_cast<std::size_t>(kNeed * kMoneyFactor))
+        << "the truck got its need and paid";
+}
+
 // A drone tries one drop per object it carries; the truck takes no more than it wants, and
 // what it refuses stays on the drone.
 TEST(BoxDropArea, ADroneFillsTheTruckAndKeepsWhatTheTruckRefuses) {

@@ -11,12 +11,8 @@
 //   game.WalkTo(zone.Node());
 //   game.Run(3);
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +34,7 @@
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "platform/TextLabel.h"
+#include "tests/game/CommittedFolder.h"
 #include "tests/support/FieldLister.h"
 #include "tests/support/FrameSteps.h"
 #include "tests/support/TempFolder.h"
@@ -120,13 +117,9 @@ public:
     // The process is killed now: nothing more reaches the disk, and the next start finds the
     // data folder exactly as the stores last committed it.
     void CrashAndRestart() {
-        const std::map<std::filesystem::path, std::string> committed = FolderContents();
+        const CommittedFolder disk(_folder.Path());
         _world.reset();
-        std::filesystem::remove_all(_folder.Path());
-        for (const auto& [path, bytes] : committed) {
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream(path, std::ios::binary) << bytes;
-        }
+        disk.PutBack();
         Begin();
     }
 
@@ -202,18 +195,6 @@ private:
         } writer;
         writer.price = price;
         zone.Fields(writer);
-    }
-
-    std::map<std::filesystem::path, std::string> FolderContents() const {
-        std::map<std::filesystem::path, std::string> contents;
-        if (!std::filesystem::exists(_folder.Path())) return contents;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder.Path())) {
-            if (!entry.is_regular_file()) continue;
-            std::ostringstream bytes;
-            bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
-            contents[entry.path()] = bytes.str();
-        }
-        return contents;
     }
 
     void Begin() {

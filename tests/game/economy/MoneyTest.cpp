@@ -90,7 +90,8 @@ TEST(MoneyTest, APlacedNoteIsSavedAsCollectedAtOnceAndDoesNotComeBack) {
     game.Restart();
     game.WalkTo(Scene::FindFirst<PlayerMoney>()->Node());
     game.Step();
-    EXPECT_EQ(game.Level().FindChild("Placed"), nullptr) << "a collected placed note is destroyed at Started";
+    EXPECT_FALSE(game.Level().FindChild("Placed")->ActiveSelf())
+        << "a collected placed note is out of play at Started";
     game.Run(2);
     EXPECT_EQ(PlayerMoney::CurrentMoney(), 10) << "and pays nothing";
 }

@@ -68,6 +68,8 @@ struct ZoneSetup {
     std::vector<const SUpgradeObject*> upgrades;
     bool forMachine = false;
     bool machineActive = true;
+    // Whether the zone names the machine as the one it upgrades.
+    bool machineWired = true;
     // A placed note under the save key "note", away from the zone.
     bool placedNote = false;
 };
@@ -143,7 +145,7 @@ private:
                 zone.upgradeIconObjects.emplace_back(zone.Node().CreateChild("Icon" + std::to_string(k)));
             }
             zone.isPackageMachineUpgrade = setup.forMachine;
-            zone.packageMachine = &machine;
+            if (setup.machineWired) zone.packageMachine = &machine;
         });
     }
 };
@@ -405,17 +407,36 @@ TEST(UpgradeZoneTest, BeforeThePackageMachineAnUpgradeZoneTakesNothing) {
     EXPECT_EQ(yard.Zone().UpgradeIndex(), 0);
 }
 
-TEST(UpgradeZoneTest, AMachineUpgradeForAMachineThatNeverStartedIsSkippedAndSaid) {
-    engine::LogCapture log;
-    const Authored authored;
-    const auto faster =
-        Upgrade<SPackageMachineUpgrade>("faster", 10, [](auto& u) { u.moveSpeedIncrease = 2; });
-    UpgradeYard yard(authored, {.upgrades = {faster.get()}, .forMachine = true, .machineActive = false});
-    yard.game.UnlockPackageMachine();
-    yard.Visit(10);
-    EXPECT_EQ(yard.Zone().UpgradeIndex(), 1);
-    EXPECT_TRUE(log.HasError(
-        "SPackageMachineUpgrade \"faster\": package machine \"Machine\" has no settings record (it was never activated); upgrade skipped"));
+TEST(UpgradeZoneTest, AMachineUpgradeWithNoLiveMachineTakesNothingAndSaysWhy) {
+    struct Case {
+        const char* name;
+        bool machineActive;
+        bool machineWired;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a machine that never started", false, true,
+         "UpgradeZone \"upgrades\": its package machine \"Machine\" has not come into play; no money is taken"},
+        {"no machine set", true, false,
+         "UpgradeZone \"upgrades\": packageMachine is not set; no money is taken"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        const Authored authored;
+        const auto faster =
+            Upgrade<SPackageMachineUpgrade>("faster", 10, [](auto& u) { u.moveSpeedIncrease = 2; });
+        UpgradeYard yard(authored, {.upgrades = {faster.get()},
+                                    .forMachine = true,
+                                    .machineActive = c.machineActive,
+                                    .machineWired = c.machineWired});
+        yard.game.UnlockPackageMachine();
+        yard.Visit(10);
+        EXPECT_EQ(PlayerMoney::CurrentMoney(), 10);
+        EXPECT_EQ(yard.Zone().UpgradeIndex(), 0);
+        EXPECT_EQ(yard.Zone().UnlockMoney(), 10);
+        EXPECT_TRUE(log.HasError(c.logged)) << testing::PrintToString(log.Errors());
+    }
 }
 
 }  // namespace

@@ -224,20 +224,61 @@ TEST(ZoneTest, ASaveInTheMiddleOfAPaymentLosesAndMakesNoMoney) {
     }
 }
 
-TEST(ZoneTest, OnTheWinScreenTheLevelZoneSavesNothingSoTheLevelIsNotWonAgain) {
-    auto build = [](EconomyWorld& g) { g.AddLevelZone({.price = 20, .saveId = "level"}); };
+// The save file deleted under the running game (the runtime editor's control): the next save
+// writes the running state again, also what lies on inactive nodes, so a restart shows the
+// zone opened and the placed note taken rather than both back as at the level's start.
+TEST(ZoneTest, AfterTheSaveFileIsDeletedTheNextSaveWritesTheRunningStateAgain) {
+    auto build = [](EconomyWorld& g) {
+        g.AddUnlockZone({.price = 30, .saveId = "wing"});
+        MakeNote(g.Level(), "Placed", "note").Node().SetPosition({-10, 0, 0});
+        // A zone behind a wing that never opened holds only what was authored.
+        SceneNode& closed = Scene::CreateNode("ClosedWing", &g.Level());
+        closed.SetActive(false);
+        Scene::CreateNode("Inner", &closed).AddComponent<UnlockZone>().saveId = "inner";
+    };
     EconomyWorld game({}, build);
-    WinCounter counter;
+    game.Wallet(30);
+    game.WalkTo(*game.Level().FindChild("wing"));
+    ASSERT_TRUE(game.RunUntil(3, [&] { return !game.Level().FindChild("wing")->ActiveSelf(); }));
+    game.WalkTo(*game.Level().FindChild("Placed"));
+    ASSERT_TRUE(
+        game.RunUntil(3, [] { return PlayerMoney::CurrentMoney() == 10 && Money::MoneyInFlight() == 0; }));
+    game.WalkAway();
+    game.Step();
+
+    SaveSwitch::Instance().DeleteSaveFile();
+    ASSERT_TRUE(SaveStore::Keys().empty());
+    game.Restart();
+    EXPECT_FALSE(game.Level().FindChild("wing")->ActiveSelf()) << "the zone is still open";
+    EXPECT_TRUE(game.Level().FindChild("wingOpens")->ActiveSelf());
+    const SceneNode* note = game.Level().FindChild("Placed");
+    EXPECT_TRUE(!note || !note->ActiveInHierarchy()) << "the taken note does not come back";
+    EXPECT_EQ(PlayerMoney::CurrentMoney(), 10);
+    EXPECT_FALSE(SaveStore::HasKey("inner")) << "a zone that never came into play stores nothing";
+}
+
+TEST(ZoneTest, APaidLevelZoneIsStoredWithTheWinAndOnTheWinScreenNothingElseIsSaved) {
+    // Counts the wins of every start: the event bus is emptied when a world ends.
+    struct Wins {
+        int count = 0;
+        SignalConnection connection;
+        void OnLevelWin() { ++count; }
+    } wins;
+    auto build = [&wins](EconomyWorld& g) {
+        g.AddLevelZone({.price = 20, .saveId = "level"});
+        wins.connection = EventBus::OnLevelWin.Connect(&wins, &Wins::OnLevelWin);
+    };
+    EconomyWorld game({}, build);
     game.Wallet(50);
     game.WalkTo(Scene::FindFirst<LevelZone>()->Node());
-    ASSERT_TRUE(game.RunUntil(3, [&] { return counter.wins == 1; }));
+    ASSERT_TRUE(game.RunUntil(3, [&] { return wins.count == 1; }));
+    EXPECT_EQ(SaveStore::GetInt("level", -1), 0) << "stored with the win";
     game.World().Pause(true);
-    EXPECT_FALSE(SaveStore::HasKey("level"));
-    EXPECT_EQ(SaveStore::GetInt(PlayerMoney::MoneyString, -1), 30) << "the wallet belongs to the run";
+    EXPECT_FALSE(SaveStore::HasKey(PlayerMoney::MoneyString)) << "the win cleared the wallet";
 
     game.Restart();
-    game.Run(1);
-    EXPECT_EQ(Scene::FindFirst<LevelZone>()->UnlockMoney(), 20) << "the won level starts unpaid";
+    EXPECT_EQ(wins.count, 2) << "the won level is won again at the end of its first frame";
+    EXPECT_EQ(PlayerMoney::CurrentMoney(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,35 @@ TEST(LevelChange, PassesRunOutIntoShuffledPassesWithoutTheFirstLevel) {
     }
 }
 
+// A restart during a shuffled pass plays the level that was being played and then the rest of
+// that pass, whichever level of it was reached; once the pass is over a new one is drawn.
+TEST(LevelChange, ARestartDuringAShuffledPassResumesItWhereItWas) {
+    LevelTestWorld game;
+    LevelManager* manager = &game.PlaceManager(AuthoredLevels(game, 4));
+    game.Step();
+    for (int i = 0; i < 4; ++i) {
+        manager->NextLevel();
+        game.Step();
+    }
+    ASSERT_EQ(manager->ShuffledLevels().size(), 3u) << "the second pass has begun";
+    for (int position = 0; position < 3; ++position) {
+        SCOPED_TRACE("level " + std::to_string(position + 1) + " of the pass");
+        const std::vector<std::string> rest = Names(manager->ShuffledLevels());
+        game.World().Quit();
+        game.Restart();
+        manager = &game.PlaceManager(AuthoredLevels(game, 4));
+        game.Step();
+        EXPECT_EQ(Names(manager->ShuffledLevels()), rest);
+        EXPECT_EQ(game.LevelsInScene(), std::vector<std::string>{rest.front()});
+        manager->NextLevel();
+        game.Step();
+    }
+    std::vector<std::string> next = Names(manager->ShuffledLevels());
+    std::sort(next.begin(), next.end());
+    EXPECT_EQ(next, (std::vector<std::string>{"L1", "L2", "L3"})) << "a whole new pass";
+    EXPECT_EQ(PrefsStore::GetInt(LevelState::PrefsLevelKey), 7);
+}
+
 TEST(LevelChange, RequestsWhileAChangeRunsAreIgnoredAndSaidSo) {
     LevelTestWorld game;
     LevelManager& manager = game.PlaceManager(AuthoredLevels(game, 3));
@@ -176,6 +206,20 @@ TEST(LevelChange, ASingleLevelIsPlayedAgainAndTheLogSaysWhy) {
     EXPECT_TRUE(log.HasInfo("LevelManager: only one level is listed, so every pass plays it again"));
     EXPECT_EQ(game.LevelsInScene(), std::vector<std::string>{"L0"});
     EXPECT_EQ(PrefsStore::GetInt(LevelState::PrefsLevelKey), 1);
+}
+
+TEST(LevelChange, TheCounterStopsAtItsLargestValueAndSaysSo) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    LevelTestWorld game;
+    PrefsStore::SetInt(LevelState::PrefsLevelKey, kLargest);
+    LevelManager& manager = game.PlaceManager(AuthoredLevels(game, 3));
+    game.Step();
+    engine::LogCapture log;
+    manager.NextLevel();
+    game.Step();
+    EXPECT_EQ(PrefsStore::GetInt(LevelState::PrefsLevelKey), kLargest);
+    EXPECT_TRUE(log.HasError("LevelManager: the \"Level\" preference is at its largest value"));
+    EXPECT_EQ(game.LevelsInScene().size(), 1u) << "the next level is played all the same";
 }
 
 TEST(LevelManagerSingleton, DuplicatesAreReportedByTheirClassAndTheFirstWins) {

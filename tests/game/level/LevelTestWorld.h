@@ -1,7 +1,8 @@
 #pragma once
 // A world with every engine service over a temporary data folder, level templates built in
 // code, and the level manager placed the way the main scene places it. Restart() ends the
-// session and begins a new one over the same folder, as a restart of the game would.
+// session and begins a new one over the same folder, as a restart of the game would;
+// CrashAndRestart() as a restart after the process was killed.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "game/level/LevelManager.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
+#include "tests/game/CommittedFolder.h"
 #include "tests/support/TempFolder.h"
 
 class LevelTestWorld {
@@ -31,6 +33,14 @@ public:
     }
     void Restart() {
         End();
+        Begin();
+    }
+    // The process is killed now: the next start finds the data folder exactly as the stores
+    // last committed it. Templates are made again after it, as after Restart().
+    void CrashAndRestart() {
+        const CommittedFolder disk(_folder.Path());
+        End();
+        disk.PutBack();
         Begin();
     }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/LogSink.h"
 #include "game/areas/collect/BoxCollectArea.h"
 #include "game/areas/drop/ItemDropArea.h"
 #include "game/machines/package/PackageMachine.h"
@@ -50,6 +51,33 @@ TEST(PackageMachine, WaitingBoxesAndItsRecordSurviveARestart) {
         dynamic_cast<const SPackageMachineSettings*>(Resources::FindSettings("settings/Machine"));
     ASSERT_NE(authored, nullptr);
     EXPECT_FLOAT_EQ(authored->MoveDuration(), 0.2f) << "the authored record is never changed";
+}
+
+TEST(PackageMachine, AStoredBoxCountIsHeldToTheSlotsOfItsArea) {
+    struct Case {
+        int stored;
+        int placed;
+        const char* logged;  // the error, or nullptr for none
+    };
+    const Case cases[] = {
+        {kBoxSlots, kBoxSlots, nullptr},
+        {kBoxSlots + 12, kBoxSlots,
+         "PackageMachine \"machine\": \"machineBoxCount\" holds 20 boxes, more than the 8 free slots of its box collect area; 8 are placed"},
+        {-4, 0, "PackageMachine \"machine\": \"machineBoxCount\" holds -4 boxes; none are placed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine::LogCapture log;
+        AreaWorld world({}, YardSetup{.savedBoxes = c.stored});
+        EXPECT_EQ(world.Get<BoxCollectArea>("boxArea").GetObjectCount(), c.placed);
+        EXPECT_EQ(Scene::FindAll<Box>().size(), static_cast<std::size_t>(c.placed))
+            << "none left lying about";
+        if (c.logged) {
+            EXPECT_TRUE(log.HasError(c.logged)) << testing::PrintToString(log.Errors());
+        } else {
+            EXPECT_TRUE(log.Errors().empty()) << testing::PrintToString(log.Errors());
+        }
+    }
 }
 
 TEST(PackageMachine, ABoxThatFindsEverySlotFullIsGoneWithItsItem) {

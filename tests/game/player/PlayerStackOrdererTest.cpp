@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogSink.h"
 #include "game/framework/LevelState.h"
 #include "game/player/Box.h"
 #include "game/player/Item.h"
@@ -16,6 +17,7 @@
 #include "platform/SaveStore.h"
 #include "platform/Tween.h"
 #include "tests/game/player/PlayerScene.h"
+#include "tests/support/FieldLister.h"
 
 namespace {
 
@@ -298,6 +300,27 @@ TEST(PlayerStack, OnTheFirstLevelAnOfferCompletesThePickUpStepOnce) {
         s.Step(30);
         EXPECT_EQ(tutorial.GetTutorialIndex(), c.stepAfter) << "saved step " << c.savedStep;
     }
+}
+
+// Upgrades carried across levels and passes never take the tower past the record's ceiling; a
+// stored limit above it (a save from before the ceiling, an edited one) is brought down to it.
+TEST(PlayerStack, AStoredLimitAboveTheCeilingIsHeldThereAndSaidWithItsKey) {
+    StackScene s;
+    const int ceiling = s.Record().MaxStackLimit();
+    ASSERT_GT(ceiling, 0) << "the stock record sets one";
+    SPlayerStackSettings stored = s.Record();
+    Author(stored, "StackLimit", ceiling + 7);
+    Author(stored, "MaxStackLimit", ceiling + 10);
+    SaveStore::SetRecord(PlayerStackOrderer::PlayerStackSave, stored);
+    engine::LogCapture log;
+    s.LevelReset();
+    EXPECT_EQ(s.Record().StackLimit(), ceiling);
+    EXPECT_TRUE(log.HasError("PlayerStackOrderer: \"PlayerStack\" holds StackLimit " +
+                             std::to_string(ceiling + 7) + ", above the MaxStackLimit of " +
+                             std::to_string(ceiling) + "; the limit is held there"))
+        << testing::PrintToString(log.Errors());
+    s.Record().IncreaseStackLimit(2);
+    EXPECT_EQ(s.Record().StackLimit(), ceiling) << "the next upgrade stops there too";
 }
 
 TEST(PlayerStack, TheTowerIsStillCarriedInTheNextLevel) {

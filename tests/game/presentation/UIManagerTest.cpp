@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -114,10 +115,12 @@ TEST_P(LevelTexts, NameTheLevelCountedFromOne) {
     EXPECT_EQ(scene.manager.loseLevelText->Text(), c.failed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelTexts,
-                         testing::Values(LevelTextCase{0, "Level 1", "Level 1 Completed", "Level 1 Failed"},
-                                         LevelTextCase{11, "Level 12", "Level 12 Completed",
-                                                       "Level 12 Failed"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelTexts,
+    testing::Values(LevelTextCase{0, "Level 1", "Level 1 Completed", "Level 1 Failed"},
+                    LevelTextCase{11, "Level 12", "Level 12 Completed", "Level 12 Failed"},
+                    LevelTextCase{std::numeric_limits<int>::max(), "Level 2147483648",
+                                  "Level 2147483648 Completed", "Level 2147483648 Failed"}));
 
 TEST(UIManager, LevelSignalsShowTheJoystickOrTheWinPanelsAloneAndSkipMissingLabels) {
     PanelScene scene;

@@ -43,6 +43,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerSpeedTest,
                                          PlayerSpeedCase{2.5f, 0.3f, 1.7f},  // authored above the cap
                                          PlayerSpeedCase{2.5f, 0.0f, 1.7f}));
 
+struct StackLimitCase {
+    int authored;
+    int ceiling;  // MaxStackLimit; 0 sets none
+    int increase;
+    int expected;
+};
+void PrintTo(const StackLimitCase& c, std::ostream* os) {
+    *os << "StackLimit " << c.authored << " + " << c.increase << " under " << c.ceiling;
+}
+
+class PlayerStackLimitTest : public testing::TestWithParam<StackLimitCase> {};
+
+TEST_P(PlayerStackLimitTest, RaisesUpToTheCeiling) {
+    SPlayerStackSettings record;
+    Author(record, "StackLimit", GetParam().authored);
+    Author(record, "MaxStackLimit", GetParam().ceiling);
+    record.IncreaseStackLimit(GetParam().increase);
+    EXPECT_EQ(record.StackLimit(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerStackLimitTest,
+                         testing::Values(StackLimitCase{10, 0, 5, 15},  // no ceiling
+                                         StackLimitCase{10, 16, 5, 15},
+                                         StackLimitCase{14, 16, 5, 16},  // would be 19
+                                         StackLimitCase{16, 16, 3, 16},  // at the ceiling already
+                                         StackLimitCase{20, 16, 0, 16},  // authored above it
+                                         StackLimitCase{5, 0, 2147483647, 2147483647}));  // saturates
+
+// A stored record keeps the ceiling it was saved with; the authored one is the one that counts.
+TEST(PlayerStackLimitTest, TheAuthoredCeilingHoldsAStoredLimit) {
+    struct Case {
+        int storedLimit;
+        int storedCeiling;
+        int authoredCeiling;
+        int expectedLimit;
+        bool broughtDown;
+    };
+    for (const Case& c : {Case{26, 0, 16, 16, true}, Case{26, 30, 16, 16, true}, Case{12, 0, 16, 12, false},
+                          Case{26, 16, 0, 26, false}}) {
+        SCOPED_TRACE(c.storedLimit);
+        SPlayerStackSettings stored;
+        Author(stored, "StackLimit", c.storedLimit);
+        Author(stored, "MaxStackLimit", c.storedCeiling);
+        SPlayerStackSettings authored;
+        Author(authored, "MaxStackLimit", c.authoredCeiling);
+        EXPECT_EQ(stored.TakeCeilingOf(authored), c.broughtDown);
+        EXPECT_EQ(stored.StackLimit(), c.expectedLimit);
+        EXPECT_EQ(stored.MaxStackLimit(), c.authoredCeiling);
+    }
+}
+
 // The unbounded mutators: each adds its amount to the one field it owns, with no cap.
 struct AddCase {
     std::string mutator;
@@ -60,15 +111,7 @@ TEST_P(AddingMutatorTest, AddsWithoutBound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddingMutatorTest,
-                         testing::Values(AddCase{"IncreaseStackLimit",
-                                                 [] {
-                                                     SPlayerStackSettings record;
-                                                     Author(record, "StackLimit", 10);
-                                                     record.IncreaseStackLimit(5);
-                                                     return static_cast<float>(record.StackLimit());
-                                                 },
-                                                 15},
-                                         AddCase{"UpdateAISpeed",
+                         testing::Values(AddCase{"UpdateAISpeed",
                                                  [] {
                                                      SAIMovementSettings record;
                                                      Author(record, "MoveSpeed", 3.5f);

@@ -52,15 +52,13 @@ TEST(HelpersTest, CloneOfNothingIsADefaultRecordAndAnError) {
 
 class CountingSaver : public SaveObject {
 public:
-    CountingSaver(int* saves, bool outlivesLevel) : _saves(saves), _outlivesLevel(outlivesLevel) {}
+    explicit CountingSaver(int* saves) : _saves(saves) {}
 
 protected:
     void SaveGame() override { ++*_saves; }
-    bool OutlivesLevel() const override { return _outlivesLevel; }
 
 private:
     int* _saves;
-    bool _outlivesLevel;
 };
 
 // What the level has gone through before the application is paused, resumed and quit.
@@ -71,65 +69,56 @@ struct SwitchCase {
     bool switchAuthored;  // whether the scene has a save switch (the runtime editor) at all
     bool isSaveActive;
     LevelMoment moment;
-    int levelSaves;  // of the level's save object, after pause, resume and quit
-    int runSaves;    // of the one that outlives the level (the wallet, the player's records)
+    int saves;  // after pause, resume and quit
 };
 
 class SaveSwitchCases : public testing::TestWithParam<SwitchCase> {};
 
 TEST_P(SaveSwitchCases, DecideWhetherPauseResumeAndQuitSave) {
     const SwitchCase& c = GetParam();
-    int levelSaves = 0;
-    int runSaves = 0;
+    int saves = 0;
     engine::World world;
     if (c.switchAuthored)
         Scene::CreateNode("editor").AddComponent<SaveSwitch>().isSaveActive = c.isSaveActive;
     Scene::CreateNode("levels").AddComponent<LevelState>();
-    Scene::CreateNode("zone").AddComponent<CountingSaver>(&levelSaves, false);
-    Scene::CreateNode("wallet").AddComponent<CountingSaver>(&runSaves, true);
+    Scene::CreateNode("wallet").AddComponent<CountingSaver>(&saves);
     if (c.moment != LevelMoment::Playing) EventBus::OnLevelWin.Raise();
     if (c.moment == LevelMoment::WonThenReset) EventBus::OnLevelReset.Raise();
     world.Pause(true);
     world.Pause(false);
     world.Quit();
-    EXPECT_EQ(levelSaves, c.levelSaves);
-    EXPECT_EQ(runSaves, c.runSaves);
+    EXPECT_EQ(saves, c.saves);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveSwitchCases,
-    testing::Values(SwitchCase{"On", true, true, LevelMoment::Playing, 3, 3},
-                    SwitchCase{"Off", true, false, LevelMoment::Playing, 0, 0},
-                    SwitchCase{"NoEditorMeansOff", false, false, LevelMoment::Playing, 0, 0},
-                    SwitchCase{"WinHoldsTheLevelsSaves", true, true, LevelMoment::Won, 0, 3},
-                    SwitchCase{"ResetReleasesThem", true, true, LevelMoment::WonThenReset, 3, 3},
-                    SwitchCase{"OffStaysOffAfterAWin", true, false, LevelMoment::Won, 0, 0}),
+    testing::Values(SwitchCase{"On", true, true, LevelMoment::Playing, 3},
+                    SwitchCase{"Off", true, false, LevelMoment::Playing, 0},
+                    SwitchCase{"NoEditorMeansOff", false, false, LevelMoment::Playing, 0},
+                    SwitchCase{"WinHoldsEverySave", true, true, LevelMoment::Won, 0},
+                    SwitchCase{"ResetReleasesThem", true, true, LevelMoment::WonThenReset, 3},
+                    SwitchCase{"OffStaysOffAfterAWin", true, false, LevelMoment::Won, 0}),
     [](const testing::TestParamInfo<SwitchCase>& p) { return std::string(p.param.name); });
 
 // A save made at once (an upgrade bought) goes to the store with the purchase count, which is
 // stored whatever the switch says, so it does not ask the switch; the hold after a win applies.
-TEST(SaveNowTest, SavesWithTheSwitchOffExceptTheLevelsStateFromAWinToTheNextReset) {
+TEST(SaveNowTest, SavesWithTheSwitchOffExceptFromAWinToTheNextReset) {
     struct Case {
         LevelMoment moment;
-        int levelSaves;
-        int runSaves;
+        int saves;
     };
-    for (const Case& c : {Case{LevelMoment::Playing, 1, 1}, Case{LevelMoment::Won, 0, 1},
-                          Case{LevelMoment::WonThenReset, 1, 1}}) {
+    for (const Case& c :
+         {Case{LevelMoment::Playing, 1}, Case{LevelMoment::Won, 0}, Case{LevelMoment::WonThenReset, 1}}) {
         SCOPED_TRACE(static_cast<int>(c.moment));
-        int levelSaves = 0;
-        int runSaves = 0;
+        int saves = 0;
         engine::World world;
         Scene::CreateNode("editor").AddComponent<SaveSwitch>().isSaveActive = false;
         Scene::CreateNode("levels").AddComponent<LevelState>();
-        CountingSaver& zone = Scene::CreateNode("zone").AddComponent<CountingSaver>(&levelSaves, false);
-        CountingSaver& wallet = Scene::CreateNode("wallet").AddComponent<CountingSaver>(&runSaves, true);
+        CountingSaver& saver = Scene::CreateNode("zone").AddComponent<CountingSaver>(&saves);
         if (c.moment != LevelMoment::Playing) EventBus::OnLevelWin.Raise();
         if (c.moment == LevelMoment::WonThenReset) EventBus::OnLevelReset.Raise();
-        zone.SaveNow();
-        wallet.SaveNow();
-        EXPECT_EQ(levelSaves, c.levelSaves);
-        EXPECT_EQ(runSaves, c.runSaves);
+        saver.SaveNow();
+        EXPECT_EQ(saves, c.saves);
     }
 }
 
