@@ -10,7 +10,6 @@
 namespace frontend {
 namespace {
 
-constexpr float kTopShare = 1.0f / 3.0f;
 constexpr float kLargestShare = 0.5f;
 constexpr float kInvisible = 0.004f;
 
@@ -27,8 +26,9 @@ float HudBandBottom(std::span<const Rect> shown, Vec2 screen) {
     const float area = screen.x * screen.y;
     for (const Rect& r : shown) {
         if (r.width * r.height >= kLargestShare * area) continue;
-        if (r.y + r.height < screen.y * (1 - kTopShare)) continue;
-        bottom = std::min(bottom, std::max(r.y, 0.0f));
+        const float lowest = screen.y * (1 - kHudBandMostShare);
+        if (r.y + r.height < lowest) continue;
+        bottom = std::min(bottom, std::max(r.y, lowest));
     }
     return bottom;
 }

@@ -51,6 +51,56 @@ void SceneLabels::Clear() {
     _placed.clear();
 }
 
+std::optional<SceneLabels::Pending> SceneLabels::Measure(const TextLabel& label, const Camera& camera,
+                                                         Vec2 size, const GlyphAtlas& atlas) {
+    if (!(label.Alpha() > kInvisible)) return std::nullopt;
+    PlainText(label.Text(), _text);
+    if (_text.empty()) return std::nullopt;
+    const Vec3 at = camera.WorldToScreenPoint(label.Node().Position());
+    if (at.z <= camera.nearClipPlane) return std::nullopt;
+    // Scene text sizes are hundredths of a world unit per line; seen `at.z` away, one world
+    // unit spans this many pixels.
+    const float fov = camera.fieldOfView * std::numbers::pi_v<float> / 180.0f;
+    const float pixelsPerUnit = size.y / (2.0f * at.z * std::tan(fov * 0.5f));
+    const float line =
+        std::clamp(label.FontSize() * 0.01f * pixelsPerUnit, kSmallestLine * size.y, kLargestLine * size.y);
+    const std::size_t lines = LineCount(_text);
+    float width = 0;
+    for (std::size_t begin = 0; begin <= _text.size();) {
+        const std::size_t end = std::min(_text.find('\n', begin), _text.size());
+        width = std::max(width, atlas.LineWidth(std::string_view(_text).substr(begin, end - begin)));
+        begin = end + 1;
+    }
+    width *= atlas.PixelHeight() > 0 ? line / atlas.PixelHeight() : 0.0f;
+    const float height = line * static_cast<float>(lines);
+    const float plateWidth = width + 2 * kPlateSide * line, plateHeight = height + 2 * kPlateEnd * line;
+    float left = at.x - plateWidth * 0.5f;
+    if (label.Alignment() == TextAlignment::Left) left = at.x - kPlateSide * line;
+    if (label.Alignment() == TextAlignment::Right) left = at.x - plateWidth + kPlateSide * line;
+    const Rect authored{left, at.y - plateHeight * 0.5f, plateWidth, plateHeight};
+    return Pending{&label, 0, 0, authored, line, at.z, pixelsPerUnit, lines, 0, 0};
+}
+
+bool SceneLabels::AnyVisible(engine::UISystem& ui, const Camera& camera, Vec2Int screen, HudBand& band,
+                             const GlyphAtlas& atlas) {
+    const Vec2 size{static_cast<float>(screen.x), static_cast<float>(screen.y)};
+    std::optional<float> hudBottom;
+    ui.CollectSceneLabels(_labels);
+    for (const TextLabel* label : _labels) {
+        const std::optional<Pending> measured = Measure(*label, camera, size, atlas);
+        if (!measured) continue;
+        const bool reachesTheBand =
+            measured->plate.y + measured->plate.height > size.y * (1 - kHudBandMostShare);
+        if (reachesTheBand && !hudBottom) hudBottom = band.Measure(ui, size);
+        // Off the character a label may fade to a quarter, never out: only the band and the
+        // screen's edges decide whether it is drawn.
+        const LabelPlace place =
+            PlaceLabel(measured->plate, {size, reachesTheBand ? *hudBottom : size.y, std::nullopt, {}});
+        if (place.alpha * label->Alpha() > kInvisible) return true;
+    }
+    return false;
+}
+
 void SceneLabels::Build(const engine::UISystem& ui, const Camera& camera, Vec2Int screen, float hudBottom,
                         const SceneNode* character, const GlyphAtlas& atlas) {
     Clear();
@@ -59,40 +109,14 @@ void SceneLabels::Build(const engine::UISystem& ui, const Camera& camera, Vec2In
     const Vec2 size{static_cast<float>(screen.x), static_cast<float>(screen.y)};
     const std::optional<Rect> characterRect =
         character ? ScreenBoundsOf(*character, camera) : std::optional<Rect>();
-    const float fov = camera.fieldOfView * std::numbers::pi_v<float> / 180.0f;
-    const float atlasScale = atlas.PixelHeight() > 0 ? 1.0f / atlas.PixelHeight() : 0.0f;
-
     ui.CollectSceneLabels(_labels);
     for (const TextLabel* label : _labels) {
-        if (!(label->Alpha() > kInvisible)) continue;
-        PlainText(label->Text(), _text);
-        if (_text.empty()) continue;
-        const Vec3 at = camera.WorldToScreenPoint(label->Node().Position());
-        if (at.z <= camera.nearClipPlane) continue;
-        // Scene text sizes are hundredths of a world unit per line; seen `at.z` away, one world
-        // unit spans this many pixels.
-        const float pixelsPerUnit = size.y / (2.0f * at.z * std::tan(fov * 0.5f));
-        const float line = std::clamp(label->FontSize() * 0.01f * pixelsPerUnit, kSmallestLine * size.y,
-                                      kLargestLine * size.y);
-        const std::size_t lines = LineCount(_text);
-        float width = 0;
-        for (std::size_t begin = 0; begin <= _text.size();) {
-            const std::size_t end = std::min(_text.find('\n', begin), _text.size());
-            width = std::max(width, atlas.LineWidth(std::string_view(_text).substr(begin, end - begin)));
-            begin = end + 1;
-        }
-        width *= line * atlasScale;
-        const float height = line * static_cast<float>(lines);
-        const float plateWidth = width + 2 * kPlateSide * line, plateHeight = height + 2 * kPlateEnd * line;
-        float left = at.x - plateWidth * 0.5f;
-        if (label->Alignment() == TextAlignment::Left) left = at.x - kPlateSide * line;
-        if (label->Alignment() == TextAlignment::Right) left = at.x - plateWidth + kPlateSide * line;
-        const Rect authored{left, at.y - plateHeight * 0.5f, plateWidth, plateHeight};
-
-        const std::size_t textBegin = _texts.size();
+        std::optional<Pending> measured = Measure(*label, camera, size, atlas);
+        if (!measured) continue;
+        measured->textBegin = _texts.size();
         _texts += _text;
-        _pending.push_back(
-            {label, textBegin, _texts.size(), authored, line, at.z, pixelsPerUnit, lines, 0, 0});
+        measured->textEnd = _texts.size();
+        _pending.push_back(*measured);
     }
     // Each label is placed knowing where the others would be unmoved.
     for (std::size_t i = 0; i < _pending.size(); ++i) {

@@ -6,10 +6,12 @@
 // quads, plates and glyphs, drawn farthest label first in one instanced call; nothing
 // allocates once the lists have grown to the scene.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frontend/core/GlyphAtlas.h"
+#include "frontend/core/HudBand.h"
 #include "frontend/core/LabelPlacement.h"
 #include "platform/Math.h"
 #include "platform/Rect.h"
@@ -51,6 +53,10 @@ public:
     void Build(const engine::UISystem& ui, const Camera& camera, Vec2Int screen, float hudBottom,
                const SceneNode* character, const GlyphAtlas& atlas);
     void Clear();
+    // Whether Build would draw any label: what counting the frame's draw calls needs, without
+    // laying the labels out; the band is measured only for a label that reaches the top third.
+    bool AnyVisible(engine::UISystem& ui, const Camera& camera, Vec2Int screen, HudBand& band,
+                    const GlyphAtlas& atlas);
 
     const std::vector<LabelQuad>& Quads() const { return _quads; }
     const std::vector<PlacedLabel>& Placed() const { return _placed; }
@@ -68,6 +74,10 @@ private:
         float depth;
         float alpha;
     };
+    // The label's plate where its node puts it, its size and distance; nothing for a label not
+    // drawn (faded out, empty, behind the camera). Its plain text is left in _text.
+    std::optional<Pending> Measure(const TextLabel& label, const Camera& camera, Vec2 size,
+                                   const GlyphAtlas& atlas);
     void Place(Pending& label, const Camera& camera, const LabelSurroundings& around);
     void AddQuads(const Pending& label, const GlyphAtlas& atlas);
 

@@ -30,13 +30,9 @@ public:
         _scene.Gizmos().Clear();
         if (sources.debug && sources.gizmos && sources.debug->GizmosShown())
             sources.gizmos->DrawGizmos(_scene.Gizmos());
-        _labels.Clear();
-        if (sources.camera) {
-            const Vec2 size{static_cast<float>(_drawable.x), static_cast<float>(_drawable.y)};
-            _labels.Build(sources.ui, *sources.camera, _drawable, _band.Measure(sources.ui, size),
-                          sources.character, _noGlyphs);
-        }
-        _stats.drawCalls = _scene.DrawCalls() + _labels.DrawCalls();
+        const bool labels =
+            sources.camera && _labels.AnyVisible(sources.ui, *sources.camera, _drawable, _band, _noGlyphs);
+        _stats.drawCalls = _scene.DrawCalls() + (labels ? 1 : 0);
         _stats.instances = static_cast<int>(_scene.Batches().Instances().size());
         _stats.particles = static_cast<int>(_scene.Particles().size());
         _stats.submitMilliseconds =
@@ -51,13 +47,14 @@ public:
     void PlaySounds(const engine::AudioCues::Pending&) override {}
     void SetMuted(bool) override {}
     FrameStats& Stats() override { return _stats; }
+    // Nothing is drawn here: the layout stays empty, the draw calls count the labels' call.
     const SceneLabels& Labels() const override { return _labels; }
 
 private:
     Vec2Int _drawable;
     NoTextures _textures;
     SceneSnapshot _scene;
-    // No letters to draw: the labels' plates and places are the window's, their text has no width.
+    // No letters: whether a label is drawn does not depend on its text's width.
     GlyphAtlas _noGlyphs;
     HudBand _band;
     SceneLabels _labels;

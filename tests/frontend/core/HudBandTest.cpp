@@ -30,6 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ALineUnderThemReachesLower", {{20, 880, 150, 55}, {60, 800, 420, 40}}, 800},
                     Case{"AFullScreenPanelIsNotTheBand", {{0, 0, 540, 960}, {20, 880, 150, 55}}, 880},
                     Case{"TheJoystickLowDownIsNotTheBand", {{200, 150, 140, 140}}, 960},
+                    Case{"ATallSideBarEndsItAtTheTopThird", {{0, 300, 100, 640}}, 640},
                     Case{"AboveTheScreenOnItsWayInCountsNothing", {{20, 1000, 150, 55}}, 960}),
     [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
 

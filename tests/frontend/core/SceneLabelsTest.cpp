@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/camera/ScreenSize.h"
+#include "frontend/core/HudBand.h"
+#include "platform/Image.h"
 #include "platform/RendererPart.h"
 #include "platform/TextLabel.h"
 #include "tests/support/UIScene.h"
@@ -155,6 +157,24 @@ TEST_F(SceneLabelsTest, KeepsOffTheCharacterWhereverItStands) {
         EXPECT_FALSE(Overlap(PlaceOf(*label).plate, strip)) << label->Text();
         EXPECT_GT(PlaceOf(*label).alpha, 0.99f) << label->Text();
     }
+}
+
+// What the null backend counts without laying labels out agrees with the layout, for a label
+// from the near floor to far under a counter at the top of the screen.
+TEST_F(SceneLabelsTest, CountingWithoutALayoutAgreesWithTheLayout) {
+    Image& counter = s.ImagePanel("Counter", {0, 860}, {540, 100}, false);
+    counter.SetColor({0, 0, 0, 0.6f});
+    TextLabel& label = Label("$40", {0, 0, 2});
+    HudBand band;
+    bool seenDrawn = false, seenGone = false;
+    for (float z = 2; z < 40; z += 2) {
+        label.Node().SetPosition({0, 0, z});
+        labels.Build(s.ui, s.camera, kScreen, band.Measure(s.ui, {540, 960}), nullptr, atlas);
+        const bool drawn = labels.DrawCalls() == 1;
+        EXPECT_EQ(labels.AnyVisible(s.ui, s.camera, kScreen, band, atlas), drawn) << "at z " << z;
+        (drawn ? seenDrawn : seenGone) = true;
+    }
+    EXPECT_TRUE(seenDrawn && seenGone) << "near labels drawn, those far under the counter not";
 }
 
 TEST_F(SceneLabelsTest, AFarSmallLabelIsStillDrawnAtTheSmallestLineThatReads) {
