@@ -23,4 +23,8 @@ public:
     float ScaleFactor() const;
 
     void Fields(FieldVisitor& visitor) override;
+    // The UI's layout finds its rectangles again (engine/ui/UILayout.h).
+    void Enabled() override;
+    void Disabled() override;
+    void Destroyed() override;
 };

@@ -3,8 +3,8 @@
 //
 // The grid is a navigation mesh built from the colliders of the active scene: the upward
 // faces of walkable solids are floor, every other solid is an obstacle that agents keep
-// their radius away from, and triggers are ignored. It is built in one synchronous call and
-// is not updated on its own: after level geometry appears, disappears or moves, rescan.
+// their radius away from, and triggers are ignored. It is built in tiles and is not updated
+// on its own: after level geometry appears, disappears or moves, rescan.
 //
 //   agent.SetMaxSpeed(3.5f);
 //   node.GetComponent<DestinationSetter>()->SetTarget(&collectArea.GetAIPoint());
@@ -33,9 +33,12 @@ struct PathGridSettings {
 };
 
 namespace Navigation {
-// Rebuilds the whole grid from the active colliders before it returns. Every agent stays
-// where it stands, keeps its destination and plans again on the new grid. Bad settings are
-// logged and replaced by the defaults.
+// Rebuilds the grid from the active colliders. The first scan, one with other settings and one
+// that changes most of the grid (another level) build it whole before they return; otherwise
+// only the tiles whose colliders changed are rebuilt, one a frame over the next frames, so an
+// area that opens costs no frame a hitch. Every agent stays where it stands, keeps its
+// destination and plans again once the new grid is in. Bad settings are logged and replaced
+// by the defaults.
 void Rescan(const PathGridSettings& settings = {});
 }  // namespace Navigation
 
@@ -44,7 +47,7 @@ class PathGrid : public Component {
 public:
     PathGridSettings settings;
 
-    // A full, synchronous rescan with this grid's settings (Navigation::Rescan).
+    // A rescan with this grid's settings (Navigation::Rescan).
     void Scan();
     void Fields(FieldVisitor& visitor) override;
 };

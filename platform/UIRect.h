@@ -40,4 +40,8 @@ public:
     bool ScreenPointToWorldPoint(Vec2 screenPoint, const Camera* camera, Vec3& worldPoint) const;
 
     void Fields(FieldVisitor& visitor) override;
+    // The UI's layout finds its rectangles again (engine/ui/UILayout.h).
+    void Enabled() override;
+    void Disabled() override;
+    void Destroyed() override;
 };

@@ -1,6 +1,9 @@
 // The floor for the routine benchmarks: bare C++20 coroutines with frames from a free list and
 // a queue of handles per frame, nothing else (no owners, no generations, no stop checks).
-// Same shapes as RoutineBench.cpp: a resume per frame, and a child every fourth resume.
+// Same shapes as RoutineBench.cpp: a resume per frame, and a child every fourth resume. Kept as
+// tight as a plain loop can be, so the engine's figures are not flattered: frames are handed
+// out in address order from large chunks, and the resume loop asks for the frames a few
+// handles ahead, as the engine's wait lists do.
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +38,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kGranule = 64, kClasses = 8, kBlocksPerChunk = 64;
+    static constexpr std::size_t kGranule = 64, kClasses = 8, kBlocksPerChunk = 4096;
     struct Block {
         Block* next;
     };
@@ -44,7 +47,8 @@ private:
         const std::size_t blockSize = (cls + 1) * kGranule;
         auto* chunk = static_cast<unsigned char*>(::operator new(blockSize* kBlocksPerChunk));
         _chunks.push_back(chunk);
-        for (std::size_t i = 0; i < kBlocksPerChunk; ++i)
+        // Pushed last to first, so the list hands the blocks out in address order.
+        for (std::size_t i = kBlocksPerChunk; i-- > 0;)
             _free[cls] = new (chunk + i * blockSize) Block{_free[cls]};
     }
     std::array<Block*, kClasses> _free{};
@@ -52,8 +56,28 @@ private:
 };
 FrameFreeList frames;
 
-// Handles waiting for the next frame; swapped with the list being resumed.
-std::vector<std::coroutine_handle<>> waiting;
+// Handles waiting for the next frame, appended through an end pointer into room made before
+// the loop (no capacity check per wait); the two lists take turns being resumed and filled.
+class HandleList {
+public:
+    void Reserve(std::size_t n) {
+        _handles.resize(n);
+        _end = _handles.data();
+    }
+    void Append(std::coroutine_handle<> h) { *_end++ = h; }
+    std::coroutine_handle<>* begin() const { return const_cast<std::coroutine_handle<>*>(_handles.data()); }
+    std::coroutine_handle<>* end() const { return _end; }
+    void Clear() { _end = _handles.data(); }
+    void Swap(HandleList& other) {
+        _handles.swap(other._handles);
+        std::swap(_end, other._end);
+    }
+
+private:
+    std::vector<std::coroutine_handle<>> _handles;
+    std::coroutine_handle<>* _end = nullptr;
+};
+HandleList waiting;
 
 class RawRoutine {
 public:
@@ -101,7 +125,7 @@ private:
 
 struct RawNextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const { waiting.push_back(h); }
+    void await_suspend(std::coroutine_handle<> h) const { waiting.Append(h); }
     void await_resume() const noexcept {}
 };
 
@@ -137,17 +161,25 @@ void BM_RawCoroutineResume(benchmark::State& state) {
     std::uint64_t resumes = 0;
     std::vector<RawRoutine> roots;
     roots.reserve(static_cast<std::size_t>(count));
-    waiting.reserve(static_cast<std::size_t>(count));
-    std::vector<std::coroutine_handle<>> resuming;
-    resuming.reserve(static_cast<std::size_t>(count));
+    waiting.Reserve(static_cast<std::size_t>(count));
+    HandleList resuming;
+    resuming.Reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         roots.push_back(children ? EveryFrameWithChild(&resumes, i % 4) : EveryFrame(&resumes));
         roots.back().Start();
     }
+    // How many handles ahead the frame is asked for: far enough to hide a miss behind the
+    // resumes in between.
+    constexpr std::size_t kAhead = 8;
     auto frame = [&] {
-        resuming.swap(waiting);
-        for (std::coroutine_handle<> h : resuming) h.resume();
-        resuming.clear();
+        resuming.Swap(waiting);
+        std::coroutine_handle<>* const first = resuming.begin();
+        const std::size_t n = static_cast<std::size_t>(resuming.end() - first);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i + kAhead < n) __builtin_prefetch(first[i + kAhead].address());
+            first[i].resume();
+        }
+        resuming.Clear();
         benchmark::ClobberMemory();
     };
     for (int i = 0; i < 8; ++i) frame();
@@ -157,7 +189,7 @@ void BM_RawCoroutineResume(benchmark::State& state) {
     if (resumes - resumesBefore != state.iterations() * static_cast<std::uint64_t>(count))
         state.SkipWithError("not every coroutine was resumed once per frame");
     roots.clear();  // destroys the frames (and children in flight) while the free list lives
-    waiting.clear();
+    waiting.Clear();
 }
 BENCHMARK(BM_RawCoroutineResume)
     ->ArgNames({"routines", "children"})

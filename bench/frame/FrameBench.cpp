@@ -1,169 +1,147 @@
 // Whole frames of the stock content while it is being played, the headless run in frames per
 // second of wall time per level, and the autopilot's look at the scene.
 //
-// BM_LevelFrame measures World::Step of a stock level that is alive: the autopilot plays it the
-// way a person does (walks the character, carries the tower, feeds the machine, ships boxes,
-// picks up notes, pays zones) through the same input channel the front end uses. It plays a
-// warm-up first, so trucks unload, the machine boxes, box trucks pay notes and drones are at
+// BM_LevelFrame measures World::Step of a stock level that is alive (PlayedLevel.h). It plays
+// a warm-up first, so trucks unload, the machine boxes, box trucks pay notes and drones are at
 // work, then keeps playing while the frames are measured. Time and heap allocations are taken
 // around World::Step alone: the autopilot stands for the player's finger and is not part of
 // the game's frame (BM_HeadlessRunFrame shows it). The measured window is a fixed number of
 // frames of game time, so every run measures the same stretch of play; a level won inside it
-// (a level change is not steady state) fails the row instead of being averaged in.
+// (a level change is not steady state) fails the row instead of being averaged in. Beside the
+// mean come the 99th percentile and the slowest frame, how many agents were walking, and what
+// the standing drones wait for (DroneWork.h).
+//
+// BM_LevelPlaythrough plays a level from its first frame until it is won, every area unlock
+// included, and reports the same figures over all of it: the hitches a player meets.
 //
 // "drones" are bought from the level's drone manager before play starts, half item drones and
 // half box drones, on top of whatever the autopilot buys. The first stock level has no drone
 // manager, so it is measured without them.
-//
-// Each level is reached as a player reaches it: the "Level" preference says how many levels
-// were completed, and the level manager plays the next one.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <string>
 
-#include <unistd.h>
-
-#include "app/autopilot/Autopilot.h"
 #include "app/autopilot/SceneView.h"
 #include "app/headless/PlayReport.h"
-#include "app/replay/InputChannel.h"
-#include "app/types/ContentTypes.h"
+#include "bench/frame/DroneWork.h"
+#include "bench/frame/FrameTimes.h"
+#include "bench/frame/PlayedLevel.h"
 #include "bench/support/AllocationCounter.h"
-#include "engine/content/ContentFolder.h"
-#include "engine/content/MainScene.h"
-#include "engine/resources/ResourceStore.h"
-#include "engine/ui/UISystem.h"
-#include "engine/world/GameWorld.h"
-#include "game/drones/fleet/AIManager.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "game/framework/LevelState.h"
-#include "game/level/LevelManager.h"
-#include "platform/PrefsStore.h"
-#include "platform/Scene.h"
+#include "platform/Ref.h"
+#include "platform/SceneNode.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace frame_bench;
 
-constexpr float kFrame = 1.0f / 60.0f;
-// Played before measuring: the level loads, trucks arrive and unload, the machine boxes, the
-// first box truck pays and the drones are at work.
-constexpr int kWarmUpFrames = 60 * 60;
-// Measured: long enough to take in whole rounds of trucks, boxing and paying, short enough
-// that the autopilot does not win a stock level inside it.
-constexpr int kMeasuredFrames = 30 * 60;
-constexpr int kStockLevels = 4;
+// A stretch of play long enough for the autopilot to win any stock level; a level still not
+// won after it fails the row.
+constexpr int kMostPlaythroughFrames = 60 * 60 * 30;
 
-// A world on the stock content playing level `levelIndex` (0 is the first), with its own
-// empty data folder that goes with it, and the autopilot at the controls.
-class PlayedLevel {
-public:
-    explicit PlayedLevel(int levelIndex)
-        : _data(fs::temp_directory_path() / ("packyard-frame-bench-" + std::to_string(::getpid()))) {
-        fs::remove_all(_data);
-        const engine::DataFolder folder(_data);
-        std::string error;
-        folder.Create(error);
-        world = engine::CreateGameWorld({.seed = 1, .dataFolder = folder});
-        RegisterContentTypes();
-        const engine::ContentReport report = engine::LoadContentFolder(
-            fs::path(PACKYARD_SOURCE_DIR) / "content", world->Service<engine::ResourceStore>());
-        loaded = report.Ok();
-        PrefsStore::SetInt("Level", levelIndex);
-        world->SetSceneBuilder(engine::BuildMainScene);
-        world->BuildScene(0);
-        world->Step(kFrame);
-        const LevelManager* manager = Scene::FindFirst<LevelManager>();
-        exists = loaded && manager && levelIndex < static_cast<int>(manager->levels.size());
-        _input = std::make_unique<InputChannel>(world->Service<engine::UISystem>(), nullptr);
-        _pilot = std::make_unique<Autopilot>(*_input);
-    }
-    ~PlayedLevel() {
-        _pilot.reset();
-        _input.reset();
-        world.reset();
-        fs::remove_all(_data);
-    }
+// How often the drones' work is looked at while measuring (a search of the scene, untimed).
+constexpr std::size_t kWorkLookFrames = 30;
+// The drone counts measured on levels that have a drone manager.
+const std::vector<std::int64_t> kDrones{0, 5, 20, 50, 100, 200};
 
-    // The autopilot's input for the coming frame.
-    void Play() { _pilot->Play(static_cast<double>(_frame++) * kFrame); }
-    void PlayFrames(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            Play();
-            world->Step(kFrame);
-        }
-    }
-
-    std::unique_ptr<engine::World> world;
-    bool loaded = false;
-    bool exists = false;
-
-private:
-    fs::path _data;
-    std::unique_ptr<InputChannel> _input;
-    std::unique_ptr<Autopilot> _pilot;
-    std::uint64_t _frame = 0;
-};
+// One measured World::Step: its time goes to `times` and the benchmark's manual time, its
+// heap allocations to `allocations`.
+void TimedStep(PlayedLevel& level, benchmark::State& state, FrameTimes& times, std::size_t& allocations) {
+    const std::size_t before = HeapAllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    level.world->Step(kFrame);
+    const auto end = std::chrono::steady_clock::now();
+    allocations += HeapAllocationCount() - before;
+    const double seconds = std::chrono::duration<double>(end - start).count();
+    state.SetIterationTime(seconds);
+    times.Add(seconds);
+}
 
 void BM_LevelFrame(benchmark::State& state) {
     PlayedLevel level(static_cast<int>(state.range(0)));
-    if (!level.exists) {
-        state.SkipWithError("no such stock level (or the stock content does not load)");
-        return;
-    }
-    for (int i = 0; i < state.range(1); ++i) {
-        if (i % 2 == 0)
-            AIManager::Instance().AddItemDrone();
-        else
-            AIManager::Instance().AddBoxDrone();
-    }
+    if (!level.Exists(state)) return;
+    level.BuyDrones(static_cast<int>(state.range(1)));
     level.PlayFrames(kWarmUpFrames);
-    if (LevelState::Instance().GetCurrentLevel() != state.range(0)) {
+    if (!level.OnLevel()) {
         state.SkipWithError("the autopilot won the level during the warm-up");
         return;
     }
     const Ref<SceneNode> played(LevelState::Instance().GetCurrentLevelObject());
-    std::size_t allocations = 0;
+    const auto& navigation = level.world->Service<engine::NavigationSystem>();
+    FrameTimes times(kMeasuredFrames);
+    DroneWork work;
+    std::size_t allocations = 0, walking = 0, frame = 0;
     for (auto _ : state) {
         level.Play();
-        const std::size_t before = HeapAllocationCount();
-        const auto start = std::chrono::steady_clock::now();
-        level.world->Step(kFrame);
-        const auto end = std::chrono::steady_clock::now();
-        allocations += HeapAllocationCount() - before;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        TimedStep(level, state, times, allocations);
+        walking += static_cast<std::size_t>(navigation.MovingAgents());
+        if (++frame % kWorkLookFrames == 0) work.Look();
     }
     if (!played || LevelState::Instance().GetCurrentLevelObject() != played.Get()) {
         state.SkipWithError("the level was won or replaced inside the measured frames");
         return;
     }
+    times.Report(state);
+    work.Report(state);
     state.counters["allocs/iter"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["walking"] =
+        benchmark::Counter(static_cast<double>(walking), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LevelFrame)
     ->ArgNames({"level", "drones"})
     ->Args({0, 0})
-    ->ArgsProduct({benchmark::CreateDenseRange(1, kStockLevels - 1, 1), {0, 5, 20, 50}})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, kStockLevels - 1, 1), kDrones})
     ->Iterations(kMeasuredFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+void BM_LevelPlaythrough(benchmark::State& state) {
+    for (auto _ : state) {
+        PlayedLevel level(static_cast<int>(state.range(0)));
+        if (!level.Exists(state)) return;
+        level.BuyDrones(static_cast<int>(state.range(1)));
+        FrameTimes times(kMostPlaythroughFrames);
+        int frames = 0;
+        double total = 0;
+        // The frame that wins starts the next level's load, which is no frame of play.
+        for (; frames < kMostPlaythroughFrames && level.OnLevel(); ++frames) {
+            level.Play();
+            const auto start = std::chrono::steady_clock::now();
+            level.world->Step(kFrame);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (level.OnLevel()) times.Add(seconds);
+            total += seconds;
+        }
+        state.SetIterationTime(total);
+        if (level.OnLevel()) {
+            state.SkipWithError("the autopilot did not win the level in 30 minutes of play");
+            return;
+        }
+        times.Report(state);
+        state.counters["minutes"] = static_cast<double>(frames) * kFrame / 60.0;
+    }
+}
+BENCHMARK(BM_LevelPlaythrough)
+    ->ArgNames({"level", "drones"})
+    ->Args({0, 0})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, kStockLevels - 1, 1), {0, 20}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // What `packyard --headless` does per frame: the autopilot looks and steers, the world steps,
 // the report watches. Frames per second of wall time is the headless run's speed.
 void BM_HeadlessRunFrame(benchmark::State& state) {
     PlayedLevel level(static_cast<int>(state.range(0)));
-    if (!level.exists) {
-        state.SkipWithError("no such stock level (or the stock content does not load)");
-        return;
-    }
+    if (!level.Exists(state)) return;
     PlayReport report(nullptr);
     std::uint64_t frame = 0;
     const auto playFrame = [&] {
-        level.Play();
-        level.world->Step(kFrame);
+        level.PlayFrames(1);
         if (++frame % 6 == 0) report.Observe(static_cast<double>(frame) * kFrame);
     };
     for (int i = 0; i < kWarmUpFrames; ++i) playFrame();
@@ -182,10 +160,7 @@ BENCHMARK(BM_HeadlessRunFrame)
 // the looks during the warm-up grow the view's lists and tables, so a look allocates nothing.
 void BM_AutopilotLook(benchmark::State& state) {
     PlayedLevel level(static_cast<int>(state.range(0)));
-    if (!level.exists) {
-        state.SkipWithError("no such stock level (or the stock content does not load)");
-        return;
-    }
+    if (!level.Exists(state)) return;
     SceneView view;
     Sight sight;
     for (int i = 0; i < kWarmUpFrames; ++i) {

@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -76,18 +79,69 @@ void BM_CrowdStep(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdStep)->ArgName("avoiding")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_Rescan(benchmark::State& state) {
-    engine::World world;
-    auto& navigation = world.AddSystem<engine::NavigationSystem>();
-    BuildLevel();
-    for (int i = 0; i < state.range(0); ++i) {
+// Agents at the start of their rounds, each heading for its first spot.
+void AddAgents(int count) {
+    for (int i = 0; i < count; ++i) {
         SceneNode& node = Scene::CreateNode("Drone");
         node.SetPosition(StartOf(i));
         node.AddComponent<NavigationAgent>().SetDestination(DestinationOf(i, 0));
     }
-    for (auto _ : state) Navigation::Rescan();
-    if (!navigation.HasGrid()) state.SkipWithError("the path grid was not built");
+}
+
+// The whole grid built, as the first scan of a level builds it: a world of its own each time.
+void BM_Rescan(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<engine::World>();
+        auto& navigation = world->AddSystem<engine::NavigationSystem>();
+        BuildLevel();
+        AddAgents(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        Navigation::Rescan();
+        state.PauseTiming();
+        const bool built = navigation.HasGrid();
+        world.reset();
+        state.ResumeTiming();
+        if (!built) {
+            state.SkipWithError("the path grid was not built");
+            return;
+        }
+    }
 }
 BENCHMARK(BM_Rescan)->ArgName("agents")->Arg(0)->Arg(kAgents)->Unit(benchmark::kMillisecond);
+
+// An area opening beside the level (or closing again): the rescan and the frames that rebuild
+// its tiles, the agents walking meanwhile. The time is all of it; "slowest_us" the longest
+// single call (the rescan or one frame's navigation step), the hitch a player would feel.
+void BM_RescanAreaOpened(benchmark::State& state) {
+    engine::World world;
+    auto& navigation = world.AddSystem<engine::NavigationSystem>();
+    BuildLevel();
+    SceneNode& area = BuildClosedArea();
+    AddAgents(kAgents);
+    Navigation::Rescan();
+    double slowest = 0, tiles = 0;
+    for (auto _ : state) {
+        area.SetActive(!area.ActiveSelf());
+        auto start = std::chrono::steady_clock::now();
+        Navigation::Rescan();
+        tiles += static_cast<double>(navigation.PendingTiles());
+        double total = 0;
+        for (bool more = true; more;) {
+            const auto end = std::chrono::steady_clock::now();
+            const double seconds = std::chrono::duration<double>(end - start).count();
+            slowest = std::max(slowest, seconds);
+            total += seconds;
+            more = navigation.PendingTiles() > 0;
+            start = std::chrono::steady_clock::now();
+            if (more) navigation.AfterEachFrame(kFrame);
+        }
+        state.SetIterationTime(total);
+    }
+    if (!navigation.HasGrid()) state.SkipWithError("the path grid was not built");
+    state.counters["slowest_us"] = slowest * 1e6;
+    state.counters["tiles"] = benchmark::Counter(tiles, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RescanAreaOpened)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

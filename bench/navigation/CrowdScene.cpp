@@ -21,12 +21,13 @@ constexpr float kFloorHalf = 20.0f;
 constexpr float kClearance = 1.0f;
 constexpr float kSpotSpacing = 2.0f;
 
-void Box(Vec3 position, Vec3 size, bool walkable) {
+SceneNode& Box(Vec3 position, Vec3 size, bool walkable) {
     SceneNode& node = Scene::CreateNode("Box");
     node.SetPosition(position);
     auto& box = node.AddComponent<BoxCollider>();
     box.size = size;
     box.walkable = walkable;
+    return node;
 }
 
 bool Clear(float x, float z) {
@@ -70,6 +71,13 @@ void BuildLevel() {
     for (const Obstacle& o : kObstacles) Box(o.center, o.size, false);
 }
 
+SceneNode& BuildClosedArea() {
+    constexpr float kWidth = 8.0f;
+    SceneNode& area = Box({kFloorHalf + kWidth / 2, -0.1f, 0}, {kWidth, 0.2f, 2 * kFloorHalf}, true);
+    area.SetActive(false);
+    return area;
+}
+
 Vec3 StartOf(int agent) {
     return Spots()[static_cast<std::size_t>(agent)];
 }
@@ -77,6 +85,13 @@ Vec3 StartOf(int agent) {
 Vec3 DestinationOf(int agent, int leg) {
     const int step = (leg + 1) % RoundLength();
     return Spots()[static_cast<std::size_t>(agent + step * kAgents)];
+}
+
+std::vector<Vec3> RoundOf(int agent) {
+    std::vector<Vec3> round;
+    for (int step = 0; step < RoundLength(); ++step)
+        round.push_back(Spots()[static_cast<std::size_t>(agent + step * kAgents)]);
+    return round;
 }
 
 }  // namespace crowd_scene

@@ -8,6 +8,8 @@
 
 #include "platform/Math.h"
 
+class SceneNode;
+
 namespace crowd_scene {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -17,10 +19,14 @@ constexpr int kWarmFrames = 600;
 
 // Creates the floor and the obstacles as colliders of the current world.
 void BuildLevel();
+// A strip of floor along one side of the level, 8 m wide, made inactive: an area to open.
+SceneNode& BuildClosedArea();
 
 // The spot agent `agent` starts on, and the one it heads for on leg `leg` (0 is the first
 // destination); a round repeats.
 Vec3 StartOf(int agent);
 Vec3 DestinationOf(int agent, int leg);
+// Every spot of agent `agent`'s round, its start first.
+std::vector<Vec3> RoundOf(int agent);
 
 }  // namespace crowd_scene

@@ -44,7 +44,8 @@ void BM_FlatTweenLoop(benchmark::State& state) {
     for (auto _ : state) {
         now += kFrame;
         for (const FlatTween& t : tweens) {
-            const float k = OutQuad(std::clamp(static_cast<float>((now - t.begin) / t.duration), 0.0f, 1.0f));
+            // The elapsed time in double, the progress in single precision, as the tween phase does.
+            const float k = OutQuad(std::clamp(static_cast<float>(now - t.begin) / t.duration, 0.0f, 1.0f));
             positions[t.target] = {t.from.x + (t.to.x - t.from.x) * k, t.from.y + (t.to.y - t.from.y) * k,
                                    t.from.z + (t.to.z - t.from.z) * k};
         }

@@ -108,6 +108,10 @@ void SceneGraph::CollectSubtree(SceneNode& node, Out& out, bool activeOnly) {
         if (!activeOnly || c->ActiveSelf()) CollectSubtree(*c, out, activeOnly);
 }
 
+void SceneGraph::Reparented(SceneNode& node) {
+    for (const auto& system : _systems) system->NodeReparented(node);
+}
+
 void SceneGraph::ActiveChanged(SceneNode& node, bool wasActiveInHierarchy) {
     bool now = node.ActiveSelf() && (!node.Parent() || node.Parent()->ActiveInHierarchy());
     if (now == wasActiveInHierarchy) return;

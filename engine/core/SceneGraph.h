@@ -78,6 +78,7 @@ public:
 
     // Lifecycle entry points used by SceneNode and Component.
     void ActiveChanged(SceneNode& node, bool wasActiveInHierarchy);
+    void Reparented(SceneNode& node);
     void ComponentAttached(Component& component);
     void ComponentEnabledChanged(Component& component);
     void ComponentRemoved(Component& component);

@@ -73,7 +73,9 @@ void SceneNode::SetParent(SceneNode* parent, bool keepWorldPose) {
     } else {
         MarkPoseDirty();
     }
-    if (!_template) Graph().ActiveChanged(*this, wasActive);
+    if (_template) return;
+    Graph().Reparented(*this);
+    Graph().ActiveChanged(*this, wasActive);
 }
 
 SceneNode& SceneNode::CreateChild(std::string name) {

@@ -29,6 +29,10 @@ public:
     virtual void NodeDestroyRequested(SceneNode& node) { (void)node; }
     // A node is being destroyed (after its components' Disabled, before their Destroyed).
     virtual void NodeDestroyed(SceneNode& node) { (void)node; }
+    // A scene node was moved under another parent (SceneNode::SetParent): services that keep
+    // what they found by looking up the tree (a renderer part's renderer, the UI's layout) find
+    // it again for the moved subtree.
+    virtual void NodeReparented(SceneNode& node) { (void)node; }
     // Around a Quitting or Paused dispatch: the save store commits its writes as one.
     virtual void BeginDispatch() {}
     virtual void EndDispatch() {}

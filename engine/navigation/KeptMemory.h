@@ -13,11 +13,11 @@
 //
 //   {
 //       const KeptMemory::Use use(_buildMemory, KeptMemory::For::Recast);
-//       mesh = BuildNavMesh(geometry, settings);
+//       tile = BuildTile(geometry, settings, layout, x, z, scratch);
 //   }
 //   _buildMemory.Rewind();
 //
-// The finished mesh and the query are Detour's plain allocations: they outlive both. Under
+// The finished tiles, the mesh and the query are Detour's plain allocations: they outlive both. Under
 // AddressSanitizer the libraries keep their plain allocators, so their overruns are caught.
 
 #include <cstddef>

@@ -4,6 +4,7 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -43,11 +44,10 @@ using ContourSet = std::unique_ptr<rcContourSet, RecastFree<rcContourSet, rcFree
 using PolyMesh = std::unique_ptr<rcPolyMesh, RecastFree<rcPolyMesh, rcFreePolyMesh>>;
 using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, RecastFree<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
-NavMeshPtr Failed(const char* stage) {
-    Log::Error(std::string("Navigation: building the path grid failed while ") + stage +
-               "; the path grid is empty");
-    return nullptr;
-}
+constexpr int kTileCells = 32;
+constexpr int kMostTileBits = 12;
+// A 32-bit polygon reference holds the tile, the polygon and a salt of at least 10 bits.
+constexpr int kTileAndPolygonBits = 22;
 
 // Only the floors decide the grid's extent: an obstacle is of no interest where there is
 // nothing to walk on, nor higher above the top floor than an agent is tall.
@@ -70,23 +70,27 @@ void FloorBounds(const LevelGeometry& geometry, const PathGridSettings& settings
     high[1] += settings.agentHeight + settings.maxClimb;
 }
 
-// False when the level is too large to scan at all.
-bool ConfigFor(const LevelGeometry& geometry, const PathGridSettings& settings, rcConfig& config) {
-    config = rcConfig{};
-    FloorBounds(geometry, settings, config.bmin, config.bmax);
-    const double width = static_cast<double>(config.bmax[0]) - config.bmin[0];
-    const double depth = static_cast<double>(config.bmax[2]) - config.bmin[2];
-    const double cells = width * depth / (static_cast<double>(settings.cellSize) * settings.cellSize);
-    config.cs = settings.cellSize;
-    if (cells > kMaxCells) {
-        config.cs = static_cast<float>(std::sqrt(width * depth / kMaxCells) * 1.01);
-        Log::Error("Navigation: the level spans " + LogNumber(static_cast<float>(width)) + " x " +
-                   LogNumber(static_cast<float>(depth)) + " m, too much for cellSize " +
-                   LogNumber(settings.cellSize) + "; scanning with cellSize " + LogNumber(config.cs));
-        if (!std::isfinite(config.cs)) return false;
-    }
-    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-    config.ch = settings.cellHeight;
+int Log2Ceiling(int n) {
+    int bits = 0;
+    while ((1 << bits) < n) ++bits;
+    return bits;
+}
+
+// Recast's settings for one tile, with its border.
+rcConfig TileConfig(const PathGridSettings& settings, const TileLayout& layout, int x, int z) {
+    rcConfig config{};
+    config.cs = layout.cellSize;
+    config.ch = layout.cellHeight;
+    config.tileSize = layout.tileCells;
+    config.borderSize = layout.borderCells;
+    config.width = config.height = layout.tileCells + 2 * layout.borderCells;
+    const float border = static_cast<float>(layout.borderCells) * config.cs;
+    config.bmin[0] = static_cast<float>(x) * layout.tileWidth - border;
+    config.bmin[1] = 0;  // the tile's floors decide its height range
+    config.bmin[2] = static_cast<float>(z) * layout.tileWidth - border;
+    config.bmax[0] = static_cast<float>(x + 1) * layout.tileWidth + border;
+    config.bmax[1] = 0;
+    config.bmax[2] = static_cast<float>(z + 1) * layout.tileWidth + border;
     config.walkableSlopeAngle = settings.maxSlope;
     config.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / config.ch));
     config.walkableClimb = static_cast<int>(std::floor(settings.maxClimb / config.ch));
@@ -100,7 +104,18 @@ bool ConfigFor(const LevelGeometry& geometry, const PathGridSettings& settings, 
     config.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
     config.detailSampleDist = config.cs * 6.0f;
     config.detailSampleMaxError = config.ch;
-    return true;
+    return config;
+}
+
+bool Overlaps(const float* low, const float* high, const rcConfig& config) {
+    return low[0] <= config.bmax[0] && high[0] >= config.bmin[0] && low[2] <= config.bmax[2] &&
+           high[2] >= config.bmin[2];
+}
+
+TileData TileFailed(const char* stage) {
+    Log::Error(std::string("Navigation: building the path grid failed while ") + stage +
+               "; that part of the path grid is empty");
+    return {.failed = true};
 }
 
 }  // namespace
@@ -124,33 +139,103 @@ PathGridSettings ValidatedSettings(const PathGridSettings& settings) {
     return s;
 }
 
-NavMeshPtr BuildNavMesh(const LevelGeometry& geometry, const PathGridSettings& settings) {
+bool LayOutTiles(const LevelGeometry& geometry, const PathGridSettings& settings, TileLayout& layout) {
     if (!geometry.HasFloor()) {
         Log::Error("Navigation: no walkable collider is active; the path grid is empty");
+        return false;
+    }
+    float low[3] = {}, high[3] = {};
+    FloorBounds(geometry, settings, low, high);
+    const double width = static_cast<double>(high[0]) - low[0];
+    const double depth = static_cast<double>(high[2]) - low[2];
+    const double cells = width * depth / (static_cast<double>(settings.cellSize) * settings.cellSize);
+    layout = TileLayout{};
+    layout.cellSize = settings.cellSize;
+    if (cells > kMaxCells) {
+        layout.cellSize = static_cast<float>(std::sqrt(width * depth / kMaxCells) * 1.01);
+        Log::Error("Navigation: the level spans " + LogNumber(static_cast<float>(width)) + " x " +
+                   LogNumber(static_cast<float>(depth)) + " m, too much for cellSize " +
+                   LogNumber(settings.cellSize) + "; scanning with cellSize " + LogNumber(layout.cellSize));
+        if (!std::isfinite(layout.cellSize)) {
+            Log::Error(
+                "Navigation: building the path grid failed while sizing the voxel grid; the path grid is empty");
+            return false;
+        }
+    }
+    layout.cellHeight = settings.cellHeight;
+    layout.tileCells = kTileCells;
+    layout.borderCells = static_cast<int>(std::ceil(settings.agentRadius / layout.cellSize)) + 3;
+    layout.tileWidth = static_cast<float>(kTileCells) * layout.cellSize;
+    layout.minX = static_cast<int>(std::floor(low[0] / layout.tileWidth));
+    layout.minZ = static_cast<int>(std::floor(low[2] / layout.tileWidth));
+    layout.maxX = static_cast<int>(std::floor(high[0] / layout.tileWidth));
+    layout.maxZ = static_cast<int>(std::floor(high[2] / layout.tileWidth));
+    return true;
+}
+
+NavMeshPtr MakeTiledMesh(const TileLayout& layout, int tiles) {
+    const int tileBits = std::min(Log2Ceiling(std::max(tiles, 1)), kMostTileBits);
+    dtNavMeshParams params{};
+    params.orig[0] = params.orig[1] = params.orig[2] = 0;
+    params.tileWidth = params.tileHeight = layout.tileWidth;
+    params.maxTiles = 1 << tileBits;
+    params.maxPolys = 1 << std::min(kTileAndPolygonBits - tileBits, 16);
+    NavMeshPtr mesh(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(&params))) {
+        Log::Error("Navigation: the path grid cannot be made (out of memory); the path grid is empty");
         return nullptr;
     }
+    return mesh;
+}
+
+TileData BuildTile(const LevelGeometry& geometry, const PathGridSettings& settings, const TileLayout& layout,
+                   int x, int z, TileScratch& scratch) {
     RecastLog context;
-    rcConfig config;
-    if (!ConfigFor(geometry, settings, config)) return Failed("sizing the voxel grid");
+    rcConfig config = TileConfig(settings, layout, x, z);
     const float* vertices = geometry.vertices.data();
     const int vertexCount = static_cast<int>(geometry.vertices.size() / 3);
-    const int* triangles = geometry.triangles.data();
-    const int triangleCount = static_cast<int>(geometry.triangles.size() / 3);
+
+    // The triangles around the tile, with their areas: only floors have walkable faces; the
+    // faces of obstacles still block.
+    std::vector<int>& triangles = scratch.triangles;
+    std::vector<unsigned char>& areas = scratch.areas;
+    triangles.clear();
+    areas.clear();
+    bool floor = false;
+    float floorLow = 0, floorHigh = 0;
+    for (std::size_t t = 0; t < geometry.triangles.size() / 3; ++t) {
+        const int* corners = &geometry.triangles[t * 3];
+        float low[3], high[3];
+        rcVcopy(low, &vertices[corners[0] * 3]);
+        rcVcopy(high, low);
+        for (int k = 1; k < 3; ++k) {
+            rcVmin(low, &vertices[corners[k] * 3]);
+            rcVmax(high, &vertices[corners[k] * 3]);
+        }
+        if (!Overlaps(low, high, config)) continue;
+        triangles.insert(triangles.end(), corners, corners + 3);
+        areas.push_back(RC_NULL_AREA);
+        if (!geometry.fromFloor[t]) continue;
+        rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices, vertexCount, corners, 1,
+                                &areas.back());
+        floorLow = floor ? std::min(floorLow, low[1]) : low[1];
+        floorHigh = floor ? std::max(floorHigh, high[1]) : high[1];
+        floor = true;
+    }
+    // Nothing to walk on here; an obstacle is of no interest higher above the top floor than
+    // an agent is tall.
+    if (!floor) return {};
+    config.bmin[1] = floorLow - settings.cellHeight;
+    config.bmax[1] = floorHigh + settings.agentHeight + settings.maxClimb;
+    const int triangleCount = static_cast<int>(areas.size());
 
     Heightfield solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
                                        config.bmax, config.cs, config.ch))
-        return Failed("making the voxel grid");
-
-    // Only floors have walkable faces; the faces of obstacles still block.
-    std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), RC_NULL_AREA);
-    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices, vertexCount, triangles,
-                            triangleCount, areas.data());
-    for (std::size_t i = 0; i < areas.size(); ++i)
-        if (!geometry.fromFloor[i]) areas[i] = RC_NULL_AREA;
-    if (!rcRasterizeTriangles(&context, vertices, vertexCount, triangles, areas.data(), triangleCount, *solid,
-                              config.walkableClimb))
-        return Failed("voxelising the colliders");
+        return TileFailed("making the voxel grid");
+    if (!rcRasterizeTriangles(&context, vertices, vertexCount, triangles.data(), areas.data(), triangleCount,
+                              *solid, config.walkableClimb))
+        return TileFailed("voxelising the colliders");
     rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
     rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *solid);
@@ -158,7 +243,7 @@ NavMeshPtr BuildNavMesh(const LevelGeometry& geometry, const PathGridSettings& s
     CompactHeightfield compact(rcAllocCompactHeightfield());
     if (!compact ||
         !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact))
-        return Failed("compacting the voxel grid");
+        return TileFailed("compacting the voxel grid");
     solid.reset();
 
     // A box's faces make it hollow to Recast: the floor inside its footprint would stay
@@ -166,30 +251,36 @@ NavMeshPtr BuildNavMesh(const LevelGeometry& geometry, const PathGridSettings& s
     for (const LevelGeometry::Obstacle& obstacle : geometry.obstacles) {
         const int points = static_cast<int>(obstacle.outline.size() / 3);
         if (points < 3) continue;
+        float low[3], high[3];
+        rcVcopy(low, obstacle.outline.data());
+        rcVcopy(high, low);
+        for (int k = 1; k < points; ++k) {
+            rcVmin(low, &obstacle.outline[static_cast<std::size_t>(k) * 3]);
+            rcVmax(high, &obstacle.outline[static_cast<std::size_t>(k) * 3]);
+        }
+        if (!Overlaps(low, high, config)) continue;
         rcMarkConvexPolyArea(&context, obstacle.outline.data(), points, obstacle.bottom - config.ch,
                              obstacle.top, RC_NULL_AREA, *compact);
     }
     if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact))
-        return Failed("keeping the agent radius from walls");
-    if (!rcBuildDistanceField(&context, *compact)) return Failed("measuring distances to walls");
-    if (!rcBuildRegions(&context, *compact, 0, config.minRegionArea, config.mergeRegionArea))
-        return Failed("splitting the floor into regions");
+        return TileFailed("keeping the agent radius from walls");
+    if (!rcBuildDistanceField(&context, *compact)) return TileFailed("measuring distances to walls");
+    if (!rcBuildRegions(&context, *compact, config.borderSize, config.minRegionArea, config.mergeRegionArea))
+        return TileFailed("splitting the floor into regions");
 
     ContourSet contours(rcAllocContourSet());
     if (!contours ||
         !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours))
-        return Failed("tracing the region outlines");
+        return TileFailed("tracing the region outlines");
+    if (contours->nconts == 0) return {};
     PolyMesh polygons(rcAllocPolyMesh());
     if (!polygons || !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons))
-        return Failed("making polygons");
+        return TileFailed("making polygons");
+    if (polygons->npolys == 0) return {};
     PolyMeshDetail detail(rcAllocPolyMeshDetail());
     if (!detail || !rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist,
                                           config.detailSampleMaxError, *detail))
-        return Failed("measuring polygon heights");
-    if (polygons->npolys == 0) {
-        Log::Error("Navigation: no floor is wide enough for the agent radius; the path grid is empty");
-        return nullptr;
-    }
+        return TileFailed("measuring polygon heights");
     for (int i = 0; i < polygons->npolys; ++i)
         if (polygons->areas[i] == RC_WALKABLE_AREA) polygons->flags[i] = kWalkableFlag;
 
@@ -209,22 +300,19 @@ NavMeshPtr BuildNavMesh(const LevelGeometry& geometry, const PathGridSettings& s
     params.walkableHeight = settings.agentHeight;
     params.walkableRadius = settings.agentRadius;
     params.walkableClimb = settings.maxClimb;
+    params.tileX = x;
+    params.tileY = z;
+    params.tileLayer = 0;
     rcVcopy(params.bmin, polygons->bmin);
     rcVcopy(params.bmax, polygons->bmax);
     params.cs = config.cs;
     params.ch = config.ch;
     params.buildBvTree = true;
 
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size))
-        return Failed("packing the navigation mesh (too many vertices)");
-    NavMeshPtr mesh(dtAllocNavMesh());
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        return Failed("loading the navigation mesh");
-    }
-    return mesh;
+    TileData tile;
+    if (!dtCreateNavMeshData(&params, &tile.data, &tile.size))
+        return TileFailed("packing the navigation mesh (too many vertices)");
+    return tile;
 }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ constexpr float kMovedFromOutside = 1e-3f;
 constexpr float kTurnMinSpeed = 0.1f;
 // A stopping distance of zero would ask floats to meet exactly.
 constexpr float kMinArrival = 0.01f;
+// Tiles rebuilt per frame after a rescan: one tile's build keeps a frame well inside its budget.
+constexpr int kTilesPerFrame = 1;
 
 void Store(Vec3 v, float* out) {
     out[0] = v.x;
@@ -92,22 +94,109 @@ int NavigationSystem::CrowdIndexOf(const NavigationAgent& agent) const {
     return state ? state->crowdIndex : -1;
 }
 
+namespace {
+
+bool SameSettings(const PathGridSettings& a, const PathGridSettings& b) {
+    return a.cellSize == b.cellSize && a.cellHeight == b.cellHeight && a.agentRadius == b.agentRadius &&
+           a.agentHeight == b.agentHeight && a.maxClimb == b.maxClimb && a.maxSlope == b.maxSlope;
+}
+
+// Room for the level to grow: twice its tiles, at least 64.
+int TileCapacityFor(const TileLayout& layout) {
+    return std::max(64, layout.TileCount() * 2);
+}
+
+}  // namespace
+
 void NavigationSystem::Rescan(const PathGridSettings& settings) {
-    _settings = ValidatedSettings(settings);
+    const PathGridSettings checked = ValidatedSettings(settings);
     _geometry.ReadScene();
-    NavMeshPtr mesh;
-    {
-        const KeptMemory::Use use(_buildMemory, KeptMemory::For::Recast);
-        mesh = BuildNavMesh(_geometry, _settings);
+    TileLayout layout;
+    const bool laidOut = LayOutTiles(_geometry, checked, layout);
+    const bool sameGrid = _mesh && laidOut && SameSettings(checked, _settings) && layout.SameGrid(_layout);
+    _settings = checked;
+    _layout = layout;
+    _pending.clear();
+    _nextPending = 0;
+    if (!laidOut) {
+        _scanned.Clear();
+        _built.Clear();
+        _crowd.reset();
+        _mesh.reset();
+        _query.reset();
+        for (NavigationAgent* agent : _agents) StateOf(*agent).OutOfCrowd();
+        return;
     }
-    _buildMemory.Rewind();
+    _scanned.Take(_geometry, _layout);
+    if (sameGrid && QueueChangedTiles()) return;
+    BuildWhole();
+}
+
+bool NavigationSystem::QueueChangedTiles() {
+    const std::vector<TileFingerprints::Tile>& was = _built.Tiles();
+    const std::vector<TileFingerprints::Tile>& now = _scanned.Tiles();
+    if (static_cast<int>(now.size()) > _mesh->getMaxTiles()) return false;
+    // Both lists go by z then x: one walk finds the tiles that changed, came or went.
+    const auto before = [](const TileFingerprints::Tile& a, const TileFingerprints::Tile& b) {
+        return a.z != b.z ? a.z < b.z : a.x < b.x;
+    };
+    std::size_t i = 0, j = 0;
+    while (i < was.size() || j < now.size()) {
+        if (j == now.size() || (i < was.size() && before(was[i], now[j]))) {
+            _pending.push_back({was[i].x, was[i].z, 0});  // gone: an empty print removes it
+            ++i;
+        } else if (i == was.size() || before(now[j], was[i])) {
+            _pending.push_back(now[j++]);
+        } else {
+            if (was[i].print != now[j].print) _pending.push_back(now[j]);
+            ++i;
+            ++j;
+        }
+    }
+    if (_pending.size() * 2 > std::max(was.size(), now.size())) {
+        _pending.clear();
+        return false;
+    }
+    return true;
+}
+
+void NavigationSystem::BuildWhole() {
+    NavMeshPtr mesh = MakeTiledMesh(_layout, TileCapacityFor(_layout));
+    int polygons = 0;
+    bool failed = false;
+    for (const TileFingerprints::Tile& tile :
+         mesh ? _scanned.Tiles() : std::vector<TileFingerprints::Tile>{}) {
+        TileData data;
+        {
+            const KeptMemory::Use use(_buildMemory, KeptMemory::For::Recast);
+            data = BuildTile(_geometry, _settings, _layout, tile.x, tile.z, _scratch);
+        }
+        _buildMemory.Rewind();
+        failed = failed || data.failed;
+        if (!data.data) continue;
+        dtTileRef added = 0;
+        if (dtStatusFailed(mesh->addTile(data.data, data.size, DT_TILE_FREE_DATA, 0, &added))) {
+            dtFree(data.data);
+            Log::Error(
+                "Navigation: a tile of the path grid cannot be added (out of room); that part is empty");
+            continue;
+        }
+        polygons += mesh->getTileByRef(added)->header->polyCount;
+    }
+    if (mesh && polygons == 0) {
+        if (!failed)
+            Log::Error("Navigation: no floor is wide enough for the agent radius; the path grid is empty");
+        mesh.reset();
+    }
+    _built.Tiles() = _scanned.Tiles();
     // The crowd points into the old mesh: it goes first. The query is only pointed at the new
     // mesh below; its search nodes are kept.
     _crowd.reset();
     _mesh = std::move(mesh);
-    for (NavigationAgent* agent : _agents) StateOf(*agent).crowdIndex = -1;
+    for (NavigationAgent* agent : _agents) StateOf(*agent).OutOfCrowd();
     if (!_mesh) {
         _query.reset();
+        _built.Clear();
         return;
     }
     if (!_query) _query.reset(dtAllocNavMeshQuery());
@@ -115,11 +204,59 @@ void NavigationSystem::Rescan(const PathGridSettings& settings) {
         Log::Error("Navigation: the path grid cannot be searched (out of memory); the path grid is empty");
         _query.reset();
         _mesh.reset();
+        _built.Clear();
         return;
     }
     int capacity = kMinCapacity;
     while (capacity < static_cast<int>(_agents.size())) capacity *= 2;
     MakeCrowd(capacity);
+}
+
+void NavigationSystem::ReplaceTile(const TileFingerprints::Tile& tile) {
+    if (const dtTileRef old = _mesh->getTileRefAt(tile.x, tile.z, 0))
+        _mesh->removeTile(old, nullptr, nullptr);
+    std::vector<TileFingerprints::Tile>& built = _built.Tiles();
+    const auto at =
+        std::find_if(built.begin(), built.end(), [&](const auto& b) { return b.SamePlace(tile); });
+    if (at != built.end()) built.erase(at);
+    if (tile.print == 0) return;
+    TileData data;
+    {
+        const KeptMemory::Use use(_buildMemory, KeptMemory::For::Recast);
+        data = BuildTile(_geometry, _settings, _layout, tile.x, tile.z, _scratch);
+    }
+    _buildMemory.Rewind();
+    const auto place = std::find_if(built.begin(), built.end(), [&](const auto& b) {
+        return b.z != tile.z ? b.z > tile.z : b.x > tile.x;
+    });
+    built.insert(place, tile);
+    if (data.data && dtStatusFailed(_mesh->addTile(data.data, data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(data.data);
+        Log::Error("Navigation: a tile of the path grid cannot be added (out of room); that part is empty");
+    }
+}
+
+void NavigationSystem::BuildPendingTiles() {
+    if (_nextPending == _pending.size()) return;
+    for (int built = 0; built < kTilesPerFrame && _nextPending < _pending.size(); ++built)
+        ReplaceTile(_pending[_nextPending++]);
+    if (_nextPending < _pending.size()) return;
+    _pending.clear();
+    _nextPending = 0;
+    TilesArrived();
+}
+
+void NavigationSystem::TilesArrived() {
+    for (NavigationAgent* agent : _agents) {
+        AgentState& state = StateOf(*agent);
+        if (state.parked) continue;  // rejoins the crowd on the new tiles when it walks again
+        const bool onGrid =
+            state.crowdIndex >= 0 && _crowd->getAgent(state.crowdIndex)->state == DT_CROWDAGENT_STATE_WALKING;
+        if (onGrid)
+            Plan(*agent);
+        else
+            Place(*agent);
+    }
 }
 
 bool NavigationSystem::ClosestPoint(Vec3 point, Vec3 halfExtents, Vec3& onGrid) const {
@@ -165,7 +302,7 @@ void NavigationSystem::MakeCrowd(int capacity) {
     avoidance.adaptiveDepth = 2;
     _crowd->setObstacleAvoidanceParams(0, &avoidance);
     for (NavigationAgent* agent : _agents) {
-        StateOf(*agent).crowdIndex = -1;
+        StateOf(*agent).OutOfCrowd();
         Place(*agent);
     }
 }
@@ -190,7 +327,7 @@ dtCrowdAgentParams NavigationSystem::ParamsOf(const NavigationAgent& agent) {
 }
 
 void NavigationSystem::AddAgent(NavigationAgent& agent) {
-    StateOf(agent).crowdIndex = -1;
+    StateOf(agent).OutOfCrowd();
     _agents.push_back(&agent);
     Place(agent);
 }
@@ -198,23 +335,23 @@ void NavigationSystem::AddAgent(NavigationAgent& agent) {
 void NavigationSystem::RemoveAgent(NavigationAgent& agent) {
     AgentState& state = StateOf(agent);
     if (_crowd && state.crowdIndex >= 0) _crowd->removeAgent(state.crowdIndex);
-    state.crowdIndex = -1;
+    state.OutOfCrowd();
     _agents.erase(std::remove(_agents.begin(), _agents.end(), &agent), _agents.end());
 }
 
 void NavigationSystem::AddSetter(DestinationSetter& setter) {
-    _setters.push_back(&setter);
+    _setters.push_back({&setter, setter.Node().GetComponent<NavigationAgent>()});
 }
 
 void NavigationSystem::RemoveSetter(DestinationSetter& setter) {
-    _setters.erase(std::remove(_setters.begin(), _setters.end(), &setter), _setters.end());
+    std::erase_if(_setters, [&](const Follower& f) { return f.setter == &setter; });
 }
 
 void NavigationSystem::Place(NavigationAgent& agent) {
     if (!_crowd) return;
     AgentState& state = StateOf(agent);
     if (state.crowdIndex >= 0) _crowd->removeAgent(state.crowdIndex);
-    state.crowdIndex = -1;
+    state.OutOfCrowd();
     Vec3 at = agent.Node().Position();
     state.placedAt = at;
     ClosestPoint(at, SearchExtents(), at);
@@ -231,7 +368,16 @@ void NavigationSystem::Place(NavigationAgent& agent) {
 }
 
 void NavigationSystem::Halt(NavigationAgent& agent) {
-    const int index = CrowdIndexOf(agent);
+    AgentState& state = StateOf(agent);
+    const int index = state.crowdIndex;
+    if (!agent.Settings().avoidOtherAgents) {
+        state.parkedOnGrid = _crowd->getAgent(index)->state == DT_CROWDAGENT_STATE_WALKING;
+        _crowd->removeAgent(index);
+        state.crowdIndex = -1;
+        state.parked = true;
+        return;
+    }
+    // Others steer around it: it stays in the crowd, standing.
     _crowd->resetMoveTarget(index);
     dtCrowdAgent* crowdAgent = _crowd->getEditableAgent(index);
     for (float* v : {crowdAgent->vel, crowdAgent->nvel, crowdAgent->dvel}) v[0] = v[1] = v[2] = 0;
@@ -239,8 +385,14 @@ void NavigationSystem::Halt(NavigationAgent& agent) {
 
 void NavigationSystem::Plan(NavigationAgent& agent) {
     AgentState& state = StateOf(agent);
-    if (!_crowd || state.crowdIndex < 0) return;
-    if (!agent.HasDestination() || agent.IsStopped() || state.reached) {
+    if (!_crowd) return;
+    const bool walks = agent.HasDestination() && !agent.IsStopped() && !state.reached;
+    if (state.parked) {
+        if (walks) Place(agent);  // rejoins where it stands, and plans
+        return;
+    }
+    if (state.crowdIndex < 0) return;
+    if (!walks) {
         Halt(agent);
         return;
     }
@@ -295,22 +447,46 @@ Vec3 NavigationSystem::VelocityOf(const NavigationAgent& agent) const {
 }
 
 bool NavigationSystem::IsOnGrid(const NavigationAgent& agent) const {
+    if (const AgentState* state = FindState(agent); state && state->parked)
+        return _crowd && state->parkedOnGrid;
     const int index = CrowdIndexOf(agent);
     return _crowd && index >= 0 && _crowd->getAgent(index)->state == DT_CROWDAGENT_STATE_WALKING;
 }
 
-void NavigationSystem::Follow(DestinationSetter& setter) {
-    SceneNode* target = setter.Target();
-    auto* agent = setter.Node().GetComponent<NavigationAgent>();
-    if (!target || !agent) return;
+int NavigationSystem::MovingAgents() const {
+    if (!_crowd) return 0;
+    int moving = 0;
+    for (const NavigationAgent* walker : _agents) {
+        const int index = CrowdIndexOf(*walker);
+        if (index < 0) continue;
+        const dtCrowdAgent& agent = *_crowd->getAgent(index);
+        const float* v = agent.vel;
+        if (agent.state == DT_CROWDAGENT_STATE_WALKING &&
+            v[0] * v[0] + v[2] * v[2] >= kTurnMinSpeed * kTurnMinSpeed)
+            ++moving;
+    }
+    return moving;
+}
+
+void NavigationSystem::Follow(Follower& follower) {
+    SceneNode* target = follower.setter->Target();
+    if (!target) return;
+    NavigationAgent* agent = follower.agent.Get();
+    if (!agent) {
+        // Code that builds a drone may add the agent after the setter.
+        agent = follower.setter->Node().GetComponent<NavigationAgent>();
+        if (!agent) return;
+        follower.agent = agent;
+    }
     const Vec3 at = target->Position();
-    if (!agent->HasDestination() || Distance(at, agent->Destination()) > setter.RepathDistance())
+    if (!agent->HasDestination() || Distance(at, agent->Destination()) > follower.setter->RepathDistance())
         agent->SetDestination(at);
 }
 
 void NavigationSystem::AfterEachFrame(float deltaTime) {
-    for (DestinationSetter* setter : _setters) Follow(*setter);
+    for (Follower& follower : _setters) Follow(follower);
     if (!_crowd) return;
+    BuildPendingTiles();
     for (NavigationAgent* agent : _agents) {
         AgentState& state = StateOf(*agent);
         if ((WorldPositionOf(agent->Node()) - state.placedAt).SqrMagnitude() <=

@@ -13,7 +13,9 @@
 #include "engine/navigation/KeptMemory.h"
 #include "engine/navigation/LevelGeometry.h"
 #include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/TileFingerprints.h"
 #include "platform/Navigation.h"
+#include "platform/Ref.h"
 
 class dtNavMeshQuery;
 class dtCrowd;
@@ -29,10 +31,15 @@ public:
     NavigationSystem(const NavigationSystem&) = delete;
     NavigationSystem& operator=(const NavigationSystem&) = delete;
 
-    // Rebuilds the grid from the active colliders; every agent is put back where it stands
-    // and plans again.
+    // Rebuilds the grid from the active colliders, the tiles whose colliders changed. The first
+    // scan, one with other settings and one that changes most of the grid (another level) build
+    // it whole at once, and every agent is put back where it stands and plans again. Otherwise
+    // the changed tiles are rebuilt over the next frames, a few each frame before the crowd
+    // moves, and once the last is in every agent plans again.
     void Rescan(const PathGridSettings& settings);
     bool HasGrid() const { return _mesh != nullptr; }
+    // Tiles of the last rescan still to be rebuilt.
+    std::size_t PendingTiles() const { return _pending.size() - _nextPending; }
     const PathGridSettings& Settings() const { return _settings; }
     const dtNavMesh* Mesh() const { return _mesh.get(); }
     // The nearest point of the grid within `halfExtents` of `point` (per axis).
@@ -59,6 +66,8 @@ public:
     void Place(NavigationAgent& agent);
     Vec3 VelocityOf(const NavigationAgent& agent) const;
     bool IsOnGrid(const NavigationAgent& agent) const;
+    // Agents on the grid moving faster than a creep: the walkers of the figures.
+    int MovingAgents() const;
 
 private:
     // The crowd's memory is kept for the next crowd (KeptMemory.h).
@@ -75,10 +84,18 @@ private:
     struct AgentState {
         ObjectId agent;  // whose state this is; another id means the slot was reused
         int crowdIndex = -1;
+        // Standing still out of the crowd's update (an agent that does not avoid others and
+        // has nowhere to go costs the crowd nothing); it rejoins when it walks again.
+        bool parked = false;
+        bool parkedOnGrid = false;
         bool reached = false;
         bool hasGoal = false;  // the grid point taken for the destination exists
         Vec3 goal{};
         Vec3 placedAt{};  // where the system last put the node
+        void OutOfCrowd() {
+            crowdIndex = -1;
+            parked = false;
+        }
     };
     // Inline: the crowd step looks up every agent twice a frame.
     AgentState& StateOf(const NavigationAgent& agent) {
@@ -93,8 +110,24 @@ private:
 
     static dtCrowdAgentParams ParamsOf(const NavigationAgent& agent);
     // Hands the target's current position to the agent when it has moved far enough.
-    static void Follow(DestinationSetter& setter);
+    // A setter and the agent on its node, looked up once (again only once that agent is gone).
+    struct Follower {
+        DestinationSetter* setter;
+        Ref<NavigationAgent> agent;
+    };
+    static void Follow(Follower& follower);
     void MakeCrowd(int capacity);
+    // The whole grid built anew, the crowd with it.
+    void BuildWhole();
+    // Queues the tiles whose prints differ from what the mesh holds; false when that is most
+    // of the grid, or more tiles than the mesh has room for.
+    bool QueueChangedTiles();
+    // Builds tile `tile` of the scan and puts it into the mesh in place of what was there.
+    void ReplaceTile(const TileFingerprints::Tile& tile);
+    void BuildPendingTiles();
+    // The last rebuilt tile is in: agents off the grid are put on it, the others plan again.
+    void TilesArrived();
+    // Stops the agent where it stands: out of the crowd when it avoids no one, else standing in it.
     void Halt(NavigationAgent& agent);
     // After the crowd advanced: the node of an agent walking on the grid goes where the agent
     // now stands, and an agent that has come to its destination halts there.
@@ -109,12 +142,20 @@ private:
     KeptMemory _buildMemory;
     KeptMemory _crowdMemory;
     NavMeshPtr _mesh;
+    TileLayout _layout;
+    TileScratch _scratch;
+    // What the mesh's tiles were built from, and what the last scan found; tiles of the scan
+    // still to be built, in the order they are built.
+    TileFingerprints _built;
+    TileFingerprints _scanned;
+    std::vector<TileFingerprints::Tile> _pending;
+    std::size_t _nextPending = 0;
     std::unique_ptr<dtNavMeshQuery, QueryFree> _query;
     std::unique_ptr<dtCrowd, CrowdFree> _crowd{nullptr, CrowdFree{&_crowdMemory}};
     int _capacity = 0;
     std::vector<NavigationAgent*> _agents;
     std::vector<AgentState> _states;
-    std::vector<DestinationSetter*> _setters;
+    std::vector<Follower> _setters;
 };
 
 }  // namespace engine

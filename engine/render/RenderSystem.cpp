@@ -59,6 +59,22 @@ void RenderSystem::CollectDrawItems(std::vector<DrawItem>& out) const {
     }
 }
 
+void RenderSystem::NodeReparented(SceneNode& node) {
+    RefindOwners(node, node);
+}
+
+// A part whose renderer is in the moved subtree keeps it (an item moved onto a stack keeps
+// its body); the others, and those that had none, look again.
+void RenderSystem::RefindOwners(const SceneNode& moved, const SceneNode& node) {
+    for (std::size_t i = 0; i < node.ComponentCount(); ++i) {
+        const auto* part = dynamic_cast<const RendererPart*>(&node.ComponentAt(i));
+        if (!part) continue;
+        const Renderer* owner = part->Owner();
+        if (!owner || (&owner->Node() != &moved && !owner->Node().IsDescendantOf(moved))) part->FindOwner();
+    }
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) RefindOwners(moved, node.Child(i));
+}
+
 void RenderSystem::AfterEachFrame(float deltaTime) {
     for (Animator* a : _animators) a->Advance(deltaTime);
     for (ParticleEffect* e : _effects) e->Advance(deltaTime);

@@ -47,8 +47,12 @@ public:
     void Remove(Animator& a);
 
     void AfterEachFrame(float deltaTime) override;
+    // The parts in the moved subtree whose renderer was found above it look it up again.
+    void NodeReparented(SceneNode& node) override;
 
 private:
+    static void RefindOwners(const SceneNode& moved, const SceneNode& node);
+
     std::vector<Renderer*> _renderers;
     std::vector<RendererPart*> _parts;
     std::vector<ParticleEffect*> _effects;

@@ -12,7 +12,8 @@ using SpareMaterials = engine::SpareLists<Material>;
 
 template <class T>
 std::vector<T> CopyIntoSpare(const std::vector<T>& source) {
-    std::vector<T> copy = source.empty() ? std::vector<T>{} : engine::SpareLists<T>::Shared().Take();
+    std::vector<T> copy =
+        source.empty() ? std::vector<T>{} : engine::SpareLists<T>::Shared().Take(source.size());
     copy.assign(source.begin(), source.end());
     return copy;
 }
@@ -36,7 +37,10 @@ Renderer::~Renderer() {
 
 void Renderer::MakeInstances() const {
     if (_instanced) return;
-    if (_materials.capacity() == 0 && !colors.empty()) _materials = SpareMaterials::Shared().Take();
+    if (_materials.capacity() < colors.size()) {
+        SpareMaterials::Shared().Give(std::move(_materials));
+        _materials = SpareMaterials::Shared().Take(colors.size());
+    }
     _materials.clear();
     _materials.reserve(colors.size());
     for (const ColorRGBA& c : colors) _materials.emplace_back(shader, c, texture);

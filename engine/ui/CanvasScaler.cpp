@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/World.h"
+#include "engine/ui/UISystem.h"
 #include "platform/Fields.h"
 #include "platform/Screen.h"
 
@@ -19,4 +21,14 @@ void CanvasScaler::Fields(FieldVisitor& v) {
     v.Field("referenceResolution", referenceResolution);
     v.Field("matchWidthOrHeight", matchWidthOrHeight);
     v.Field("scaleFactor", scaleFactor);
+}
+
+void CanvasScaler::Enabled() {
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->LayoutPartChanged(*this);
+}
+void CanvasScaler::Disabled() {
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->LayoutPartChanged(*this);
+}
+void CanvasScaler::Destroyed() {
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->LayoutPartChanged(*this);
 }

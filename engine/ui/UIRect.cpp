@@ -1,5 +1,7 @@
 #include "platform/UIRect.h"
 
+#include "engine/core/World.h"
+#include "engine/ui/UISystem.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Fields.h"
@@ -115,4 +117,14 @@ void UIRect::Fields(FieldVisitor& v) {
     v.Field("anchoredPosition", anchoredPosition);
     v.Field("sizeDelta", sizeDelta);
     v.Field("pivot", pivot);
+}
+
+void UIRect::Enabled() {
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->LayoutPartChanged(*this);
+}
+void UIRect::Disabled() {
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->LayoutPartChanged(*this);
+}
+void UIRect::Destroyed() {
+    if (auto* ui = engine::TryCurrentService<engine::UISystem>()) ui->LayoutPartChanged(*this);
 }

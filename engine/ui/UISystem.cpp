@@ -14,9 +14,7 @@ namespace engine {
 UISystem::UISystem() {
     _events.reserve(32);
     _canvases.reserve(8);
-    _drawOrder.reserve(8);
     _labels.reserve(64);
-    _graphics.reserve(256);
     _hits.reserve(32);
 }
 
@@ -49,6 +47,7 @@ void UISystem::Input() {
     _wentDown.reset();
     _wentUp.reset();
     _gui.ClearTap();
+    _layout.NewFrame();
     // Handlers may hand in more input; that waits for the next frame.
     std::size_t count = _events.size();
     for (std::size_t i = 0; i < count; ++i) Apply(_events[i]);
@@ -99,17 +98,25 @@ Vec2 UISystem::TopLeft(Vec2 screenPoint) const {
 
 void UISystem::AddCanvas(Canvas& canvas) {
     _canvases.push_back(&canvas);
+    _sceneGraphicsFound = false;
+    _layout.TreeChanged();
 }
 
 void UISystem::RemoveCanvas(Canvas& canvas) {
     std::erase(_canvases, &canvas);
+    _sceneGraphicsFound = false;
+    _layout.TreeChanged();
 }
 
 void UISystem::AddLabel(TextLabel& label) {
     _labels.push_back(&label);
+    _sceneGraphicsFound = false;
+    _layout.GraphicAdded(label, _canvases);
 }
 
 void UISystem::RemoveLabel(TextLabel& label) {
+    _sceneGraphicsFound = false;
+    _layout.GraphicRemoved(label);
     auto it = std::find(_labels.begin(), _labels.end(), &label);
     if (it == _labels.end()) return;
     *it = _labels.back();
@@ -119,64 +126,54 @@ void UISystem::RemoveLabel(TextLabel& label) {
 // Removal keeps the order: images on one plane draw in the order they were enabled.
 void UISystem::AddImage(Image& image) {
     _images.push_back(&image);
+    _sceneGraphicsFound = false;
+    _layout.GraphicAdded(image, _canvases);
 }
 
 void UISystem::RemoveImage(Image& image) {
     std::erase(_images, &image);
-}
-
-// By sorting order, ties in the order the canvases were enabled. Canvases inside another
-// canvas are drawn as part of it. An insertion sort: there are a handful, and it allocates nothing.
-void UISystem::SortCanvases() {
-    _drawOrder.clear();
-    for (Canvas* canvas : _canvases) {
-        SceneNode* parent = canvas->Node().Parent();
-        if (parent && parent->GetComponentInParent<Canvas>()) continue;
-        auto at = std::upper_bound(
-            _drawOrder.begin(), _drawOrder.end(), canvas,
-            [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-        _drawOrder.insert(at, canvas);
-    }
-}
-
-void UISystem::CollectUnder(SceneNode& node, std::vector<Graphic*>& out) {
-    if (!node.ActiveInHierarchy()) return;
-    for (std::size_t i = 0; i < node.ComponentCount(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(&node.ComponentAt(i)); g && g->IsActiveAndEnabled())
-            out.push_back(g);
-    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectUnder(node.Child(i), out);
+    _sceneGraphicsFound = false;
+    _layout.GraphicRemoved(image);
 }
 
 void UISystem::CollectCanvasGraphics(std::vector<Graphic*>& out) {
-    out.clear();
-    SortCanvases();
-    for (Canvas* canvas : _drawOrder) CollectUnder(canvas->Node(), out);
+    out = _layout.Graphics(_canvases);
+}
+
+void UISystem::NodeReparented(SceneNode& node) {
+    _layout.NodeReparented(node, _canvases);
+    if (!_sceneGraphicsFound) return;
+    const auto holds = [&node](const Graphic* g) {
+        return &g->Node() == &node || g->Node().IsDescendantOf(node);
+    };
+    if (std::any_of(_images.begin(), _images.end(), holds) ||
+        std::any_of(_labels.begin(), _labels.end(), holds))
+        _sceneGraphicsFound = false;
+}
+
+void UISystem::FindSceneGraphics() const {
+    if (_sceneGraphicsFound) return;
+    _sceneLabels.clear();
+    for (TextLabel* label : _labels)
+        if (label->IsInScene()) _sceneLabels.push_back(label);
+    _sceneImages.clear();
+    for (Image* image : _images)
+        if (image->IsInScene()) _sceneImages.push_back(image);
+    _sceneGraphicsFound = true;
 }
 
 void UISystem::CollectSceneLabels(std::vector<TextLabel*>& out) const {
-    out.clear();
-    for (TextLabel* label : _labels)
-        if (label->IsInScene()) out.push_back(label);
+    FindSceneGraphics();
+    out = _sceneLabels;
 }
 
 void UISystem::CollectSceneImages(std::vector<Image*>& out) const {
-    out.clear();
-    for (Image* image : _images)
-        if (image->IsInScene()) out.push_back(image);
+    FindSceneGraphics();
+    out = _sceneImages;
 }
 
 void UISystem::Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results) {
-    results.clear();
-    CollectCanvasGraphics(_graphics);
-    for (std::size_t i = _graphics.size(); i-- > 0;) {
-        Graphic* g = _graphics[i];
-        if (!g->RaycastTarget()) continue;
-        UIRect* rect = g->Rectangle();
-        if (!rect || !rect->ContainsScreenPoint(screenPoint)) continue;
-        Canvas* canvas = g->GetCanvas();
-        results.push_back(
-            {&g->Node(), g, canvas ? canvas->sortingOrder : 0, static_cast<int>(i), screenPoint});
-    }
+    _layout.Raycast(_canvases, screenPoint, results);
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/core/WorldSystem.h"
 #include "engine/ui/GuiPass.h"
 #include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/UILayout.h"
 #include "platform/Input.h"
 #include "platform/UI.h"
 
@@ -52,6 +53,7 @@ public:
     bool GetKeyUp(Key key) const { return _wentUp[Index(key)]; }
 
     // --- what is on screen
+    // Hit-tests the layout of the frame, taken at the frame's first raycast (UILayout.h).
     void Raycast(Vec2 screenPoint, std::vector<RaycastResult>& results);
     // Every enabled graphic on an active canvas, back to front.
     void CollectCanvasGraphics(std::vector<Graphic*>& out);
@@ -68,9 +70,12 @@ public:
     void RemoveLabel(TextLabel& label);
     void AddImage(Image& image);
     void RemoveImage(Image& image);
+    // A rectangle or a canvas scaler was enabled, disabled or destroyed.
+    void LayoutPartChanged(const Component& part) { _layout.PartChanged(part, _canvases); }
 
     void Input() override;
     void Render() override;
+    void NodeReparented(SceneNode& node) override;
 
 private:
     enum class EventKind { Press, Move, Release, KeyDown, KeyUp };
@@ -81,16 +86,19 @@ private:
     };
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
     void Apply(Event e);  // a copy: handlers may add events while it runs
-    void SortCanvases();
-    static void CollectUnder(SceneNode& node, std::vector<Graphic*>& out);
     Vec2 TopLeft(Vec2 screenPoint) const;
 
     std::vector<Event> _events;
     std::vector<Canvas*> _canvases;  // in the order they were enabled
-    std::vector<Canvas*> _drawOrder;
+    UILayout _layout;
     std::vector<TextLabel*> _labels;
     std::vector<Image*> _images;
-    std::vector<Graphic*> _graphics;
+    // Those of the lists in the 3D scene, found again only after an image, a label or a canvas
+    // came or went, or a node holding an image or a label moved.
+    void FindSceneGraphics() const;
+    mutable std::vector<TextLabel*> _sceneLabels;
+    mutable std::vector<Image*> _sceneImages;
+    mutable bool _sceneGraphicsFound = false;
     std::vector<RaycastResult> _hits;
     PointerDispatcher _pointer;
     GuiPass _gui;

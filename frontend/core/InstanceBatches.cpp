@@ -37,8 +37,8 @@ void Fill(InstanceData& out, const engine::DrawItem& item) {
 
 void InstanceBatches::Build(const std::vector<engine::DrawItem>& items, Vec3 cameraPosition,
                             TextureIds& textures) {
-    _entries.clear();
-    _casterEntries.clear();
+    _groups.Clear();
+    _casterGroups.Clear();
     for (std::uint32_t i = 0; i < items.size(); ++i) {
         const engine::DrawItem& item = items[i];
         if (item.mesh == PrimitiveMesh::Composed || !item.material) continue;
@@ -51,33 +51,63 @@ void InstanceBatches::Build(const std::vector<engine::DrawItem>& items, Vec3 cam
             Vec3 at{item.world.m[12], item.world.m[13], item.world.m[14]};
             depth = -(at - cameraPosition).SqrMagnitude();
         }
-        _entries.push_back({Key(pass, item.mesh, texture), depth, i});
+        _groups.Add(Key(pass, item.mesh, texture), {depth, i});
         if (item.castShadows && pass != DrawPass::FloorMark && alpha >= kShadowAlpha)
-            _casterEntries.push_back({Key(DrawPass::Opaque, item.mesh, 0), 0, i});
+            _casterGroups.Add(Key(DrawPass::Opaque, item.mesh, 0), {0, i});
     }
-    auto byKey = [](const Entry& a, const Entry& b) {
-        return a.key != b.key ? a.key < b.key : a.depth != b.depth ? a.depth < b.depth : a.item < b.item;
-    };
-    std::sort(_entries.begin(), _entries.end(), byKey);
-    std::sort(_casterEntries.begin(), _casterEntries.end(), byKey);
-
-    _instances.resize(_entries.size());
-    for (std::size_t i = 0; i < _entries.size(); ++i) Fill(_instances[i], items[_entries[i].item]);
-    _casters.resize(_casterEntries.size());
-    for (std::size_t i = 0; i < _casterEntries.size(); ++i) Fill(_casters[i], items[_casterEntries[i].item]);
-    Group(_entries, _batches);
-    Group(_casterEntries, _casterBatches);
+    _groups.Emit(items, _instances, _batches);
+    _casterGroups.Emit(items, _casters, _casterBatches);
 }
 
-void InstanceBatches::Group(const std::vector<Entry>& entries, std::vector<Batch>& out) {
-    out.clear();
-    for (std::uint32_t i = 0; i < entries.size(); ++i) {
-        std::uint32_t key = entries[i].key;
-        if (out.empty() || Key(out.back().pass, out.back().mesh, out.back().texture) != key) {
-            out.push_back({static_cast<DrawPass>(key >> 24), static_cast<PrimitiveMesh>((key >> 16) & 0xff),
-                           static_cast<int>(key & 0xffff), i, 0});
-        }
-        ++out.back().count;
+void InstanceBatches::KeyGroups::Clear() {
+    for (Group& group : _groups) group.entries.clear();
+}
+
+std::size_t InstanceBatches::KeyGroups::GroupOf(std::uint32_t key) {
+    std::size_t slot = (key * 2654435761u) >> 25;  // 7 bits: kSlots
+    for (; _slots[slot].key != kNoKey; slot = (slot + 1) % kSlots)
+        if (_slots[slot].key == key) return _slots[slot].group;
+    auto at = std::lower_bound(_groups.begin(), _groups.end(), key,
+                               [](const Group& g, std::uint32_t k) { return g.key < k; });
+    if (at == _groups.end() || at->key != key) {
+        at = _groups.insert(at, Group{key, {}});
+        _slots.fill({});  // the groups after it moved
+        slot = (key * 2654435761u) >> 25;
+    }
+    const auto group = static_cast<std::uint32_t>(at - _groups.begin());
+    // Past half full (more kinds than a level shows) the table is started afresh.
+    std::size_t used = 0;
+    for (const Slot& s : _slots) used += s.key != kNoKey;
+    if (used * 2 >= kSlots) {
+        _slots.fill({});
+        slot = (key * 2654435761u) >> 25;
+    }
+    while (_slots[slot].key != kNoKey) slot = (slot + 1) % kSlots;
+    _slots[slot] = {key, group};
+    return group;
+}
+
+void InstanceBatches::KeyGroups::Add(std::uint32_t key, Entry entry) {
+    _groups[GroupOf(key)].entries.push_back(entry);
+}
+
+void InstanceBatches::KeyGroups::Emit(const std::vector<engine::DrawItem>& items,
+                                      std::vector<InstanceData>& instances, std::vector<Batch>& batches) {
+    std::size_t total = 0;
+    for (const Group& group : _groups) total += group.entries.size();
+    instances.resize(total);
+    batches.clear();
+    std::uint32_t next = 0;
+    for (Group& group : _groups) {
+        if (group.entries.empty()) continue;
+        if (static_cast<DrawPass>(group.key >> 24) == DrawPass::Transparent)
+            std::sort(group.entries.begin(), group.entries.end(), [](const Entry& a, const Entry& b) {
+                return a.depth != b.depth ? a.depth < b.depth : a.item < b.item;
+            });
+        batches.push_back(
+            {static_cast<DrawPass>(group.key >> 24), static_cast<PrimitiveMesh>((group.key >> 16) & 0xff),
+             static_cast<int>(group.key & 0xffff), next, static_cast<std::uint32_t>(group.entries.size())});
+        for (const Entry& entry : group.entries) Fill(instances[next++], items[entry.item]);
     }
 }
 

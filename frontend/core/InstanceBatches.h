@@ -4,6 +4,7 @@
 // many of them there are. Built from RenderSystem::CollectDrawItems; nothing allocates once
 // the buffers have grown to the scene.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,13 +54,40 @@ public:
 
 private:
     struct Entry {
-        std::uint32_t key;
         float depth;  // negative distance for transparent entries, so a plain sort goes back to front
         std::uint32_t item;
     };
-    static void Group(const std::vector<Entry>& entries, std::vector<Batch>& out);
+    // The entries of each key, in key order. The groups are kept from frame to frame with
+    // their room (a new one comes only with a new kind of thing), so a frame puts each entry
+    // straight into its group, in item order, and sorts nothing but transparent groups.
+    class KeyGroups {
+    public:
+        void Clear();
+        void Add(std::uint32_t key, Entry entry);
+        // The instances and batches of the groups, in key order.
+        void Emit(const std::vector<engine::DrawItem>& items, std::vector<InstanceData>& instances,
+                  std::vector<Batch>& batches);
 
-    std::vector<Entry> _entries, _casterEntries;
+    private:
+        struct Group {
+            std::uint32_t key;
+            std::vector<Entry> entries;
+        };
+        std::size_t GroupOf(std::uint32_t key);
+
+        std::vector<Group> _groups;  // by key, ascending
+        // Keys seen and their groups, open-addressed: items of different kinds alternate, so
+        // a key is found without a search through the groups. Emptied when a group is added.
+        struct Slot {
+            std::uint32_t key = kNoKey;
+            std::uint32_t group = 0;
+        };
+        static constexpr std::uint32_t kNoKey = ~0u;
+        static constexpr std::size_t kSlots = 128;
+        std::array<Slot, kSlots> _slots{};
+    };
+
+    KeyGroups _groups, _casterGroups;
     std::vector<InstanceData> _instances, _casters;
     std::vector<Batch> _batches, _casterBatches;
 };

@@ -133,6 +133,34 @@ TEST(NavigationAgent, StoppedAgentHaltsAtOnceAndWalksOnWhenUnstopped) {
     EXPECT_TRUE(s.RunUntil(10, [&] { return agent.ReachedDestination(); }));
 }
 
+// An agent standing at its destination is out of the crowd's way: it still stands on the
+// grid, is moved from outside like any other, and sets off from where it stands.
+TEST(NavigationAgent, AnArrivedAgentStandsOnTheGridAndSetsOffFromWhereItIs) {
+    NavigationScene s;
+    s.Floor("Floor", -10, -10, 10, 10);
+    NavigationAgent& agent = s.Agent("Drone", {-6, 0, 0});
+    agent.SetDestination({0, 0, 0});
+    Navigation::Rescan();
+    ASSERT_TRUE(s.RunUntil(5, [&] { return agent.ReachedDestination(); }));
+    s.Run(0.5f);
+    EXPECT_TRUE(agent.IsOnGrid());
+    EXPECT_EQ(agent.Velocity(), Vec3{});
+    EXPECT_EQ(s.navigation.MovingAgents(), 0);
+
+    agent.Node().SetPosition({0, 0, 6});
+    s.world.Step(kFrame);
+    EXPECT_LT(FlatDistance(agent.Node().Position(), {0, 0, 6}), agent.MaxSpeed() * kFrame + 1e-3f)
+        << "set off from where it was put";
+    EXPECT_FALSE(agent.ReachedDestination());
+    EXPECT_TRUE(s.RunUntil(5, [&] { return agent.ReachedDestination(); })) << "back to where it was sent";
+
+    agent.SetDestination({6, 0, -6});
+    s.world.Step(kFrame);
+    EXPECT_EQ(s.navigation.MovingAgents(), 1);
+    EXPECT_TRUE(s.RunUntil(10, [&] { return agent.ReachedDestination(); }));
+    EXPECT_LE(FlatDistance(agent.Node().Position(), {6, 0, -6}), 0.1f + 1e-4f);
+}
+
 // Ways of putting an agent somewhere else in the middle of a walk.
 struct MoveCase {
     const char* name;

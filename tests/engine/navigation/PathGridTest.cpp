@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -32,6 +33,41 @@ TEST(PathGrid, RescanAfterNewFloorOpensMakesItsTargetReachable) {
     EXPECT_EQ(agent.Node().Position(), before);
 
     EXPECT_TRUE(s.RunUntil(10, [&] { return agent.ReachedDestination(); }));
+    EXPECT_LE(FlatDistance(agent.Node().Position(), target.Position()), 0.1f + 1e-4f);
+}
+
+// A wall put across a walk: the rescan rebuilds only the tiles around it, over the frames that
+// follow, and the agent takes the way round once they are in.
+TEST(PathGrid, RescanRebuildsOnlyTheTilesThatChangedAndAgentsPlanAgain) {
+    NavigationScene s;
+    s.Floor("Floor", -20, -20, 20, 20);
+    SceneNode& target = s.Marker("Target", {15, 0, 0});
+    NavigationAgent& agent = s.Follower("Drone", {-15, 0, 0}, target);
+    Navigation::Rescan();
+    const dtNavMesh* mesh = s.navigation.Mesh();
+    Navigation::Rescan();
+    EXPECT_EQ(s.navigation.PendingTiles(), 0u) << "nothing changed";
+    EXPECT_EQ(s.navigation.Mesh(), mesh);
+    s.Run(0.5f);
+    ASSERT_FALSE(agent.ReachedDestination());
+
+    s.Block("Wall", {5, 0, 0}, {1, 1, 16});
+    Navigation::Rescan();
+    const std::size_t pending = s.navigation.PendingTiles();
+    EXPECT_GT(pending, 0u);
+    EXPECT_LT(pending, 16u) << "the wall's tiles and their neighbours, not the floor's 49";
+    EXPECT_EQ(s.navigation.Mesh(), mesh) << "the same grid, rebuilt in place";
+    Vec3 onGrid;
+    const Vec3 near{0.1f, 1, 0.1f};
+    EXPECT_TRUE(s.navigation.ClosestPoint({5, 0, 0}, near, onGrid)) << "the old tiles stand until rebuilt";
+    EXPECT_TRUE(s.RunUntil(1, [&] { return s.navigation.PendingTiles() == 0; }));
+    EXPECT_FALSE(s.navigation.ClosestPoint({5, 0, 0}, near, onGrid)) << "the wall is cut out";
+
+    float widest = 0;
+    EXPECT_TRUE(s.RunUntil(
+        20, [&] { return agent.ReachedDestination(); },
+        [&] { widest = std::max(widest, std::fabs(agent.Node().Position().z)); }));
+    EXPECT_GT(widest, 8.0f) << "round the wall";
     EXPECT_LE(FlatDistance(agent.Node().Position(), target.Position()), 0.1f + 1e-4f);
 }
 

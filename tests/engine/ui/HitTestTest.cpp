@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CanvasScaler.h"
 #include "platform/UI.h"
 #include "tests/support/UIScene.h"
 
@@ -81,6 +82,39 @@ TEST_F(HitTest, ResultsNameTheirGraphicAndOrder) {
     EXPECT_EQ(results[0].graphic.Get(), results[0].node->GetComponent<Image>());
     EXPECT_GT(results[0].depth, results[1].depth);
     EXPECT_EQ(results[0].screenPosition, (Vec2{350, 550}));
+}
+
+// The layout is taken once per frame and the graphics are found once: what moves them on
+// screen, in the tree or in scale must still be what the next raycast sees.
+TEST_F(HitTest, TheLayoutFollowsEachFrameAndEveryChangeOfTheTree) {
+    using Names = std::vector<std::string>;
+    SceneNode* panel = scene.canvas.Node().FindChild("panel");
+    SceneNode* button = panel->FindChild("button");
+    button->GetComponent<UIRect>()->anchoredPosition = {0, 0};
+    scene.world.Step(kFrame);
+    EXPECT_EQ(HitsAt({250, 450}), (Names{"button", "panel", "background"})) << "moved in the last frame";
+
+    button->SetParent(&scene.canvas.Node());
+    EXPECT_EQ(HitsAt({50, 50}), (Names{"button", "background"})) << "now laid out in the canvas";
+    SceneNode& outside = Scene::CreateNode("sticker");
+    UIScene::Place(outside, {900, 1700}, {100, 100}).Node().AddComponent<Image>();
+    scene.world.Step(kFrame);
+    EXPECT_EQ(HitsAt({950, 1750}), Names{"background"}) << "outside any canvas";
+    outside.SetParent(panel, false);
+    EXPECT_EQ(HitsAt({1150, 2150}), Names{"sticker"}) << "moved into the panel";
+    outside.GetComponent<UIRect>()->anchoredPosition = {10, 10};
+    scene.world.Step(kFrame);
+    EXPECT_EQ(HitsAt({250, 450}), (Names{"sticker", "panel", "background"}));
+
+    Scene::DestroyImmediate(*button->GetComponent<UIRect>());
+    EXPECT_EQ(HitsAt({50, 50}), Names{"background"}) << "a graphic without a rectangle is never hit";
+
+    CanvasScaler& scaler = scene.canvas.Node().AddComponent<CanvasScaler>();
+    scaler.uiScaleMode = UIScaleMode::ConstantPixelSize;
+    scaler.scaleFactor = 0.5f;
+    scaler.SetEnabled(false);
+    scaler.SetEnabled(true);
+    EXPECT_EQ(HitsAt({125, 225}), (Names{"sticker", "panel", "background"})) << "half the size on screen";
 }
 
 }  // namespace

@@ -77,5 +77,56 @@ TEST(InstanceBatches, InvisibleItemsAndTheScrollOffsetAreTakenAsTheModelHoldsThe
     EXPECT_TRUE(b.Casters().empty());
 }
 
+// The groups are kept from frame to frame: frames in which kinds of thing appear, vanish and
+// come back, seen by one set of batches, must give what a set seeing only that frame gives.
+TEST(InstanceBatches, KeptFromFrameToFrameTheyMatchBatchesBuiltAfresh) {
+    const Material solid(MaterialShader::Standard, {1, 1, 1, 1});
+    const Material belt(MaterialShader::Standard, {1, 1, 1, 1}, "Conveyor");
+    const Material glass(MaterialShader::Standard, {1, 1, 1, 0.5f});
+    const Material mark(MaterialShader::Standard, {1, 1, 1, 1});
+    const auto at = [](float z) { return Mat4::TRS({0, 0, z}, Quat::Identity(), {1, 1, 1}); };
+    // Each frame: the kinds on screen, in the order the render system lists them.
+    const std::vector<std::vector<engine::DrawItem>> frames = {
+        {{PrimitiveMesh::Sphere, at(1), &solid, true}, {PrimitiveMesh::Box, at(2), &glass, true}},
+        {{PrimitiveMesh::Box, at(3), &glass, false},
+         {PrimitiveMesh::Box, at(1), &solid, true},  // a kind that sorts before the others
+         {PrimitiveMesh::Sphere, at(4), &solid, true},
+         {PrimitiveMesh::Box, at(9), &glass, true},
+         {PrimitiveMesh::Plane, at(5), &mark, false}},
+        {{PrimitiveMesh::Plane, at(5), &mark, false}},
+        {},
+        {{PrimitiveMesh::Cylinder, at(2), &belt, true},
+         {PrimitiveMesh::Box, at(7), &glass, false},
+         {PrimitiveMesh::Box, at(2), &solid, true},
+         {PrimitiveMesh::Box, at(8), &glass, false},
+         {PrimitiveMesh::Cylinder, at(6), &belt, true}},
+    };
+    const auto same = [](const std::vector<InstanceData>& a, const std::vector<InstanceData>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].world[14] != b[i].world[14] || a[i].color[3] != b[i].color[3]) return false;
+        return true;
+    };
+    const auto sameBatches = [](const std::vector<Batch>& a, const std::vector<Batch>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].pass != b[i].pass || a[i].mesh != b[i].mesh || a[i].texture != b[i].texture ||
+                a[i].first != b[i].first || a[i].count != b[i].count)
+                return false;
+        return true;
+    };
+    Names names;
+    InstanceBatches kept;
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        InstanceBatches fresh;
+        kept.Build(frames[f], {}, names);
+        fresh.Build(frames[f], {}, names);
+        EXPECT_TRUE(same(kept.Instances(), fresh.Instances())) << "frame " << f;
+        EXPECT_TRUE(sameBatches(kept.Batches(), fresh.Batches())) << "frame " << f;
+        EXPECT_TRUE(same(kept.Casters(), fresh.Casters())) << "frame " << f;
+        EXPECT_TRUE(sameBatches(kept.CasterBatches(), fresh.CasterBatches())) << "frame " << f;
+    }
+}
+
 }  // namespace
 }  // namespace frontend

@@ -1,0 +1,93 @@
+#include "bench/frame/PlayedLevel.h"
+
+#include <string>
+
+#include <unistd.h>
+
+#include "app/types/ContentTypes.h"
+#include "engine/content/ContentFolder.h"
+#include "engine/content/MainScene.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/ui/UISystem.h"
+#include "engine/world/GameWorld.h"
+#include "game/drones/fleet/AIManager.h"
+#include "game/framework/LevelState.h"
+#include "game/level/LevelManager.h"
+#include "platform/PrefsStore.h"
+#include "platform/Scene.h"
+
+namespace frame_bench {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The saves go to memory where the machine has a memory file system: a save's commit waits for
+// the disk to sync, and on a shared machine's busy disk that wait (milliseconds, whoever else
+// is writing) would stand for the game's frame. The frame's own work is what is measured here.
+fs::path DataRoot() {
+    std::error_code error;
+    if (fs::is_directory("/dev/shm", error)) return "/dev/shm";
+    return fs::temp_directory_path();
+}
+
+}  // namespace
+
+PlayedLevel::PlayedLevel(int levelIndex)
+    : _data(DataRoot() / ("packyard-frame-bench-" + std::to_string(::getpid()))), _level(levelIndex) {
+    fs::remove_all(_data);
+    const engine::DataFolder folder(_data);
+    std::string error;
+    folder.Create(error);
+    world = engine::CreateGameWorld({.seed = 1, .dataFolder = folder});
+    RegisterContentTypes();
+    const engine::ContentReport report = engine::LoadContentFolder(fs::path(PACKYARD_SOURCE_DIR) / "content",
+                                                                   world->Service<engine::ResourceStore>());
+    loaded = report.Ok();
+    PrefsStore::SetInt("Level", levelIndex);
+    world->SetSceneBuilder(engine::BuildMainScene);
+    world->BuildScene(0);
+    world->Step(kFrame);
+    const LevelManager* manager = Scene::FindFirst<LevelManager>();
+    exists = loaded && manager && levelIndex < static_cast<int>(manager->levels.size());
+    _input = std::make_unique<InputChannel>(world->Service<engine::UISystem>(), nullptr);
+    _pilot = std::make_unique<Autopilot>(*_input);
+}
+
+PlayedLevel::~PlayedLevel() {
+    _pilot.reset();
+    _input.reset();
+    world.reset();
+    fs::remove_all(_data);
+}
+
+void PlayedLevel::Play() {
+    _pilot->Play(static_cast<double>(_frame++) * kFrame);
+}
+
+void PlayedLevel::PlayFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Play();
+        world->Step(kFrame);
+    }
+}
+
+void PlayedLevel::BuyDrones(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (i % 2 == 0)
+            AIManager::Instance().AddItemDrone();
+        else
+            AIManager::Instance().AddBoxDrone();
+    }
+}
+
+bool PlayedLevel::Exists(benchmark::State& state) const {
+    if (!exists) state.SkipWithError("no such stock level (or the stock content does not load)");
+    return exists;
+}
+
+bool PlayedLevel::OnLevel() const {
+    return LevelState::Instance().GetCurrentLevel() == _level;
+}
+
+}  // namespace frame_bench

@@ -1,0 +1,112 @@
+// What the front end takes from a stock level being played each frame, beside the frame: the
+// draw snapshot (every renderer listed, batched and sorted for the window) and the pointer's
+// raycast into the UI. The level plays a frame between measurements, untimed, so each one
+// sees the scene of a later frame; the warm-up grows every list the snapshot keeps.
+// `bench/run` prints each as a share of the same level's World::Step (BM_LevelFrame).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "bench/frame/PlayedLevel.h"
+#include "bench/support/AllocationCounter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
+#include "frontend/core/SceneSnapshot.h"
+#include "platform/Camera.h"
+#include "platform/Screen.h"
+#include "platform/UI.h"
+
+namespace {
+
+using namespace frame_bench;
+
+// Texture names get ids in the order they are first seen, as the window's textures do.
+class NamedTextures final : public frontend::TextureIds {
+public:
+    int IdOf(const std::string& name) override {
+        for (std::size_t i = 0; i < _names.size(); ++i)
+            if (_names[i] == name) return static_cast<int>(i) + 1;
+        _names.push_back(name);
+        return static_cast<int>(_names.size());
+    }
+
+private:
+    std::vector<std::string> _names;
+};
+
+// Times `measure` after each played frame, with its heap allocations.
+template <class Measure>
+void AfterEachPlayedFrame(benchmark::State& state, PlayedLevel& level, Measure measure) {
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        level.PlayFrames(1);
+        const std::size_t before = HeapAllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        measure();
+        const auto end = std::chrono::steady_clock::now();
+        allocations += HeapAllocationCount() - before;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+void BM_DrawSnapshot(benchmark::State& state) {
+    PlayedLevel level(static_cast<int>(state.range(0)));
+    if (!level.Exists(state)) return;
+    level.BuyDrones(static_cast<int>(state.range(1)));
+    const auto& render = level.world->Service<engine::RenderSystem>();
+    const auto& ui = level.world->Service<engine::UISystem>();
+    const Vec2Int screen{Screen::Width(), Screen::Height()};
+    frontend::SceneSnapshot snapshot;
+    NamedTextures textures;
+    // The window takes a snapshot every frame, so the warm-up does too.
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        level.PlayFrames(1);
+        snapshot.Capture(render, ui, Camera::Main(), screen, textures);
+    }
+    const Camera* camera = Camera::Main();
+    if (!camera) {
+        state.SkipWithError("the level has no camera");
+        return;
+    }
+    AfterEachPlayedFrame(state, level, [&] { snapshot.Capture(render, ui, camera, screen, textures); });
+    state.counters["instances"] = static_cast<double>(snapshot.Batches().Instances().size());
+}
+BENCHMARK(BM_DrawSnapshot)
+    ->ArgNames({"level", "drones"})
+    ->Args({0, 0})
+    ->ArgsProduct({benchmark::CreateDenseRange(1, kStockLevels - 1, 1), {0, 20}})
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The first raycast of a frame, its layout included, as the input phase makes it for a press,
+// move or release of the finger, at the point the autopilot's finger is. The input phase runs
+// with nothing queued first: it starts the frame's layout anew.
+void BM_UIRaycast(benchmark::State& state) {
+    PlayedLevel level(static_cast<int>(state.range(0)));
+    if (!level.Exists(state)) return;
+    auto& ui = level.world->Service<engine::UISystem>();
+    std::vector<RaycastResult> hits;
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+        level.PlayFrames(1);
+        ui.Raycast(ui.PointerPosition(), hits);
+    }
+    AfterEachPlayedFrame(state, level, [&] {
+        ui.Input();
+        ui.Raycast(ui.PointerPosition(), hits);
+        benchmark::DoNotOptimize(hits.data());
+    });
+}
+BENCHMARK(BM_UIRaycast)
+    ->ArgName("level")
+    ->DenseRange(0, kStockLevels - 1, 1)
+    ->Iterations(kMeasuredFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
