@@ -585,6 +585,47 @@ TEST_F(WindowTest, TheSceneIsDrawnWithSmoothEdges) {
     EXPECT_GE(smoothRows * 2, rows) << smoothRows << " of " << rows << " rows cross the edge through a blend";
 }
 
+// A crate and a post in the sun (tests/frontend/shadow_scene): the crate's shadow starts at its
+// foot, its edge fades over pixels instead of stepping, and open floor is lit evenly, with no
+// speckles of a surface shadowing itself.
+TEST_F(WindowTest, ShadowsStartAtTheirCastersFadeAtTheirEdgesAndLeaveTheLitFloorClean) {
+    Start(PACKYARD_SHADOW_SCENE);
+    Step(2);
+    Draw();
+    const auto brightness = [&](Vec3 world) {
+        const Rgb p = AtWorld(world);
+        return p.r + p.g + p.b;
+    };
+    // The open floor, well away from the casters.
+    int darkest = 3 * 255, lightest = 0;
+    for (float x = -5; x <= -3.5f; x += 0.1f)
+        for (float z = -3; z <= -1.5f; z += 0.1f) {
+            darkest = std::min(darkest, brightness({x, 0, z}));
+            lightest = std::max(lightest, brightness({x, 0, z}));
+        }
+    EXPECT_LE(lightest - darkest, 6) << "the lit floor is even";
+    // The sun comes from the left, the front and above: the crate (x -2.5 to -1.5, z 0.5 to
+    // 1.5, a unit high) shades the floor just right of its right face, from z 0.56 to 1.56.
+    for (float z = 0.65f; z <= 1.45f; z += 0.05f)
+        EXPECT_LT(brightness({-1.45f, 0, z}), lightest - 60)
+            << "the shadow starts at the crate's foot, at z " << z;
+    // Across the far edge of the shadow its top edge casts, along x at z 1.3.
+    const float dark = static_cast<float>(brightness({-1.45f, 0, 1.3f}));
+    const float lit = static_cast<float>(lightest);
+    std::optional<float> tenth, ninth;
+    for (float x = -1.45f; x < -0.5f && !ninth; x += 0.005f) {
+        const float b = static_cast<float>(brightness({x, 0, 1.3f}));
+        if (!tenth && b > dark + 0.1f * (lit - dark)) tenth = x;
+        if (b > dark + 0.9f * (lit - dark)) ninth = x;
+    }
+    ASSERT_TRUE(tenth && ninth) << "the shadow ends before x -0.5";
+    const Camera& camera = *Camera::Main();
+    const float fade =
+        camera.WorldToScreenPoint({*ninth, 0, 1.3f}).x - camera.WorldToScreenPoint({*tenth, 0, 1.3f}).x;
+    EXPECT_GE(fade, 3) << "the edge fades over pixels";
+    EXPECT_LE(fade, 15) << "and is still an edge";
+}
+
 class StockLevel : public WindowTest, public testing::WithParamInterface<int> {};
 
 // Every scene label of every stock level, a few seconds in, lies below the HUD's band (the
