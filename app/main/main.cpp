@@ -11,6 +11,7 @@
 #include "app/window/WindowRun.h"
 #endif
 #include "app/check/ContentCheck.h"
+#include "app/editor/ContentResave.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -28,6 +29,17 @@ int main(int argc, char** argv) {
             return RunContentCheck(line.contentDir);
         case CommandLine::Mode::Balance:
             return RunBalance(line);
+        case CommandLine::Mode::Edit:
+            if (line.resave) return RunResave(line.contentDir);
+                // The editor's window: the window layer over app/editor's document and commands.
+#ifdef PACKYARD_HAS_EDITOR_WINDOW
+            return RunEditorWindow(line);
+#else
+            std::fputs(
+                "packyard: this build has no editor window yet; packyard edit --resave works without one\n",
+                stderr);
+            return 1;
+#endif
         case CommandLine::Mode::Window:
 #ifdef PACKYARD_HAS_WINDOW
             return RunWindow(line);

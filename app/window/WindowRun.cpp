@@ -9,6 +9,7 @@
 #include <string_view>
 #include <thread>
 
+#include "app/reload/HotReload.h"
 #include "app/setup/WorldSetup.h"
 #include "app/window/DevelopmentControls.h"
 #include "app/window/ProcessAge.h"
@@ -162,6 +163,8 @@ int RunWindow(const CommandLine& line) {
     Clock::time_point afterFirst;
     Ref<Camera> camera;
     Ref<SceneNode> character;
+    std::optional<HotReload> reload;
+    if (line.watch) reload.emplace(*world, line.contentDir);
     Clock::time_point previous = Clock::now();
     for (std::uint64_t frame = 0;; ++frame) {
         frontend::WindowSignals signals;
@@ -175,6 +178,7 @@ int RunWindow(const CommandLine& line) {
         stats.frameMilliseconds += (elapsed * 1000.0f - stats.frameMilliseconds) * kSmoothing;
         const Vec2Int size = backend->DrawableSize();
         engine::SetScreenSize(size.x, size.y);
+        if (reload) reload->Update();
         if (!signals.paused || fixedFrames) {
             world->Step(fixedFrames ? kFixedFrameSeconds : std::min(elapsed, kLongestFrameSeconds));
             stats.gameMilliseconds = MillisecondsSince(start);

@@ -72,20 +72,23 @@ const char* StageName(AtomicFile::Stage stage) {
 }
 }  // namespace
 
-AtomicFile::AtomicFile(DataFolder folder, std::string_view name, bool sync, FirstWrite firstWrite)
+AtomicFile::AtomicFile(DataFolder folder, std::string_view name, bool sync, FirstWrite firstWrite,
+                       Backup backup)
     : _folder(std::move(folder)),
       _main(_folder.File(name)),
       _backup(WithSuffix(_main, ".bak")),
       _temp(WithSuffix(_main, ".tmp")),
       _sync(sync),
-      _firstWrite(firstWrite) {}
+      _firstWrite(firstWrite),
+      _keep(backup) {}
 
 bool AtomicFile::Write(std::string_view bytes, std::string& error, Current current) {
     const std::optional<Stage> failAt = std::exchange(_failAt, std::nullopt);
     if (!_folder.Create(error)) return false;
     // A broken file under the name never becomes the backup: the one there may be all that
     // is left of the player's data.
-    if (WriteTemp(bytes, failAt, error) && (current == Current::Bad || KeepBackup(bytes, failAt, error)) &&
+    const bool keep = current == Current::Good && _keep == Backup::Kept;
+    if (WriteTemp(bytes, failAt, error) && (!keep || KeepBackup(bytes, failAt, error)) &&
         Replace(failAt, error))
         return !_sync || SyncFolder(failAt, error);
     ::unlink(_temp.c_str());  // a half-written temporary is of no use to anyone

@@ -3,10 +3,15 @@
 // current step; the tutorial manager enables and disables it as the steps go by.
 
 #include "platform/Component.h"
+#include "platform/EnumNames.h"
 #include "platform/Ref.h"
 #include "platform/SceneNode.h"
 
 enum class TutorialType { Money = 0, Unlock = 1, Trigger = 2 };
+inline constexpr EnumName kTutorialTypeNames[] = {{"Money", 0}, {"Unlock", 1}, {"Trigger", 2}};
+constexpr std::span<const EnumName> FieldEnumNames(TutorialType) {
+    return kTutorialTypeNames;
+}
 
 class TutorialObject : public Component {
 public:
