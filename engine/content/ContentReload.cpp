@@ -84,10 +84,11 @@ ContentReloadResult ReloadContentInPlace(ResourceStore& live, const std::vector<
     // A world holds what it loaded at its start; anything new waits for the next start.
     for (const auto& record : fresh.Settings()) {
         const SettingsAsset* old = live.FindSettings(record->Name());
+        const SettingsAsset& now = *record;
         if (!old) {
-            result.refused = record->Name() + " is new; a running game takes new files at its next start";
-        } else if (typeid(*old) != typeid(*record)) {
-            result.refused = record->Name() + " is a " + TypeRegistry::NameOf(*record) + " now, no " +
+            result.refused = now.Name() + " is new; a running game takes new files at its next start";
+        } else if (typeid(*old) != typeid(now)) {
+            result.refused = now.Name() + " is a " + TypeRegistry::NameOf(now) + " now, no " +
                              TypeRegistry::NameOf(*old) + "; a running game takes that at its next start";
         }
         if (!result.refused.empty()) return result;

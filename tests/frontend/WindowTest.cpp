@@ -41,29 +41,12 @@
 #include "platform/SceneNode.h"
 #include "platform/TextLabel.h"
 #include "platform/UIRect.h"
-#include "tests/frontend/VirtualDisplay.h"
+#include "tests/frontend/WindowTestProgram.h"
 #include "tests/support/TempFolder.h"
-
-// Mesa's driver is unloaded when the window closes, and a few of its allocations go with it
-// unnamed, so the leak checker cannot tell them from ours. This program checks pixels; our
-// own code's leaks are caught by every other test program.
-extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
 
 namespace {
 
-VirtualDisplay* display = nullptr;
-
-class DisplayEnvironment final : public testing::Environment {
-public:
-    void SetUp() override { display = new VirtualDisplay(); }
-    void TearDown() override {
-        delete display;
-        display = nullptr;
-    }
-};
-const auto* const kDisplay = testing::AddGlobalTestEnvironment(new DisplayEnvironment);
+using window_test::display;
 
 class QuietDebug final : public frontend::DebugActions, public frontend::GizmoSource {
 public:

@@ -118,7 +118,7 @@ TEST_F(RunningGame, AProgressRecordRestartsTheLevelSoItsOwnersCopyItAgain) {
 }
 
 TEST_F(RunningGame, AChangedMainSceneIsBuiltAgain) {
-    Edit("scene.json", "\"fieldOfView\": 60", "\"fieldOfView\": 55");
+    Edit("scene.json", "\"fieldOfView\": 40", "\"fieldOfView\": 55");
     const std::optional<HotReloadEvent> event = Watch();
     ASSERT_TRUE(event);
     EXPECT_EQ(event->outcome, HotReloadEvent::Outcome::SceneRebuilt);
