@@ -66,7 +66,7 @@ void HudPainter::Paint(engine::UISystem& ui, const ScreenMapping& screen, ImDraw
 
 TextBox HudPainter::NoticeBox(Vec2Int drawable) {
     const auto w = static_cast<float>(drawable.x), h = static_cast<float>(drawable.y);
-    // Below the badges and the development strip of the top corners, above the play.
+    // Below the badges of the top corners, above the play.
     return {{w * 0.06f, h * 0.145f}, {w * 0.94f, h * 0.195f}};
 }
 

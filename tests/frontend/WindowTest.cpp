@@ -612,10 +612,13 @@ TEST_F(WindowTest, ShadowsStartAtTheirCastersFadeAtTheirEdgesAndLeaveTheLitFloor
 class StockLevel : public WindowTest, public testing::WithParamInterface<int> {};
 
 // Every scene label of every stock level, a few seconds in, lies below the HUD's band (the
-// money counter and the level badge) where its text shows; the HUD's texts do not run into
-// each other.
+// money counter and the level badge) where its text shows; the HUD's texts (the tutorial's
+// line and the development buttons' captions among them) do not run into each other.
 TEST_P(StockLevel, TheHudBandHoldsNoSceneLabelAndHudTextsDoNotCollide) {
     Start(PACKYARD_STOCK_CONTENT, GetParam());
+    // A --dev run: the development buttons shown too, the most texts the HUD can have.
+    DevelopmentControls controls(true);
+    controls.Adopt();
     Step(240);
     Draw();
     ASSERT_EQ(Named<TextLabel>("LevelText")->Text(), "Level " + std::to_string(GetParam() + 1));
