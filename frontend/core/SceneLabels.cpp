@@ -21,6 +21,8 @@ constexpr float kInvisible = 0.004f;
 constexpr float kPlateSide = 0.32f;
 constexpr float kPlateEnd = 0.06f;
 constexpr float kPlateCorner = 0.3f;
+// A label a kept label covers fades by this times the share covered: gone at a quarter.
+constexpr float kCoveredFade = 4.0f;
 // A plate stays this far in front of the floor it is drawn over, world units.
 constexpr float kFloorClearance = 0.1f;
 constexpr ColorRGBA kDarkPlate{0.08f, 0.09f, 0.12f, 0.62f};
@@ -35,6 +37,14 @@ float Luminance(ColorRGBA c) {
 
 std::size_t LineCount(std::string_view text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+// How much of `plate` lies under `other`, as a share of its area.
+float CoveredShare(const Rect& plate, const Rect& other) {
+    const float w = std::min(plate.x + plate.width, other.x + other.width) - std::max(plate.x, other.x);
+    const float h = std::min(plate.y + plate.height, other.y + other.height) - std::max(plate.y, other.y);
+    const float area = plate.width * plate.height;
+    return w > 0 && h > 0 && area > 0 ? w * h / area : 0.0f;
 }
 
 void Store(float (&out)[4], float a, float b, float c, float d) {
@@ -125,6 +135,7 @@ void SceneLabels::Build(const engine::UISystem& ui, const Camera& camera, Vec2In
             if (j != i) _others.push_back(_pending[j].plate);
         Place(_pending[i], camera, {size, hudBottom, characterRect, _others});
     }
+    Declutter();
     std::erase_if(_pending, [](const Pending& p) { return !(p.alpha > kInvisible); });
     // Farthest first, so a nearer label's plate lies over a farther one's text.
     std::sort(_pending.begin(), _pending.end(),
@@ -132,6 +143,21 @@ void SceneLabels::Build(const engine::UISystem& ui, const Camera& camera, Vec2In
     for (const Pending& p : _pending) {
         AddQuads(p, atlas);
         _placed.push_back({p.label, p.plate, p.alpha});
+    }
+}
+
+void SceneLabels::Declutter() {
+    std::sort(_pending.begin(), _pending.end(), [](const Pending& a, const Pending& b) {
+        const float sizeA = a.label->FontSize(), sizeB = b.label->FontSize();
+        return sizeA != sizeB ? sizeA > sizeB : a.viewDepth < b.viewDepth;
+    });
+    _others.clear();
+    for (Pending& p : _pending) {
+        if (!(p.alpha > kInvisible)) continue;
+        float covered = 0;
+        for (const Rect& kept : _others) covered = std::max(covered, CoveredShare(p.plate, kept));
+        p.alpha *= std::clamp(1 - kCoveredFade * covered, 0.0f, 1.0f);
+        if (p.alpha > kInvisible) _others.push_back(p.plate);
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The scene's text labels as one frame draws them: each on a backing plate, at the size its
 // font size gives at its distance (kept between a smallest size that reads and a largest one),
-// placed out of the HUD's band and off the character (LabelPlacement), at the depth of its
-// anchor so that what stands in front hides it (SceneLabelDepth). The result is a list of
+// placed out of the HUD's band and off the character (LabelPlacement), the smaller of two that
+// crowd each other faded, at the depth of its anchor so that what stands in front hides it
+// (SceneLabelDepth). The result is a list of
 // quads, plates and glyphs, drawn farthest label first in one instanced call; nothing
 // allocates once the lists have grown to the scene.
 
@@ -46,7 +47,7 @@ struct PlacedLabel {
 class SceneLabels {
 public:
     // The smallest and largest line a label is drawn with, as shares of the screen's height.
-    static constexpr float kSmallestLine = 0.02f;
+    static constexpr float kSmallestLine = 0.016f;
     static constexpr float kLargestLine = 0.08f;
 
     // `hudBottom` as LabelSurroundings has it; `character` may be missing.
@@ -79,6 +80,10 @@ private:
     std::optional<Pending> Measure(const TextLabel& label, const Camera& camera, Vec2 size,
                                    const GlyphAtlas& atlas);
     void Place(Pending& label, const Camera& camera, const LabelSurroundings& around);
+    // Where plates crowd (a camera far back, zones side by side), the labels authored largest
+    // (prices before names) keep their place, the nearer first among equals; a label under one
+    // kept fades by how much of it is covered, gone at a quarter.
+    void Declutter();
     void AddQuads(const Pending& label, const GlyphAtlas& atlas);
 
     std::vector<TextLabel*> _labels;

@@ -125,6 +125,18 @@ TEST_F(SceneLabelsTest, TheFarthestLabelIsDrawnFirstSoTheNearerLiesOverIt) {
     EXPECT_EQ(labels.Placed()[0].label->Text(), "B");
 }
 
+// Zones side by side seen from far: a zone's name that lands on another zone's price gives way
+// to the price; labels apart both read.
+TEST_F(SceneLabelsTest, WhereLabelsCrowdTheLargerKeepsItsPlaceAndTheOtherFades) {
+    const TextLabel& price = Label("$40", {0, 0, 6}, {1, 1, 1, 1}, 80);
+    const TextLabel& name = Label("AB", {0.1f, 0, 6}, {1, 1, 1, 1}, 46);
+    const TextLabel& apart = Label("B", {-4, 0, 2}, {1, 1, 1, 1}, 46);
+    Build();
+    EXPECT_GT(PlaceOf(price).alpha, 0.99f);
+    EXPECT_GT(PlaceOf(apart).alpha, 0.99f);
+    for (const PlacedLabel& p : labels.Placed()) EXPECT_NE(p.label, &name) << "the covered name is not drawn";
+}
+
 TEST_F(SceneLabelsTest, ALabelNearTheTopStaysUnderTheHudBand) {
     const TextLabel& far = Label("$40", {0, 0, 12});
     Build();
