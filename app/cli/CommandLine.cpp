@@ -186,6 +186,7 @@ std::string CheckCombination(const CommandLine& line) {
     if (line.replayFile && line.secondsGiven)
         return "--seconds cannot be used with --replay: a recording plays the frames it holds";
     if (line.screenshotFile && headless) return "--screenshot needs the window: leave out --headless";
+    if (line.dev && headless) return "--dev shows development buttons in the window: leave out --headless";
     if (line.untilWin && !headless) return "--until-win ends a headless run: add --headless";
     if (line.watch && (line.recordFile || line.replayFile))
         return "--watch changes the content while the game runs; a recording or a replay needs it to stay as it is";
@@ -197,7 +198,7 @@ std::string CheckCombination(const CommandLine& line) {
 const char* UsageText() {
     return "usage: packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content DIR]\n"
            "                [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE]\n"
-           "                [--watch] [--until-win]\n"
+           "                [--watch] [--until-win] [--dev]\n"
            "       packyard check [CONTENT_FOLDER]\n"
            "       packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR] [--level LEVEL]\n"
            "       packyard edit [LEVEL] [--content DIR] [--data-dir DIR]\n"
@@ -215,6 +216,7 @@ const char* UsageText() {
            "  --screenshot FILE window: write a PNG of the last frame and quit\n"
            "  --watch           reload changed settings records and templates while the game runs\n"
            "  --until-win       headless: end the run when it wins its first level\n"
+           "  --dev             window: the development buttons (money, delete the save) on the HUD\n"
            "\n"
            "  balance plays every stock level with the autopilot over seeds 1..N (default 8) in\n"
            "  parallel headless runs of --seconds each (default 3600), prints a table per level and\n"
@@ -257,6 +259,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (flag == "--until-win") {
             line.untilWin = true;
+            continue;
+        }
+        if (flag == "--dev") {
+            line.dev = true;
             continue;
         }
         const ValueFlag* valueFlag = FindValueFlag(ValueFlags(), flag);

@@ -3,7 +3,7 @@
 //
 //   packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content DIR]
 //            [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE]
-//            [--watch] [--until-win]
+//            [--watch] [--until-win] [--dev]
 //   packyard check [CONTENT_FOLDER]
 //   packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR] [--level LEVEL]
 //   packyard edit [LEVEL] [--content DIR] [--data-dir DIR]
@@ -37,6 +37,9 @@ struct CommandLine {
     std::optional<std::filesystem::path> summaryFile;
     std::optional<std::filesystem::path> screenshotFile;
     bool autopilot = true;
+    // The window shows the runtime editor's development buttons on the HUD (they are always in
+    // the debug panel).
+    bool dev = false;
     // Reload changed settings records and templates while the game runs.
     bool watch = false;
     // headless: end the run when it wins its first level (a balance run of one level).

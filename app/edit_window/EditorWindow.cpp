@@ -11,6 +11,8 @@
 #include "engine/ui/UISystem.h"
 #include "frontend/sdl/SdlBackend.h"
 #include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "platform/SceneNode.h"
 #include "platform/Time.h"
 
 namespace {
@@ -92,9 +94,11 @@ void EditorWindow::Frame() {
 void EditorWindow::Draw() {
     engine::World& world = *CurrentWorld();
     const Camera* camera = nullptr;
+    const SceneNode* character = nullptr;
     if (_play) {
         _backend->PlaySounds(world.Service<engine::AudioCues>().Take());
         camera = Camera::Main();
+        character = Scene::FindNodeWithTag("Player");
     } else {
         if (!_framed && _preview->Root()) {
             _context->requests.frame = true;
@@ -104,7 +108,10 @@ void EditorWindow::Draw() {
         camera = &_preview->ViewCamera();
     }
     _context->preview = _preview.get();
-    _backend->DrawFrame({world.Service<engine::RenderSystem>(), world.Service<engine::UISystem>(), camera});
+    _backend->DrawFrame({.render = world.Service<engine::RenderSystem>(),
+                         .ui = world.Service<engine::UISystem>(),
+                         .camera = camera,
+                         .character = character});
 }
 
 void EditorWindow::AfterFrame() {

@@ -33,6 +33,11 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     ASSERT_TRUE(r.line) << r.error;
     EXPECT_EQ(r.line->mode, CommandLine::Mode::Window);
     EXPECT_EQ(r.line->screenshotFile, std::filesystem::path("shot.png"));
+    EXPECT_FALSE(r.line->dev);
+
+    r = ParseCommandLine({"--dev"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_TRUE(r.line->dev);
 }
 
 TEST(CommandLineTest, HeadlessRunsAsFastAsPossibleUnlessPaced) {
@@ -106,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--record", "b"}, "--record records a headless run: add --headless"},
         BadCase{{"--headless", "--screenshot", "s.png"},
                 "--screenshot needs the window: leave out --headless"},
+        BadCase{{"--dev", "--headless"},
+                "--dev shows development buttons in the window: leave out --headless"},
         BadCase{{"balance", "--seeds", "0"}, "--seeds wants a whole number from 1 to 256, got \"0\""},
         BadCase{{"balance", "--seeds", "1000"}, "--seeds wants a whole number from 1 to 256, got \"1000\""},
         BadCase{{"balance", "--out", ""}, "--out wants a folder, got an empty path"},

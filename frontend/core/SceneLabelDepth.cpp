@@ -1,8 +1,6 @@
-#include "frontend/hud/SceneLabelDepth.h"
+#include "frontend/core/SceneLabelDepth.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 #include "platform/Camera.h"
 
@@ -24,14 +22,6 @@ float SceneLabelDepth(const Camera& camera, float viewDepth, float margin) {
     const float* m = projection.m;
     const float clipDepth = (m[10] * z + m[14]) / (m[11] * z + m[15]);
     return std::clamp(clipDepth * 0.5f + 0.5f, 0.0f, 1.0f);
-}
-
-void* PackDepth(float depth) {
-    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(std::bit_cast<std::uint32_t>(depth)));
-}
-
-float UnpackDepth(const void* data) {
-    return std::bit_cast<float>(static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(data)));
 }
 
 }  // namespace frontend

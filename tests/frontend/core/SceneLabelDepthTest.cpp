@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "frontend/hud/SceneLabelDepth.h"
+#include "frontend/core/SceneLabelDepth.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/SceneNode.h"

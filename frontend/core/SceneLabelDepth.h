@@ -7,21 +7,8 @@
 #include <cstddef>
 
 class Camera;
-struct ImDrawList;
-struct ImDrawCmd;
 
 namespace frontend {
-
-// Called by the overlay's renderer between its draw commands (ImGui's ImDrawCallback).
-using DrawHook = void (*)(const ImDrawList* list, const ImDrawCmd* command);
-
-// The renderer's part: `pin` makes what follows test against the scene's depth at the depth
-// its command carries (UnpackDepth), `release` puts back the overlay's own state. Without
-// them scene labels are painted over everything.
-struct SceneDepthHooks {
-    DrawHook pin = nullptr;
-    DrawHook release = nullptr;
-};
 
 // How far toward the camera a label's depth is pulled: the lower half of a label's box looks
 // at floor up to about half the box's height nearer than its anchor, and a little more keeps
@@ -32,9 +19,5 @@ float SceneLabelMargin(float lineHeight, std::size_t lines);
 // point `viewDepth` in front of the camera, taken `margin` nearer and kept in front of the
 // near plane.
 float SceneLabelDepth(const Camera& camera, float viewDepth, float margin);
-
-// A depth carried in a draw command's user data by value, so a frame's labels need no storage.
-void* PackDepth(float depth);
-float UnpackDepth(const void* data);
 
 }  // namespace frontend
