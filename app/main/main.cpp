@@ -8,6 +8,7 @@
 #include "app/headless/BalanceRun.h"
 #include "app/headless/HeadlessRun.h"
 #ifdef PACKYARD_HAS_WINDOW
+#include "app/edit_window/EditorWindowRun.h"
 #include "app/window/WindowRun.h"
 #endif
 #include "app/check/ContentCheck.h"
@@ -31,12 +32,12 @@ int main(int argc, char** argv) {
             return RunBalance(line);
         case CommandLine::Mode::Edit:
             if (line.resave) return RunResave(line.contentDir);
-                // The editor's window: the window layer over app/editor's document and commands.
-#ifdef PACKYARD_HAS_EDITOR_WINDOW
+#ifdef PACKYARD_HAS_WINDOW
             return RunEditorWindow(line);
 #else
             std::fputs(
-                "packyard: this build has no editor window yet; packyard edit --resave works without one\n",
+                "packyard: this build has no window (configured with PACKYARD_FRONTEND=OFF); packyard edit --resave "
+                "works without one\n",
                 stderr);
             return 1;
 #endif

@@ -57,10 +57,22 @@ std::optional<HotReloadEvent> HotReload::Update(Clock::time_point now) {
     return event;
 }
 
+void HotReload::HoldText(std::string file, std::string text) {
+    for (engine::ContentFile& held : _held)
+        if (held.path == file) {
+            held.text = std::move(text);
+            return;
+        }
+    _held.push_back({std::move(file), std::move(text)});
+}
+
 HotReloadEvent HotReload::Take(std::vector<std::string> files) {
     HotReloadEvent event{HotReloadEvent::Outcome::AppliedLive, std::move(files), {}, 0};
     const std::string label = engine::ContentFolderLabel(_watcher.Folder());
     engine::ContentFolderFiles read = engine::ReadContentFolder(_watcher.Folder());
+    for (const engine::ContentFile& held : _held)
+        for (engine::ContentFile& file : read.files)
+            if (file.path == held.path) file.text = held.text;
     auto& store = _world.Service<engine::ResourceStore>();
     const engine::ContentReloadResult result = engine::ReloadContentInPlace(store, read.files, label);
     if (!read.errors.empty() || !result.Applied()) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/reload/ContentWatcher.h"
+#include "engine/content/ContentFile.h"
 #include "engine/core/World.h"
 
 struct HotReloadEvent {
@@ -38,10 +39,14 @@ public:
 
     // Looks for changed files and takes them into the world; the event when it did anything.
     std::optional<HotReloadEvent> Update(Clock::time_point now = Clock::now());
+    // A file whose text the caller holds in place of the one on disk (the editor's document with
+    // its unsaved edits, being played): every reload takes this text, whatever the disk says.
+    void HoldText(std::string file, std::string text);
 
 private:
     HotReloadEvent Take(std::vector<std::string> files);
 
     engine::World& _world;
     ContentWatcher _watcher;
+    std::vector<engine::ContentFile> _held;
 };

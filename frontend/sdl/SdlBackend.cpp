@@ -7,11 +7,14 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <chrono>
 #include <cstdlib>
 #include <future>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/UISystem.h"
 #include "frontend/core/HudBand.h"
@@ -60,6 +63,25 @@ bool ShowsOnADisplay() {
     if (Set("SDL_VIDEODRIVER")) return true;
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+// What reaches the game only: the pointer and the keys. Window events and quitting reach it
+// even while an overlay holds the input.
+bool IsPointerOrKey(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // Without WAYLAND_DISPLAY and XDG_RUNTIME_DIR no Wayland compositor can be reached, and trying
@@ -185,6 +207,7 @@ public:
         _hud = std::make_unique<HudPainter>(_fonts, *_textures);
         _audio = std::make_unique<SdlAudio>();
         PinLoadedLibraries();
+        _overlay = request.overlay;
         return true;
     }
 
@@ -196,10 +219,26 @@ public:
         const float sy =
             static_cast<float>(screen.DrawableSize().y) / static_cast<float>(screen.WindowSize().y);
         const bool overlayHasPointer = ImGui::GetIO().WantCaptureMouse;
+        // ImGui reads keys as held or not once a frame: a key let go in the same frame it went
+        // down (a quick tap) would never be seen down, so its release reaches ImGui a frame late.
+        for (const SDL_Event& late : std::exchange(_lateKeyUps, {})) ImGui_ImplSDL2_ProcessEvent(&late);
+        std::vector<SDL_Scancode> pressed;
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             const SDL_Event scaled = InDrawablePixels(event, sx, sy);
-            ImGui_ImplSDL2_ProcessEvent(&scaled);
+            if (event.type == SDL_KEYDOWN) pressed.push_back(event.key.keysym.scancode);
+            if (event.type == SDL_KEYUP &&
+                std::find(pressed.begin(), pressed.end(), event.key.keysym.scancode) != pressed.end()) {
+                _lateKeyUps.push_back(event);
+            } else {
+                ImGui_ImplSDL2_ProcessEvent(&scaled);
+            }
+            FollowPointer(scaled);
+            if (_overlay && event.type == SDL_KEYDOWN && event.key.repeat == 0)
+                _overlay->KeyPressed({SDL_GetKeyName(event.key.keysym.sym),
+                                      (event.key.keysym.mod & KMOD_CTRL) != 0,
+                                      (event.key.keysym.mod & KMOD_SHIFT) != 0});
+            if (_overlay && _overlay->HoldsInput() && IsPointerOrKey(event)) continue;
             InputOutcome outcome;
             _input.Feed(event, ui, screen, overlayHasPointer, outcome);
             signals.quit |= outcome.quit;
@@ -244,6 +283,9 @@ public:
 
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
+        // ImGui's SDL backend reads the pointer from the desktop's global state, in window points
+        // and not while a button is held everywhere; the window's own events say where it is.
+        if (_pointer) ImGui::GetIO().MousePos = {_pointer->x, _pointer->y};
         ImGuiIO& io = ImGui::GetIO();
         io.DisplaySize = {static_cast<float>(drawable.x), static_cast<float>(drawable.y)};
         io.DisplayFramebufferScale = {1, 1};
@@ -255,9 +297,11 @@ public:
         if (!sources.notice.empty())
             _hud->PaintNotice(sources.notice, drawable, *ImGui::GetBackgroundDrawList());
         PaintGuiCommands(sources.ui.GetGui().Commands(), _fonts.Debug(), *ImGui::GetForegroundDrawList());
-        if (_input.Pause().Paused()) PaintPaused(drawable);
+        const bool overlayHoldsInput = _overlay && _overlay->HoldsInput();
+        if (_input.Pause().Paused() && !overlayHoldsInput) PaintPaused(drawable);
         if (sources.debug) _panel.Draw(*sources.debug, _stats);
         if (_panel.Open()) DrawFpsCounter(_stats);
+        if (_overlay) DrawOverlay(drawable);
         ImGui::Render();
 
         int calls = _renderer->Draw(_scene, _labels, drawable, *_textures);
@@ -311,6 +355,26 @@ private:
         return ScreenMapping({w, h}, DrawableSize());
     }
 
+    void FollowPointer(const SDL_Event& event) {
+        if (event.type == SDL_MOUSEMOTION && event.motion.which != SDL_TOUCH_MOUSEID) {
+            _pointer = Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+        } else if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
+                   event.button.which != SDL_TOUCH_MOUSEID) {
+            _pointer = Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_LEAVE &&
+                   !(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK)) {
+            _pointer = Vec2{-FLT_MAX, -FLT_MAX};
+        }
+    }
+
+    void DrawOverlay(Vec2Int drawable) {
+        _overlay->Draw(drawable);
+        if (_overlay->Title() != _title) {
+            _title = _overlay->Title();
+            SDL_SetWindowTitle(_window, _title.c_str());
+        }
+    }
+
     // "Paused" and how to go on, a little above the middle, or above the character where the
     // character stands there.
     void PaintPaused(Vec2Int drawable) {
@@ -349,6 +413,11 @@ private:
     DebugPanel _panel;
     FrameStats _stats;
     bool _toggleMute = false;
+    Overlay* _overlay = nullptr;
+    std::string _title;
+    // Where the mouse is, in drawable pixels, once an event has said so.
+    std::optional<Vec2> _pointer;
+    std::vector<SDL_Event> _lateKeyUps;
 };
 
 }  // namespace

@@ -153,6 +153,17 @@ TEST_F(RunningGame, ANewFileWaitsForTheNextStart) {
     EXPECT_EQ(setUp.world->Service<engine::ResourceStore>().FindSettings("settings/Extra"), nullptr);
 }
 
+TEST_F(RunningGame, AHeldTextIsTakenInPlaceOfTheDisks) {
+    std::ifstream in(content / "settings/Money.json", std::ios::binary);
+    std::string money((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    money.replace(money.find("\"MoneyTransferInterval\": 0.2"), 28, "\"MoneyTransferInterval\": 0.5");
+    reload->HoldText("settings/Money.json", money);
+    Edit("templates/zones/UnlockZone.json", "\"waitBeforeInteraction\": 0.4",
+         "\"waitBeforeInteraction\": 0.9");
+    ASSERT_TRUE(Watch());
+    EXPECT_FLOAT_EQ(Money().MoneyTransferInterval(), 0.5f);
+}
+
 TEST_F(RunningGame, NothingChangedIsNoEvent) {
     EXPECT_FALSE(Watch());
     EXPECT_FALSE(Watch());
