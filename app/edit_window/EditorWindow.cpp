@@ -43,7 +43,10 @@ std::unique_ptr<EditorWindow> EditorWindow::Open(const EditorOptions& options, s
                                                    .vsync = options.vsync,
                                                    .overlay = window->_layer.get()},
                                                   error);
-    if (!window->_backend) return nullptr;
+    if (!window->_backend) {
+        error += "; the editor needs one (`packyard edit --resave` works without)";
+        return nullptr;
+    }
     window->BuildPreview();
     window->_previous = Now();
     return window;

@@ -126,7 +126,7 @@ int RunWindow(const CommandLine& line) {
     std::string error;
     std::unique_ptr<frontend::Backend> backend =
         frontend::CreateSdlBackend({.contentDir = line.contentDir, .vsync = !fixedFrames}, error);
-    if (!backend) return Fail(error);
+    if (!backend) return Fail(error + "; run `packyard --headless` to play without one");
 
     const engine::DataFolder data =
         line.dataDir ? engine::DataFolder(*line.dataDir) : engine::DataFolder::Default();

@@ -142,15 +142,12 @@ public:
     bool Open(const WindowRequest& request, std::string& error) {
         SkipUnreachableWayland();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            error = std::string("cannot open a window (") + SDL_GetError() +
-                    "); run `packyard --headless` to play without one";
+            error = std::string("cannot open a window (") + SDL_GetError() + ")";
             return false;
         }
         if (!ShowsOnADisplay()) {
-            error =
-                std::string("no display to open a window on (SDL found only its \"") +
-                SDL_GetCurrentVideoDriver() +
-                "\" driver; DISPLAY and WAYLAND_DISPLAY are unset); run `packyard --headless` to play without one";
+            error = std::string("no display to open a window on (SDL found only its \"") +
+                    SDL_GetCurrentVideoDriver() + "\" driver; DISPLAY and WAYLAND_DISPLAY are unset)";
             return false;
         }
         // The labels' letters are drawn while the window and its GL context are made.

@@ -22,7 +22,8 @@ struct WindowRequest {
     Overlay* overlay = nullptr;
 };
 
-// Nothing when no window can be opened; `error` says why in one line.
+// Nothing when no window can be opened; `error` says why in one line, for the caller to say
+// what can be done without one.
 std::unique_ptr<Backend> CreateSdlBackend(const WindowRequest& request, std::string& error);
 
 }  // namespace frontend
