@@ -47,13 +47,17 @@ constexpr std::size_t kWorkLookFrames = 30;
 const std::vector<std::int64_t> kDrones{0, 5, 20, 50, 100, 200};
 
 // One measured World::Step: its time goes to `times` and the benchmark's manual time, its
-// heap allocations to `allocations`.
-void TimedStep(PlayedLevel& level, benchmark::State& state, FrameTimes& times, std::size_t& allocations) {
+// heap allocations to `allocations`. Kept out of line, so a profiler can collect the measured
+// frames alone (valgrind --tool=callgrind --toggle-collect='*TimedStep*').
+[[gnu::noinline]] void TimedStep(PlayedLevel& level, benchmark::State& state, FrameTimes& times,
+                                 std::size_t& allocations) {
+    AllocationTrace::Begin();
     const std::size_t before = HeapAllocationCount();
     const auto start = std::chrono::steady_clock::now();
     level.world->Step(kFrame);
     const auto end = std::chrono::steady_clock::now();
     allocations += HeapAllocationCount() - before;
+    AllocationTrace::End();
     const double seconds = std::chrono::duration<double>(end - start).count();
     state.SetIterationTime(seconds);
     times.Add(seconds);
