@@ -1,9 +1,11 @@
 // Whole frames of the stock content while it is being played, the headless run in frames per
 // second of wall time per level, and the autopilot's look at the scene.
 //
-// BM_LevelFrame measures World::Step of a stock level that is alive (PlayedLevel.h). It plays
-// a warm-up first, so trucks unload, the machine boxes, box trucks pay notes and drones are at
-// work, then keeps playing while the frames are measured. Time and heap allocations are taken
+// BM_LevelFrame measures World::Step of a stock level that is alive (PlayedLevel.h). The level
+// is played to its win once and built again, so it has reached its working set (what it ever
+// holds at once has been made, and the engine's pools and lists have that room); then a
+// warm-up, so trucks unload, the machine boxes, box trucks pay notes and drones are at work,
+// then it keeps playing while the frames are measured. Time and heap allocations are taken
 // around World::Step alone: the autopilot stands for the player's finger and is not part of
 // the game's frame (BM_HeadlessRunFrame shows it). The measured window is a fixed number of
 // frames of game time, so every run measures the same stretch of play; a level won inside it
@@ -37,10 +39,6 @@ namespace {
 
 using namespace frame_bench;
 
-// A stretch of play long enough for the autopilot to win any stock level; a level still not
-// won after it fails the row.
-constexpr int kMostPlaythroughFrames = 60 * 60 * 30;
-
 // How often the drones' work is looked at while measuring (a search of the scene, untimed).
 constexpr std::size_t kWorkLookFrames = 30;
 // The drone counts measured on levels that have a drone manager.
@@ -65,8 +63,7 @@ const std::vector<std::int64_t> kDrones{0, 5, 20, 50, 100, 200};
 
 void BM_LevelFrame(benchmark::State& state) {
     PlayedLevel level(static_cast<int>(state.range(0)));
-    if (!level.Exists(state)) return;
-    level.BuyDrones(static_cast<int>(state.range(1)));
+    if (!level.Exists(state) || !level.ReachWorkingSet(static_cast<int>(state.range(1)), state)) return;
     level.PlayFrames(kWarmUpFrames);
     if (!level.OnLevel()) {
         state.SkipWithError("the autopilot won the level during the warm-up");

@@ -81,6 +81,25 @@ void PlayedLevel::BuyDrones(int count) {
     }
 }
 
+bool PlayedLevel::ReachWorkingSet(int drones, benchmark::State& state) {
+    BuyDrones(drones);
+    // The win holds the saves until the next level is built; the level is built again before
+    // the autopilot taps on to the next one.
+    for (int frame = 0; !LevelState::Instance().AreLevelSavesHeld(); ++frame) {
+        if (frame == kMostPlaythroughFrames) {
+            state.SkipWithError("the autopilot did not win the level in 30 minutes of play");
+            return false;
+        }
+        PlayFrames(1);
+    }
+    LevelManager* manager = Scene::FindFirst<LevelManager>();
+    manager->ReplayLevel();
+    while (manager->IsChangingLevel()) world->Step(kFrame);
+    _pilot = std::make_unique<Autopilot>(*_input);
+    BuyDrones(drones);
+    return true;
+}
+
 bool PlayedLevel::Exists(benchmark::State& state) const {
     if (!exists) state.SkipWithError("no such stock level (or the stock content does not load)");
     return exists;

@@ -1,7 +1,8 @@
 // What the front end takes from a stock level being played each frame, beside the frame: the
 // draw snapshot (every renderer listed, batched and sorted for the window) and the pointer's
-// raycast into the UI. The level plays a frame between measurements, untimed, so each one
-// sees the scene of a later frame; the warm-up grows every list the snapshot keeps.
+// raycast into the UI. The level reaches its working set and warms up as BM_LevelFrame's does,
+// then plays a frame between measurements, untimed, so each one sees the scene of a later
+// frame; the warm-up grows every list the snapshot keeps.
 // `bench/run` prints each as a share of the same level's World::Step (BM_LevelFrame).
 
 #include <benchmark/benchmark.h>
@@ -56,8 +57,7 @@ void AfterEachPlayedFrame(benchmark::State& state, PlayedLevel& level, Measure m
 
 void BM_DrawSnapshot(benchmark::State& state) {
     PlayedLevel level(static_cast<int>(state.range(0)));
-    if (!level.Exists(state)) return;
-    level.BuyDrones(static_cast<int>(state.range(1)));
+    if (!level.Exists(state) || !level.ReachWorkingSet(static_cast<int>(state.range(1)), state)) return;
     const auto& render = level.world->Service<engine::RenderSystem>();
     const auto& ui = level.world->Service<engine::UISystem>();
     const Vec2Int screen{Screen::Width(), Screen::Height()};
@@ -89,7 +89,7 @@ BENCHMARK(BM_DrawSnapshot)
 // with nothing queued first: it starts the frame's layout anew.
 void BM_UIRaycast(benchmark::State& state) {
     PlayedLevel level(static_cast<int>(state.range(0)));
-    if (!level.Exists(state)) return;
+    if (!level.Exists(state) || !level.ReachWorkingSet(0, state)) return;
     auto& ui = level.world->Service<engine::UISystem>();
     std::vector<RaycastResult> hits;
     for (int i = 0; i < kWarmUpFrames; ++i) {

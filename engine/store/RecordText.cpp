@@ -83,7 +83,18 @@ void AppendAssetPath(JsonText& out, const Object* asset) {
         out.Null();
 }
 
+// Room for the largest records a game keeps (a few dozen fields), made up front.
+constexpr std::size_t kValueRoom = 4096;
+constexpr std::size_t kNameRoom = 1024;
+constexpr std::size_t kFieldRoom = 64;
+
 }  // namespace
+
+RecordText::RecordText() {
+    _values.Buffer().reserve(kValueRoom);
+    _names.reserve(kNameRoom);
+    _written.reserve(kFieldRoom);
+}
 
 bool RecordText::Write(SettingsAsset& record, std::string_view type, JsonText& out) {
     _values.Clear();
@@ -102,7 +113,8 @@ bool RecordText::Write(SettingsAsset& record, std::string_view type, JsonText& o
         if (i > 0) out.Raw(',');
         out.String(NameOf(_written[i]));
         out.Raw(':');
-        out.Raw(std::string_view(_values.Text()).substr(_written[i].begin, _written[i].end - _written[i].begin));
+        out.Raw(
+            std::string_view(_values.Text()).substr(_written[i].begin, _written[i].end - _written[i].begin));
     }
     out.Raw("},\"record\":");
     out.String(type);

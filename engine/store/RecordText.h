@@ -20,6 +20,8 @@ namespace engine {
 
 class RecordText final : public FieldVisitor {
 public:
+    RecordText();
+
     // Appends the entry of `record`, stored as a `type` record, to `out`; false (and `out` as it
     // was) when the record needs RecordWriter.
     bool Write(SettingsAsset& record, std::string_view type, JsonText& out);

@@ -1,5 +1,6 @@
 #include "engine/store/SaveStoreSystem.h"
 
+#include <charconv>
 #include <typeinfo>
 
 #include "engine/core/World.h"
@@ -44,6 +45,7 @@ SaveStoreSystem::SaveStoreSystem(DataFolder folder, StoreOptions options)
       _file("save store", std::move(folder), kDefaultFileName, options),
       _writer(StoreWriter::For(_ownWriter)) {
     _table.Assign(_file.Load());
+    _entry.Buffer().reserve(SaveTable::kTextRoom);
     _writer.Join(_file);
 }
 
@@ -85,18 +87,16 @@ bool SaveStoreSystem::GetBool(std::string_view key, bool defaultValue) const {
 }
 
 void SaveStoreSystem::SetRecord(std::string_view key, SettingsAsset& record) {
-    const std::string& type = TypeNameOf(record);
+    const std::string_view type = TypeNameOf(record);
     _entry.Clear();
     if (!_recordText.Write(record, type, _entry)) {
         // What the text writer leaves alone: RecordWriter judges it and names the problem.
         RecordWriter writer;
         record.Fields(writer);
         if (!writer.Problem().empty()) return Complain(key, writer.Problem() + "; not saved");
-        _entry.Value(json{{kRecord, type}, {kFields, writer.Result()}});
+        _entry.Value(json{{kRecord, std::string(type)}, {kFields, writer.Result()}});
     }
-    SaveTable::Entry& entry = _table.FindOrAdd(key);
-    entry.kind = SaveTable::Kind::Json;
-    entry.json.assign(_entry.Text());
+    _table.SetJson(_table.FindOrAdd(key), _entry.Text());
     Changed();
 }
 
@@ -190,8 +190,21 @@ void SaveStoreSystem::Commit() {
     _deletePending = false;
 }
 
-const std::string& SaveStoreSystem::TypeNameOf(const SettingsAsset& record) {
+std::string_view SaveStoreSystem::TypeNameOf(const SettingsAsset& record) {
     const std::type_info& type = typeid(record);
+    // A class outside any namespace is mangled as the length of its name and the name: that is
+    // the name, with no call into the demangler (which allocates).
+    const std::string_view mangled = type.name();
+    const std::size_t digits = mangled.find_first_not_of("0123456789");
+    if (digits > 0 && digits != std::string_view::npos) {
+        std::size_t length = 0;
+        std::from_chars(mangled.data(), mangled.data() + digits, length);
+        const std::string_view name = mangled.substr(digits);
+        if (name.size() == length &&
+            name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") ==
+                std::string_view::npos)
+            return name;
+    }
     for (const auto& [known, name] : _typeNames)
         if (*known == type) return name;
     return _typeNames.emplace_back(&type, DemangledName(type)).second;

@@ -97,8 +97,8 @@ private:
     void Changed();
     void Complain(std::string_view key, const std::string& problem) const;
     void Commit();
-    // The stored type name of a record class, worked out once per class.
-    const std::string& TypeNameOf(const SettingsAsset& record);
+    // The stored type name of a record class; valid until the next call.
+    std::string_view TypeNameOf(const SettingsAsset& record);
 
     DataFolder _folder;
     StoreFile _file;

@@ -18,7 +18,8 @@ const json* Only(const json& entry, std::string_view kind) {
 }
 
 bool FitsInt(const json& number) {
-    if (number.is_number_unsigned()) return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+    if (number.is_number_unsigned())
+        return number.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
     if (!number.is_number_integer()) return false;
     const auto value = number.get<std::int64_t>();
     return value >= INT_MIN && value <= INT_MAX;
@@ -29,6 +30,8 @@ bool FitsInt(const json& number) {
 SaveTable::SaveTable() {
     _entries.reserve(kEntries);
     _keys.reserve(kKeyBytes);
+    _spareTexts.resize(kTexts);
+    for (std::string& text : _spareTexts) text.reserve(kTextRoom);
 }
 
 void SaveTable::Assign(const json& values) {
@@ -48,8 +51,7 @@ void SaveTable::Assign(const json& values) {
         } else {
             text.Clear();
             text.Value(value);
-            entry.kind = Kind::Json;
-            entry.json = text.Text();
+            SetJson(entry, text.Text());
         }
     }
 }
@@ -118,6 +120,9 @@ SaveTable::Entry& SaveTable::FindOrAdd(std::string_view key) {
 }
 
 void SaveTable::Clear() {
+    for (Entry& entry : _entries)
+        if (entry.json.capacity() >= kTextRoom && _spareTexts.size() < kTexts)
+            _spareTexts.push_back(std::move(entry.json));
     _entries.clear();
     _keys.clear();
 }
@@ -126,6 +131,15 @@ void SaveTable::SetInt(Entry& entry, int value) {
     entry.kind = Kind::Int;
     entry.number = value;
     entry.json.clear();
+}
+
+void SaveTable::SetJson(Entry& entry, std::string_view json) {
+    if (entry.json.capacity() < json.size() && !_spareTexts.empty()) {
+        entry.json.swap(_spareTexts.back());
+        _spareTexts.pop_back();
+    }
+    entry.kind = Kind::Json;
+    entry.json.assign(json);
 }
 
 void SaveTable::SetBool(Entry& entry, bool value) {

@@ -3,9 +3,10 @@
 // entries in one array sorted by key, the keys in one block of bytes, an integer or a boolean
 // held as it is, anything else (a record, or what a file held that the game never writes) as
 // the JSON text of its entry, which a later write of the key overwrites in place. Room for
-// kEntries keys and kKeyBytes of their names is made up front, so a key the level writes for
-// the first time (the price of a zone that just appeared) allocates nothing either, until a
-// store is far larger than the game's.
+// kEntries keys, kKeyBytes of their names and kTexts texts of kTextRoom bytes is made up front,
+// so a key the level writes for the first time (the price of a zone that just appeared, the
+// first upgrade of a record) allocates nothing either, until a store is far larger than the
+// game's.
 //
 // The values dump exactly as the library dumps the JSON object they stand for (ToJson): sorted
 // keys, no spaces, so the store's files stay byte for byte what they were.
@@ -26,6 +27,8 @@ class SaveTable {
 public:
     static constexpr std::size_t kEntries = 512;
     static constexpr std::size_t kKeyBytes = 16 * 1024;
+    static constexpr std::size_t kTexts = 32;
+    static constexpr std::size_t kTextRoom = 1024;
 
     enum class Kind : std::uint8_t { Int, Bool, Json };
     struct Entry {
@@ -56,15 +59,18 @@ public:
     bool Empty() const { return _entries.empty(); }
     void Clear();
 
-    // An entry holding an integer or a boolean.
+    // An entry holding an integer, a boolean, or the JSON text of an entry (canonical).
     static void SetInt(Entry& entry, int value);
     static void SetBool(Entry& entry, bool value);
+    void SetJson(Entry& entry, std::string_view json);
 
 private:
     std::vector<Entry>::const_iterator LowerBound(std::string_view key) const;
 
     std::vector<Entry> _entries;
     std::string _keys;
+    // Texts with room, for entries that take one for the first time; given back by Clear.
+    std::vector<std::string> _spareTexts;
 };
 
 }  // namespace engine

@@ -92,7 +92,9 @@ Copy Examine(const std::filesystem::path& file) {
 }  // namespace
 
 StoreFile::StoreFile(std::string label, DataFolder folder, std::string_view name, StoreOptions options)
-    : _label(std::move(label)), _file(std::move(folder), name, options.sync, options.firstWrite) {}
+    : _label(std::move(label)), _file(std::move(folder), name, options.sync, options.firstWrite) {
+    _document.Buffer().reserve(kDocumentRoom);
+}
 
 StoreFile::~StoreFile() = default;
 

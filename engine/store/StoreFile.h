@@ -43,6 +43,9 @@ struct StoreOptions {
 class StoreFile {
 public:
     static constexpr int kVersion = 1;
+    // The room a document's buffers get up front, several times the game's save, so that the
+    // first commits of a level do not go to the heap either.
+    static constexpr std::size_t kDocumentRoom = 16 * 1024;
 
     // `label` starts every log line of this file ("save store").
     StoreFile(std::string label, DataFolder folder, std::string_view name, StoreOptions options);

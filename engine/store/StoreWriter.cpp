@@ -22,6 +22,7 @@ StoreWriter& StoreWriter::For(std::unique_ptr<StoreWriter>& own) {
 StoreWriter::StoreWriter() {
     _jobs.reserve(kFiles);
     _line.reserve(kFiles);
+    _running.document.reserve(StoreFile::kDocumentRoom);
     _thread = std::thread([this] { Run(); });
 }
 
@@ -43,6 +44,7 @@ void StoreWriter::Join(StoreFile& file) {
         _line.reserve(_jobs.size());
     }
     free->file = &file;
+    free->document.reserve(StoreFile::kDocumentRoom);
 }
 
 void StoreWriter::Leave(StoreFile& file) {

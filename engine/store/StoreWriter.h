@@ -83,11 +83,11 @@ private:
     static void Perform(Job& job);
 
     std::mutex _lock;
-    std::condition_variable _work;  // a job came, or the writer must stop
-    std::condition_variable _done;  // a job was taken or finished
-    std::vector<Job> _jobs;         // one per file that joined
-    std::vector<std::size_t> _line; // waiting jobs by index into _jobs, oldest first
-    Job _running;                   // the job being done, outside the lock
+    std::condition_variable _work;   // a job came, or the writer must stop
+    std::condition_variable _done;   // a job was taken or finished
+    std::vector<Job> _jobs;          // one per file that joined
+    std::vector<std::size_t> _line;  // waiting jobs by index into _jobs, oldest first
+    Job _running;                    // the job being done, outside the lock
     bool _busy = false;
     bool _stopping = false;
     std::thread _thread;

@@ -36,8 +36,8 @@ int StoredK(const std::filesystem::path& file) {
 
 struct HeldWrite {
     const char* name;
-    Stage stage;   // where the write of the second commit is when the process is killed
-    int onDisk;    // 1: the first commit, 2: the one being written
+    Stage stage;  // where the write of the second commit is when the process is killed
+    int onDisk;   // 1: the first commit, 2: the one being written
 };
 void PrintTo(const HeldWrite& c, std::ostream* os) {
     *os << c.name;
@@ -78,13 +78,12 @@ TEST_P(KilledMidWriteTest, LeavesTheLastWriteOrTheOneUnderWayAndNothingQueuedBeh
     EXPECT_TRUE(_log.Errors().empty()) << testing::PrintToString(_log.Errors());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStage, KilledMidWriteTest,
-                         testing::Values(HeldWrite{"WriteTemp", Stage::WriteTemp, 1},
-                                         HeldWrite{"SyncTemp", Stage::SyncTemp, 1},
-                                         HeldWrite{"KeepBackup", Stage::KeepBackup, 1},
-                                         HeldWrite{"Replace", Stage::Replace, 1},
-                                         HeldWrite{"SyncFolder", Stage::SyncFolder, 2}),
-                         [](const testing::TestParamInfo<HeldWrite>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryStage, KilledMidWriteTest,
+    testing::Values(HeldWrite{"WriteTemp", Stage::WriteTemp, 1}, HeldWrite{"SyncTemp", Stage::SyncTemp, 1},
+                    HeldWrite{"KeepBackup", Stage::KeepBackup, 1}, HeldWrite{"Replace", Stage::Replace, 1},
+                    HeldWrite{"SyncFolder", Stage::SyncFolder, 2}),
+    [](const testing::TestParamInfo<HeldWrite>& p) { return std::string(p.param.name); });
 
 // While the first write is held, two more commits come: the third takes the place of the second,
 // so the disk goes from the first straight to the third (the backup is the first).
