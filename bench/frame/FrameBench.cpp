@@ -22,13 +22,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "app/autopilot/SceneView.h"
 #include "app/headless/PlayReport.h"
 #include "bench/frame/DroneWork.h"
 #include "bench/frame/FrameTimes.h"
 #include "bench/frame/PlayedLevel.h"
+#include "bench/frame/Stopwatch.h"
 #include "bench/support/AllocationCounter.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "game/framework/LevelState.h"
@@ -51,12 +50,11 @@ const std::vector<std::int64_t> kDrones{0, 5, 20, 50, 100, 200};
                                  std::size_t& allocations) {
     AllocationTrace::Begin();
     const std::size_t before = HeapAllocationCount();
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     level.world->Step(kFrame);
-    const auto end = std::chrono::steady_clock::now();
+    const double seconds = watch.Seconds();
     allocations += HeapAllocationCount() - before;
     AllocationTrace::End();
-    const double seconds = std::chrono::duration<double>(end - start).count();
     state.SetIterationTime(seconds);
     times.Add(seconds);
 }
@@ -110,10 +108,9 @@ void BM_LevelPlaythrough(benchmark::State& state) {
         // The frame that wins starts the next level's load, which is no frame of play.
         for (; frames < kMostPlaythroughFrames && level.OnLevel(); ++frames) {
             level.Play();
-            const auto start = std::chrono::steady_clock::now();
+            const Stopwatch watch;
             level.world->Step(kFrame);
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds = watch.Seconds();
             if (level.OnLevel()) times.Add(seconds);
             total += seconds;
         }
@@ -172,12 +169,12 @@ void BM_AutopilotLook(benchmark::State& state) {
     for (auto _ : state) {
         level.PlayFrames(1);
         const std::size_t before = HeapAllocationCount();
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch watch;
         view.Look(sight);
-        const auto end = std::chrono::steady_clock::now();
+        const double seconds = watch.Seconds();
         allocations += HeapAllocationCount() - before;
         benchmark::DoNotOptimize(sight);
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(seconds);
     }
     state.counters["allocs/iter"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

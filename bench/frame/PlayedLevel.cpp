@@ -20,21 +20,11 @@ namespace frame_bench {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The saves go to memory where the machine has a memory file system: a save's commit waits for
-// the disk to sync, and on a shared machine's busy disk that wait (milliseconds, whoever else
-// is writing) would stand for the game's frame. The frame's own work is what is measured here.
-fs::path DataRoot() {
-    std::error_code error;
-    if (fs::is_directory("/dev/shm", error)) return "/dev/shm";
-    return fs::temp_directory_path();
-}
-
-}  // namespace
-
 PlayedLevel::PlayedLevel(int levelIndex)
-    : _data(DataRoot() / ("packyard-frame-bench-" + std::to_string(::getpid()))), _level(levelIndex) {
+    // On the disk, as a player's saves are: the stores' writer thread keeps the disk's flushes
+    // out of the frame, and what a commit costs the frame is what is measured.
+    : _data(fs::temp_directory_path() / ("packyard-frame-bench-" + std::to_string(::getpid()))),
+      _level(levelIndex) {
     fs::remove_all(_data);
     const engine::DataFolder folder(_data);
     std::string error;

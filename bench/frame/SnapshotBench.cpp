@@ -7,11 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "bench/frame/PlayedLevel.h"
+#include "bench/frame/Stopwatch.h"
 #include "bench/support/AllocationCounter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
@@ -45,11 +45,11 @@ void AfterEachPlayedFrame(benchmark::State& state, PlayedLevel& level, Measure m
     for (auto _ : state) {
         level.PlayFrames(1);
         const std::size_t before = HeapAllocationCount();
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch watch;
         measure();
-        const auto end = std::chrono::steady_clock::now();
+        const double seconds = watch.Seconds();
         allocations += HeapAllocationCount() - before;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(seconds);
     }
     state.counters["allocs/iter"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
