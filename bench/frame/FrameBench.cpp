@@ -1,9 +1,11 @@
 // Whole frames of the stock content while it is being played, the headless run in frames per
 // second of wall time per level, and the autopilot's look at the scene.
 //
-// BM_LevelFrame measures World::Step of a stock level that is alive (PlayedLevel.h). It plays
-// a warm-up first, so trucks unload, the machine boxes, box trucks pay notes and drones are at
-// work, then keeps playing while the frames are measured. Time and heap allocations are taken
+// BM_LevelFrame measures World::Step of a stock level that is alive (PlayedLevel.h). The level
+// is played to its win once and built again, so it has reached its working set (what it ever
+// holds at once has been made, and the engine's pools and lists have that room); then a
+// warm-up, so trucks unload, the machine boxes, box trucks pay notes and drones are at work,
+// then it keeps playing while the frames are measured. Time and heap allocations are taken
 // around World::Step alone: the autopilot stands for the player's finger and is not part of
 // the game's frame (BM_HeadlessRunFrame shows it). The measured window is a fixed number of
 // frames of game time, so every run measures the same stretch of play; a level won inside it
@@ -20,13 +22,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "app/autopilot/SceneView.h"
 #include "app/headless/PlayReport.h"
 #include "bench/frame/DroneWork.h"
 #include "bench/frame/FrameTimes.h"
 #include "bench/frame/PlayedLevel.h"
+#include "bench/frame/Stopwatch.h"
 #include "bench/support/AllocationCounter.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "game/framework/LevelState.h"
@@ -37,32 +38,30 @@ namespace {
 
 using namespace frame_bench;
 
-// A stretch of play long enough for the autopilot to win any stock level; a level still not
-// won after it fails the row.
-constexpr int kMostPlaythroughFrames = 60 * 60 * 30;
-
 // How often the drones' work is looked at while measuring (a search of the scene, untimed).
 constexpr std::size_t kWorkLookFrames = 30;
 // The drone counts measured on levels that have a drone manager.
 const std::vector<std::int64_t> kDrones{0, 5, 20, 50, 100, 200};
 
 // One measured World::Step: its time goes to `times` and the benchmark's manual time, its
-// heap allocations to `allocations`.
-void TimedStep(PlayedLevel& level, benchmark::State& state, FrameTimes& times, std::size_t& allocations) {
+// heap allocations to `allocations`. Kept out of line, so a profiler can collect the measured
+// frames alone (valgrind --tool=callgrind --toggle-collect='*TimedStep*').
+[[gnu::noinline]] void TimedStep(PlayedLevel& level, benchmark::State& state, FrameTimes& times,
+                                 std::size_t& allocations) {
+    AllocationTrace::Begin();
     const std::size_t before = HeapAllocationCount();
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     level.world->Step(kFrame);
-    const auto end = std::chrono::steady_clock::now();
+    const double seconds = watch.Seconds();
     allocations += HeapAllocationCount() - before;
-    const double seconds = std::chrono::duration<double>(end - start).count();
+    AllocationTrace::End();
     state.SetIterationTime(seconds);
     times.Add(seconds);
 }
 
 void BM_LevelFrame(benchmark::State& state) {
     PlayedLevel level(static_cast<int>(state.range(0)));
-    if (!level.Exists(state)) return;
-    level.BuyDrones(static_cast<int>(state.range(1)));
+    if (!level.Exists(state) || !level.ReachWorkingSet(static_cast<int>(state.range(1)), state)) return;
     level.PlayFrames(kWarmUpFrames);
     if (!level.OnLevel()) {
         state.SkipWithError("the autopilot won the level during the warm-up");
@@ -109,10 +108,9 @@ void BM_LevelPlaythrough(benchmark::State& state) {
         // The frame that wins starts the next level's load, which is no frame of play.
         for (; frames < kMostPlaythroughFrames && level.OnLevel(); ++frames) {
             level.Play();
-            const auto start = std::chrono::steady_clock::now();
+            const Stopwatch watch;
             level.world->Step(kFrame);
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds = watch.Seconds();
             if (level.OnLevel()) times.Add(seconds);
             total += seconds;
         }
@@ -171,12 +169,12 @@ void BM_AutopilotLook(benchmark::State& state) {
     for (auto _ : state) {
         level.PlayFrames(1);
         const std::size_t before = HeapAllocationCount();
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch watch;
         view.Look(sight);
-        const auto end = std::chrono::steady_clock::now();
+        const double seconds = watch.Seconds();
         allocations += HeapAllocationCount() - before;
         benchmark::DoNotOptimize(sight);
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(seconds);
     }
     state.counters["allocs/iter"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

@@ -1,6 +1,7 @@
 // The library's crowd alone on a stock level's own grid with the same walkers as the level
-// being played: the floor BM_LevelFrame's navigation is compared with. The level plays its
-// warm-up with its drones and then the stretch BM_LevelFrame measures, watching the agents:
+// being played: the floor BM_LevelFrame's navigation is compared with. The level reaches its
+// working set and plays its warm-up with its drones as BM_LevelFrame's does, and then the
+// stretch BM_LevelFrame measures, watching the agents:
 // as many raw agents as walked there on average, the last ones seen setting off, each walk
 // from where it was first seen walking to its destination and back, over and over, on the
 // level's path grid. A level whose drones all stand (no work for them) has nothing to compare
@@ -53,8 +54,7 @@ std::vector<RawCrowd::Round> WatchWalkers(PlayedLevel& level, double& meanWalkin
 
 void BM_LevelRawCrowd(benchmark::State& state) {
     PlayedLevel level(static_cast<int>(state.range(0)));
-    if (!level.Exists(state)) return;
-    level.BuyDrones(static_cast<int>(state.range(1)));
+    if (!level.Exists(state) || !level.ReachWorkingSet(static_cast<int>(state.range(1)), state)) return;
     level.PlayFrames(kWarmUpFrames);
     double meanWalking = 0;
     std::vector<RawCrowd::Round> rounds = WatchWalkers(level, meanWalking);

@@ -20,21 +20,11 @@ namespace frame_bench {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The saves go to memory where the machine has a memory file system: a save's commit waits for
-// the disk to sync, and on a shared machine's busy disk that wait (milliseconds, whoever else
-// is writing) would stand for the game's frame. The frame's own work is what is measured here.
-fs::path DataRoot() {
-    std::error_code error;
-    if (fs::is_directory("/dev/shm", error)) return "/dev/shm";
-    return fs::temp_directory_path();
-}
-
-}  // namespace
-
 PlayedLevel::PlayedLevel(int levelIndex)
-    : _data(DataRoot() / ("packyard-frame-bench-" + std::to_string(::getpid()))), _level(levelIndex) {
+    // On the disk, as a player's saves are: the stores' writer thread keeps the disk's flushes
+    // out of the frame, and what a commit costs the frame is what is measured.
+    : _data(fs::temp_directory_path() / ("packyard-frame-bench-" + std::to_string(::getpid()))),
+      _level(levelIndex) {
     fs::remove_all(_data);
     const engine::DataFolder folder(_data);
     std::string error;
@@ -79,6 +69,25 @@ void PlayedLevel::BuyDrones(int count) {
         else
             AIManager::Instance().AddBoxDrone();
     }
+}
+
+bool PlayedLevel::ReachWorkingSet(int drones, benchmark::State& state) {
+    BuyDrones(drones);
+    // The win holds the saves until the next level is built; the level is built again before
+    // the autopilot taps on to the next one.
+    for (int frame = 0; !LevelState::Instance().AreLevelSavesHeld(); ++frame) {
+        if (frame == kMostPlaythroughFrames) {
+            state.SkipWithError("the autopilot did not win the level in 30 minutes of play");
+            return false;
+        }
+        PlayFrames(1);
+    }
+    LevelManager* manager = Scene::FindFirst<LevelManager>();
+    manager->ReplayLevel();
+    while (manager->IsChangingLevel()) world->Step(kFrame);
+    _pilot = std::make_unique<Autopilot>(*_input);
+    BuyDrones(drones);
+    return true;
 }
 
 bool PlayedLevel::Exists(benchmark::State& state) const {

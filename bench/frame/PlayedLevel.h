@@ -27,6 +27,8 @@ constexpr int kWarmUpFrames = 60 * 60;
 // that the autopilot does not win a stock level inside it.
 constexpr int kMeasuredFrames = 30 * 60;
 constexpr int kStockLevels = 4;
+// A stretch of play long enough for the autopilot to win any stock level.
+constexpr int kMostPlaythroughFrames = 60 * 60 * 30;
 
 class PlayedLevel {
 public:
@@ -41,6 +43,12 @@ public:
     void PlayFrames(int frames);
     // Buys drones from the level's drone manager, half item drones and half box drones.
     void BuyDrones(int count);
+    // Plays the level with `drones` bought to its win and builds it again with as many: what
+    // the level ever holds at once (every area open, its most items, boxes and notes) has been
+    // made once, so the pools and lists of the engine have their room, and the frames that
+    // follow are those of a level that has reached its working set. False (and the benchmark
+    // failed with why) when the autopilot does not win it.
+    bool ReachWorkingSet(int drones, benchmark::State& state);
     // Still on the level it was made for.
     bool OnLevel() const;
     // Whether the level exists; otherwise the benchmark is failed with why.

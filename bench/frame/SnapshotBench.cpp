@@ -1,16 +1,17 @@
 // What the front end takes from a stock level being played each frame, beside the frame: the
 // draw snapshot (every renderer listed, batched and sorted for the window) and the pointer's
-// raycast into the UI. The level plays a frame between measurements, untimed, so each one
-// sees the scene of a later frame; the warm-up grows every list the snapshot keeps.
+// raycast into the UI. The level reaches its working set and warms up as BM_LevelFrame's does,
+// then plays a frame between measurements, untimed, so each one sees the scene of a later
+// frame; the warm-up grows every list the snapshot keeps.
 // `bench/run` prints each as a share of the same level's World::Step (BM_LevelFrame).
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "bench/frame/PlayedLevel.h"
+#include "bench/frame/Stopwatch.h"
 #include "bench/support/AllocationCounter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
@@ -44,11 +45,11 @@ void AfterEachPlayedFrame(benchmark::State& state, PlayedLevel& level, Measure m
     for (auto _ : state) {
         level.PlayFrames(1);
         const std::size_t before = HeapAllocationCount();
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch watch;
         measure();
-        const auto end = std::chrono::steady_clock::now();
+        const double seconds = watch.Seconds();
         allocations += HeapAllocationCount() - before;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(seconds);
     }
     state.counters["allocs/iter"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
@@ -56,8 +57,7 @@ void AfterEachPlayedFrame(benchmark::State& state, PlayedLevel& level, Measure m
 
 void BM_DrawSnapshot(benchmark::State& state) {
     PlayedLevel level(static_cast<int>(state.range(0)));
-    if (!level.Exists(state)) return;
-    level.BuyDrones(static_cast<int>(state.range(1)));
+    if (!level.Exists(state) || !level.ReachWorkingSet(static_cast<int>(state.range(1)), state)) return;
     const auto& render = level.world->Service<engine::RenderSystem>();
     const auto& ui = level.world->Service<engine::UISystem>();
     const Vec2Int screen{Screen::Width(), Screen::Height()};
@@ -89,7 +89,7 @@ BENCHMARK(BM_DrawSnapshot)
 // with nothing queued first: it starts the frame's layout anew.
 void BM_UIRaycast(benchmark::State& state) {
     PlayedLevel level(static_cast<int>(state.range(0)));
-    if (!level.Exists(state)) return;
+    if (!level.Exists(state) || !level.ReachWorkingSet(0, state)) return;
     auto& ui = level.world->Service<engine::UISystem>();
     std::vector<RaycastResult> hits;
     for (int i = 0; i < kWarmUpFrames; ++i) {

@@ -1,19 +1,116 @@
 #include "bench/support/AllocationCounter.h"
 
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
 // Constant-initialised: the C runtime allocates before any constructor of ours runs.
 std::atomic<std::size_t> allocations{0};
 
+// The stacks of traced allocations: a fixed table, since the tracer runs inside malloc.
+class StackTable {
+public:
+    static constexpr int kDepth = 24;
+    static constexpr std::size_t kStacks = 512;
+
+    void Add(void* const* frames, int depth) {
+        std::uint64_t hash = 1469598103934665603ull;
+        for (int i = 0; i < depth; ++i)
+            hash = (hash ^ reinterpret_cast<std::uintptr_t>(frames[i])) * 1099511628211ull;
+        while (_lock.test_and_set(std::memory_order_acquire)) {
+        }
+        for (std::size_t probe = 0; probe < kStacks; ++probe) {
+            Stack& s = _stacks[(hash + probe) % kStacks];
+            if (s.count != 0 && s.hash != hash) continue;
+            if (s.count == 0) {
+                s.hash = hash;
+                s.depth = depth;
+                std::copy(frames, frames + depth, s.frames.begin());
+            }
+            ++s.count;
+            break;
+        }
+        _lock.clear(std::memory_order_release);
+    }
+
+    void Print() {
+        std::array<Stack*, kStacks> used{};
+        std::size_t n = 0, total = 0;
+        for (Stack& s : _stacks)
+            if (s.count != 0) {
+                used[n++] = &s;
+                total += s.count;
+            }
+        if (n == 0) return;
+        std::sort(used.begin(), used.begin() + static_cast<std::ptrdiff_t>(n),
+                  [](const Stack* a, const Stack* b) { return a->count > b->count; });
+        std::fprintf(stderr, "allocation trace: %zu allocations from %zu stacks\n", total, n);
+        for (std::size_t i = 0; i < n; ++i) {
+            std::fprintf(stderr, "--- %zu allocations\n", used[i]->count);
+            std::fflush(stderr);
+            backtrace_symbols_fd(used[i]->frames.data(), used[i]->depth, STDERR_FILENO);
+        }
+    }
+
+private:
+    struct Stack {
+        std::uint64_t hash = 0;
+        std::size_t count = 0;
+        int depth = 0;
+        std::array<void*, kDepth> frames{};
+    };
+    std::atomic_flag _lock = ATOMIC_FLAG_INIT;
+    std::array<Stack, kStacks> _stacks{};
+};
+
+StackTable traced;
+std::atomic<bool> tracing{false};
+thread_local bool insideTrace = false;
+
+void Trace() {
+    if (insideTrace) return;
+    insideTrace = true;
+    void* frames[StackTable::kDepth];
+    const int depth = backtrace(frames, StackTable::kDepth);
+    traced.Add(frames, depth);
+    insideTrace = false;
+}
+
 void Count() {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    if (tracing.load(std::memory_order_relaxed)) Trace();
+}
+
+bool TraceWanted() {
+    static const bool wanted = [] {
+        if (!std::getenv("PACKYARD_ALLOCATION_TRACE")) return false;
+        // The first backtrace loads the unwinder, which allocates: done here, untraced.
+        void* frames[4];
+        backtrace(frames, 4);
+        std::atexit([] { traced.Print(); });
+        return true;
+    }();
+    return wanted;
 }
 }  // namespace
+
+void AllocationTrace::Begin() {
+    if (TraceWanted()) tracing.store(true, std::memory_order_relaxed);
+}
+
+void AllocationTrace::End() {
+    tracing.store(false, std::memory_order_relaxed);
+}
 
 std::size_t HeapAllocationCount() {
     return allocations.load(std::memory_order_relaxed);

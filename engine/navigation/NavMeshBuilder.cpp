@@ -11,6 +11,7 @@
 
 #include "engine/navigation/FieldCheck.h"
 #include "engine/navigation/LevelGeometry.h"
+#include "engine/navigation/TileMemory.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -121,6 +122,9 @@ TileData TileFailed(const char* stage) {
 }  // namespace
 
 void NavMeshFree::operator()(dtNavMesh* mesh) const {
+    const dtNavMesh& held = *mesh;
+    for (int i = 0; i < held.getMaxTiles(); ++i)
+        if (const dtMeshTile* tile = held.getTile(i); tile->header) tiles->Release(tile->data);
     dtFreeNavMesh(mesh);
 }
 
@@ -173,14 +177,14 @@ bool LayOutTiles(const LevelGeometry& geometry, const PathGridSettings& settings
     return true;
 }
 
-NavMeshPtr MakeTiledMesh(const TileLayout& layout, int tiles) {
+NavMeshPtr MakeTiledMesh(const TileLayout& layout, int tiles, TileMemory& memory) {
     const int tileBits = std::min(Log2Ceiling(std::max(tiles, 1)), kMostTileBits);
     dtNavMeshParams params{};
     params.orig[0] = params.orig[1] = params.orig[2] = 0;
     params.tileWidth = params.tileHeight = layout.tileWidth;
     params.maxTiles = 1 << tileBits;
     params.maxPolys = 1 << std::min(kTileAndPolygonBits - tileBits, 16);
-    NavMeshPtr mesh(dtAllocNavMesh());
+    NavMeshPtr mesh(dtAllocNavMesh(), NavMeshFree{&memory});
     if (!mesh || dtStatusFailed(mesh->init(&params))) {
         Log::Error("Navigation: the path grid cannot be made (out of memory); the path grid is empty");
         return nullptr;

@@ -16,8 +16,12 @@ class dtNavMesh;
 namespace engine {
 
 struct LevelGeometry;
+class TileMemory;
 
+// A mesh's tiles do not own their data (it is added without DT_TILE_FREE_DATA): it goes back to
+// the tile memory it came from when the mesh goes, and when a tile is removed.
 struct NavMeshFree {
+    TileMemory* tiles = nullptr;
     void operator()(dtNavMesh* mesh) const;
 };
 using NavMeshPtr = std::unique_ptr<dtNavMesh, NavMeshFree>;
@@ -45,10 +49,11 @@ struct TileLayout {
 // False when there is no walkable ground or the level is too large to scan at all (logged).
 bool LayOutTiles(const LevelGeometry& geometry, const PathGridSettings& settings, TileLayout& layout);
 
-// An empty mesh with room for `tiles` tiles of the layout; null (logged) without memory.
-NavMeshPtr MakeTiledMesh(const TileLayout& layout, int tiles);
+// An empty mesh with room for `tiles` tiles of the layout, whose tiles' data goes back to
+// `memory`; null (logged) without memory.
+NavMeshPtr MakeTiledMesh(const TileLayout& layout, int tiles, TileMemory& memory);
 
-// The Detour data of tile (x, z), made with dtAlloc: the mesh takes it over. Empty when no
+// The Detour data of tile (x, z), made with dtAlloc (from a TileMemory in use). Empty when no
 // walkable floor lies in the tile; `failed` when a stage of the build failed (logged).
 struct TileData {
     unsigned char* data = nullptr;

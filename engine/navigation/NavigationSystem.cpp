@@ -161,27 +161,14 @@ bool NavigationSystem::QueueChangedTiles() {
 }
 
 void NavigationSystem::BuildWhole() {
-    NavMeshPtr mesh = MakeTiledMesh(_layout, TileCapacityFor(_layout));
+    NavMeshPtr mesh = MakeTiledMesh(_layout, TileCapacityFor(_layout), _tileMemory);
     int polygons = 0;
     bool failed = false;
     for (const TileFingerprints::Tile& tile :
          mesh ? _scanned.Tiles() : std::vector<TileFingerprints::Tile>{}) {
-        TileData data;
-        {
-            const KeptMemory::Use use(_buildMemory, KeptMemory::For::Recast);
-            data = BuildTile(_geometry, _settings, _layout, tile.x, tile.z, _scratch);
-        }
-        _buildMemory.Rewind();
+        const TileData data = BuildTileAt(tile);
         failed = failed || data.failed;
-        if (!data.data) continue;
-        dtTileRef added = 0;
-        if (dtStatusFailed(mesh->addTile(data.data, data.size, DT_TILE_FREE_DATA, 0, &added))) {
-            dtFree(data.data);
-            Log::Error(
-                "Navigation: a tile of the path grid cannot be added (out of room); that part is empty");
-            continue;
-        }
-        polygons += mesh->getTileByRef(added)->header->polyCount;
+        if (data.data) polygons += AddTile(*mesh, data);
     }
     if (mesh && polygons == 0) {
         if (!failed)
@@ -213,27 +200,42 @@ void NavigationSystem::BuildWhole() {
 }
 
 void NavigationSystem::ReplaceTile(const TileFingerprints::Tile& tile) {
-    if (const dtTileRef old = _mesh->getTileRefAt(tile.x, tile.z, 0))
-        _mesh->removeTile(old, nullptr, nullptr);
+    if (const dtTileRef old = _mesh->getTileRefAt(tile.x, tile.z, 0)) {
+        unsigned char* data = nullptr;
+        _mesh->removeTile(old, &data, nullptr);
+        _tileMemory.Release(data);
+    }
     std::vector<TileFingerprints::Tile>& built = _built.Tiles();
     const auto at =
         std::find_if(built.begin(), built.end(), [&](const auto& b) { return b.SamePlace(tile); });
     if (at != built.end()) built.erase(at);
     if (tile.print == 0) return;
-    TileData data;
-    {
-        const KeptMemory::Use use(_buildMemory, KeptMemory::For::Recast);
-        data = BuildTile(_geometry, _settings, _layout, tile.x, tile.z, _scratch);
-    }
-    _buildMemory.Rewind();
+    const TileData data = BuildTileAt(tile);
     const auto place = std::find_if(built.begin(), built.end(), [&](const auto& b) {
         return b.z != tile.z ? b.z > tile.z : b.x > tile.x;
     });
     built.insert(place, tile);
-    if (data.data && dtStatusFailed(_mesh->addTile(data.data, data.size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(data.data);
-        Log::Error("Navigation: a tile of the path grid cannot be added (out of room); that part is empty");
+    if (data.data) AddTile(*_mesh, data);
+}
+
+TileData NavigationSystem::BuildTileAt(const TileFingerprints::Tile& tile) {
+    TileData data;
+    {
+        const KeptMemory::Use use(_buildMemory, KeptMemory::For::Recast);
+        const TileMemory::Use tiles(_tileMemory);
+        data = BuildTile(_geometry, _settings, _layout, tile.x, tile.z, _scratch);
     }
+    _buildMemory.Rewind();
+    return data;
+}
+
+int NavigationSystem::AddTile(dtNavMesh& mesh, const TileData& data) {
+    dtTileRef added = 0;
+    if (dtStatusSucceed(mesh.addTile(data.data, data.size, 0, 0, &added)))
+        return mesh.getTileByRef(added)->header->polyCount;
+    _tileMemory.Release(data.data);
+    Log::Error("Navigation: a tile of the path grid cannot be added (out of room); that part is empty");
+    return 0;
 }
 
 void NavigationSystem::BuildPendingTiles() {

@@ -14,6 +14,7 @@
 #include "engine/navigation/LevelGeometry.h"
 #include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/TileFingerprints.h"
+#include "engine/navigation/TileMemory.h"
 #include "platform/Navigation.h"
 #include "platform/Ref.h"
 
@@ -124,6 +125,11 @@ private:
     bool QueueChangedTiles();
     // Builds tile `tile` of the scan and puts it into the mesh in place of what was there.
     void ReplaceTile(const TileFingerprints::Tile& tile);
+    // One tile's data, in the working memories of the build.
+    TileData BuildTileAt(const TileFingerprints::Tile& tile);
+    // Adds a built tile to `mesh`: its polygons, or none (the data given back, logged) when the
+    // mesh has no room.
+    int AddTile(dtNavMesh& mesh, const TileData& data);
     void BuildPendingTiles();
     // The last rebuilt tile is in: agents off the grid are put on it, the others plan again.
     void TilesArrived();
@@ -141,6 +147,8 @@ private:
     LevelGeometry _geometry;
     KeptMemory _buildMemory;
     KeptMemory _crowdMemory;
+    // Before the mesh, which gives its tiles' data back to it when it goes.
+    TileMemory _tileMemory;
     NavMeshPtr _mesh;
     TileLayout _layout;
     TileScratch _scratch;

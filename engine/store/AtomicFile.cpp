@@ -83,34 +83,34 @@ AtomicFile::AtomicFile(DataFolder folder, std::string_view name, bool sync, Firs
       _keep(backup) {}
 
 bool AtomicFile::Write(std::string_view bytes, std::string& error, Current current) {
-    const std::optional<Stage> failAt = std::exchange(_failAt, std::nullopt);
+    return Write(bytes, error, current, TakeInjection());
+}
+
+bool AtomicFile::Write(std::string_view bytes, std::string& error, Current current,
+                       const Injected& injected) {
     if (!_folder.Create(error)) return false;
     // A broken file under the name never becomes the backup: the one there may be all that
     // is left of the player's data.
     const bool keep = current == Current::Good && _keep == Backup::Kept;
-    if (WriteTemp(bytes, failAt, error) && (!keep || KeepBackup(bytes, failAt, error)) &&
-        Replace(failAt, error))
-        return !_sync || SyncFolder(failAt, error);
+    if (WriteNew(_temp, bytes, injected, error) && (!keep || KeepBackup(bytes, injected, error)) &&
+        Replace(injected, error))
+        return !_sync || SyncFolder(injected, error);
     ::unlink(_temp.c_str());  // a half-written temporary is of no use to anyone
     return false;
 }
 
-bool AtomicFile::WriteTemp(std::string_view bytes, std::optional<Stage> failAt, std::string& error) {
-    return WriteNew(_temp, bytes, failAt, error);
-}
-
 // `file` is made anew with `bytes`; with `sync` on they are on the disk before it returns.
-bool AtomicFile::WriteNew(const std::filesystem::path& file, std::string_view bytes,
-                          std::optional<Stage> failAt, std::string& error) const {
+bool AtomicFile::WriteNew(const std::filesystem::path& file, std::string_view bytes, const Injected& injected,
+                          std::string& error) const {
     Descriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (out.Get() < 0) return Fail(error, "cannot create", file);
-    if (failAt == Stage::WriteTemp) {
+    if (FailsAt(injected, Stage::WriteTemp, error)) {
         (void)WriteAll(out.Get(), bytes.substr(0, bytes.size() / 2));
-        return Injected(Stage::WriteTemp, error);
+        return false;
     }
     if (!WriteAll(out.Get(), bytes)) return Fail(error, "cannot write", file);
     if (_sync) {
-        if (failAt == Stage::SyncTemp) return Injected(Stage::SyncTemp, error);
+        if (FailsAt(injected, Stage::SyncTemp, error)) return false;
         // The bytes must be on the disk before a name points at them.
         if (::fsync(out.Get()) != 0) return Fail(error, "cannot flush", file);
     }
@@ -118,8 +118,8 @@ bool AtomicFile::WriteNew(const std::filesystem::path& file, std::string_view by
     return true;
 }
 
-bool AtomicFile::KeepBackup(std::string_view bytes, std::optional<Stage> failAt, std::string& error) {
-    if (failAt == Stage::KeepBackup) return Injected(Stage::KeepBackup, error);
+bool AtomicFile::KeepBackup(std::string_view bytes, const Injected& injected, std::string& error) {
+    if (FailsAt(injected, Stage::KeepBackup, error)) return false;
     if (::unlink(_backup.c_str()) != 0 && errno != ENOENT) return Fail(error, "cannot replace", _backup);
     if (::link(_main.c_str(), _backup.c_str()) == 0) return true;
     if (errno != ENOENT) return Fail(error, "cannot keep", _backup);
@@ -132,14 +132,14 @@ bool AtomicFile::KeepBackup(std::string_view bytes, std::optional<Stage> failAt,
     return true;
 }
 
-bool AtomicFile::Replace(std::optional<Stage> failAt, std::string& error) {
-    if (failAt == Stage::Replace) return Injected(Stage::Replace, error);
+bool AtomicFile::Replace(const Injected& injected, std::string& error) {
+    if (FailsAt(injected, Stage::Replace, error)) return false;
     if (::rename(_temp.c_str(), _main.c_str()) != 0) return Fail(error, "cannot replace", _main);
     return true;
 }
 
-bool AtomicFile::SyncFolder(std::optional<Stage> failAt, std::string& error) {
-    if (failAt == Stage::SyncFolder) return Injected(Stage::SyncFolder, error);
+bool AtomicFile::SyncFolder(const Injected& injected, std::string& error) {
+    if (FailsAt(injected, Stage::SyncFolder, error)) return false;
     Descriptor folder(::open(_folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Get() < 0 || ::fsync(folder.Get()) != 0)
         return Fail(error, "cannot flush the folder", _folder.Path());
@@ -189,9 +189,14 @@ std::optional<std::filesystem::path> AtomicFile::SetAside(const std::filesystem:
     return copy;
 }
 
-bool AtomicFile::Injected(Stage stage, std::string& error) const {
+bool AtomicFile::FailsAt(const Injected& injected, Stage stage, std::string& error) const {
+    if (!injected || injected->stage != stage) return false;
+    if (injected->pause) {
+        injected->pause();
+        return false;
+    }
     error = std::string("injected failure while ") + StageName(stage) + " for " + _main.string();
-    return false;
+    return true;
 }
 
 }  // namespace engine

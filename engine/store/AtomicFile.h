@@ -10,9 +10,11 @@
 // <name>.tmp (a write in progress), <name>.corrupt-<n> (copies that failed their checks).
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/store/DataFolder.h"
 
@@ -45,10 +47,24 @@ public:
     // could not be set aside) never becomes the backup: the backup there stays.
     enum class Current { Good, Bad };
 
+    // For tests: what the next write meets at one of its stages. Without `pause`, a failure as a
+    // full disk gives it (at WriteTemp after half the bytes; the flush stages only fail when `sync`
+    // is on); with it, a call of `pause` on the writing thread before the stage begins, which a
+    // test uses to hold a write there.
+    struct Injection {
+        Stage stage;
+        std::function<void()> pause;
+    };
+
     // Replaces the file with `bytes`, making the folder first when needed. False and `error`
     // when a step failed; the file then holds what it held before (unless only the final
-    // flush of the folder failed, after the new file was in place).
+    // flush of the folder failed, after the new file was in place). This form meets the
+    // injection made for the next write, if any.
     [[nodiscard]] bool Write(std::string_view bytes, std::string& error, Current current = Current::Good);
+    // The same with the injection taken beforehand (TakeInjection), for writes made on another
+    // thread than the one that asked for them.
+    [[nodiscard]] bool Write(std::string_view bytes, std::string& error, Current current,
+                             const std::optional<Injection>& injection);
     // Removes the backup, then the file: a crash in between leaves the newest state, never
     // brings back the older one. Nothing to remove is no error.
     [[nodiscard]] bool Remove(std::string& error);
@@ -60,21 +76,25 @@ public:
     [[nodiscard]] std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file,
                                                                 std::string& error);
 
-    // For tests: the next write fails at `stage` the way a full disk would (at WriteTemp after
-    // half the bytes). The flush stages only fail when `sync` is on.
-    void FailNextWriteAt(Stage stage) { _failAt = stage; }
+    // For tests: the next write fails at `stage`, or stops there for `pause` (Injection).
+    void FailNextWriteAt(Stage stage) { _injection = Injection{stage, {}}; }
+    void PauseNextWriteAt(Stage stage, std::function<void()> pause) {
+        _injection = Injection{stage, std::move(pause)};
+    }
+    std::optional<Injection> TakeInjection() { return std::exchange(_injection, std::nullopt); }
     // For tests: the next SetAside fails as a refused link would.
     void FailNextSetAside() { _failSetAside = true; }
 
 private:
-    bool WriteTemp(std::string_view bytes, std::optional<Stage> failAt, std::string& error);
-    bool WriteNew(const std::filesystem::path& file, std::string_view bytes, std::optional<Stage> failAt,
+    using Injected = std::optional<Injection>;
+    bool WriteNew(const std::filesystem::path& file, std::string_view bytes, const Injected& injected,
                   std::string& error) const;
-    bool KeepBackup(std::string_view bytes, std::optional<Stage> failAt, std::string& error);
-    bool Replace(std::optional<Stage> failAt, std::string& error);
-    bool SyncFolder(std::optional<Stage> failAt, std::string& error);
+    bool KeepBackup(std::string_view bytes, const Injected& injected, std::string& error);
+    bool Replace(const Injected& injected, std::string& error);
+    bool SyncFolder(const Injected& injected, std::string& error);
     bool RemoveName(const std::filesystem::path& file, std::string& error);
-    bool Injected(Stage stage, std::string& error) const;
+    // Whether the injection fails this stage (after pausing there, when it pauses instead).
+    bool FailsAt(const Injected& injected, Stage stage, std::string& error) const;
 
     DataFolder _folder;
     std::filesystem::path _main;
@@ -83,7 +103,7 @@ private:
     bool _sync;
     FirstWrite _firstWrite;
     Backup _keep;
-    std::optional<Stage> _failAt;
+    Injected _injection;
     bool _failSetAside = false;
 };
 

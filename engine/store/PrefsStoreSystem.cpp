@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/json/ValueJson.h"
+#include "engine/store/StoreWriter.h"
 #include "platform/Log.h"
 #include "platform/PrefsStore.h"
 
@@ -15,9 +16,15 @@ StoreOptions WithFirstBackup(StoreOptions options) {
 
 PrefsStoreSystem::PrefsStoreSystem(DataFolder folder, StoreOptions options)
     : _file("preferences store", std::move(folder), kFileName, WithFirstBackup(options)),
-      _values(_file.Load()) {}
+      _writer(StoreWriter::For(_ownWriter)),
+      _values(_file.Load()) {
+    _writer.Join(_file);
+}
 
-PrefsStoreSystem::~PrefsStoreSystem() = default;
+PrefsStoreSystem::~PrefsStoreSystem() {
+    _writer.Leave(_file);
+    _file.LogReports();
+}
 
 int PrefsStoreSystem::GetInt(std::string_view key, int defaultValue) const {
     auto it = _values.find(key);
@@ -35,7 +42,20 @@ void PrefsStoreSystem::SetInt(std::string_view key, int value) {
         *stored = value;
     else
         _values[std::string(key)] = value;
-    _lastCommitFailed = !_file.Commit(_values);
+    Commit();
+}
+
+void PrefsStoreSystem::Commit() {
+    _file.LogReports();
+    _file.StartDocument().Value(_values);
+    _file.FinishDocument();
+    _writer.Write(_file, _file.Document(), false, _file.File().TakeInjection());
+    ++_commits;
+}
+
+void PrefsStoreSystem::Flush() {
+    _writer.Wait();
+    _file.LogReports();
 }
 
 bool PrefsStoreSystem::HasKey(std::string_view key) const {
@@ -44,7 +64,7 @@ bool PrefsStoreSystem::HasKey(std::string_view key) const {
 
 void PrefsStoreSystem::DeleteAll() {
     _values = nlohmann::json::object();
-    _lastCommitFailed = !_file.Delete();
+    _writer.Remove(_file);
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/store/SaveStoreSystem.h"
 
+#include <charconv>
 #include <typeinfo>
 
 #include "engine/core/World.h"
 #include "engine/json/ValueJson.h"
 #include "engine/store/RecordReader.h"
 #include "engine/store/RecordWriter.h"
+#include "engine/store/StoreWriter.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 #include "platform/TypeName.h"
@@ -18,12 +20,6 @@ constexpr const char* kInt = "int";
 constexpr const char* kBool = "bool";
 constexpr const char* kRecord = "record";
 constexpr const char* kFields = "fields";
-
-json Entry(const char* kind, json value) {
-    json entry = json::object();
-    entry[kind] = std::move(value);
-    return entry;
-}
 
 const json* Member(const json& entry, const char* name) {
     auto it = entry.find(name);
@@ -47,57 +43,76 @@ std::string KindOf(const json& entry) {
 SaveStoreSystem::SaveStoreSystem(DataFolder folder, StoreOptions options)
     : _folder(folder),
       _file("save store", std::move(folder), kDefaultFileName, options),
-      _values(_file.Load()) {}
+      _writer(StoreWriter::For(_ownWriter)) {
+    _table.Assign(_file.Load());
+    _entry.Buffer().reserve(SaveTable::kTextRoom);
+    _writer.Join(_file);
+}
 
-SaveStoreSystem::~SaveStoreSystem() = default;
+SaveStoreSystem::~SaveStoreSystem() {
+    _writer.Leave(_file);
+    _file.LogReports();
+}
 
 void SaveStoreSystem::SetInt(std::string_view key, int value) {
-    PutScalar(key, kInt, value);
+    SaveTable::SetInt(_table.FindOrAdd(key), value);
+    Changed();
 }
 
 int SaveStoreSystem::GetInt(std::string_view key, int defaultValue) const {
-    const json* entry = Find(key);
-    if (!entry) return defaultValue;
+    const SaveTable::Entry* found = _table.Find(key);
+    if (!found) return defaultValue;
+    if (found->kind == SaveTable::Kind::Int) return found->number;
+    const json entry = SaveTable::ToJson(*found);
     int value = 0;
-    if (const json* stored = Member(*entry, kInt); stored && ReadJson(*stored, value).empty()) return value;
-    Complain(key, "holds " + KindOf(*entry) + ", not an integer; using the default");
+    if (const json* stored = Member(entry, kInt); stored && ReadJson(*stored, value).empty()) return value;
+    Complain(key, "holds " + KindOf(entry) + ", not an integer; using the default");
     return defaultValue;
 }
 
 void SaveStoreSystem::SetBool(std::string_view key, bool value) {
-    PutScalar(key, kBool, value);
+    SaveTable::SetBool(_table.FindOrAdd(key), value);
+    Changed();
 }
 
 bool SaveStoreSystem::GetBool(std::string_view key, bool defaultValue) const {
-    const json* entry = Find(key);
-    if (!entry) return defaultValue;
+    const SaveTable::Entry* found = _table.Find(key);
+    if (!found) return defaultValue;
+    if (found->kind == SaveTable::Kind::Bool) return found->number != 0;
+    const json entry = SaveTable::ToJson(*found);
     bool value = false;
-    if (const json* stored = Member(*entry, kBool); stored && ReadJson(*stored, value).empty()) return value;
-    Complain(key, "holds " + KindOf(*entry) + ", not a boolean; using the default");
+    if (const json* stored = Member(entry, kBool); stored && ReadJson(*stored, value).empty()) return value;
+    Complain(key, "holds " + KindOf(entry) + ", not a boolean; using the default");
     return defaultValue;
 }
 
 void SaveStoreSystem::SetRecord(std::string_view key, SettingsAsset& record) {
-    RecordWriter writer;
-    record.Fields(writer);
-    if (!writer.Problem().empty()) return Complain(key, writer.Problem() + "; not saved");
-    json entry = Entry(kRecord, DemangledName(typeid(record)));
-    entry[kFields] = writer.Result();
-    Put(key, std::move(entry));
+    const std::string_view type = TypeNameOf(record);
+    _entry.Clear();
+    if (!_recordText.Write(record, type, _entry)) {
+        // What the text writer leaves alone: RecordWriter judges it and names the problem.
+        RecordWriter writer;
+        record.Fields(writer);
+        if (!writer.Problem().empty()) return Complain(key, writer.Problem() + "; not saved");
+        _entry.Value(json{{kRecord, std::string(type)}, {kFields, writer.Result()}});
+    }
+    _table.SetJson(_table.FindOrAdd(key), _entry.Text());
+    Changed();
 }
 
 bool SaveStoreSystem::LoadRecord(std::string_view key, SettingsAsset& into) const {
-    const json* entry = Find(key);
-    if (!entry) return false;
+    const SaveTable::Entry* found = _table.Find(key);
+    if (!found) return false;
+    const json entry = SaveTable::ToJson(*found);
     const std::string type = DemangledName(typeid(into));
-    const json* storedType = Member(*entry, kRecord);
-    const json* fields = Member(*entry, kFields);
+    const json* storedType = Member(entry, kRecord);
+    const json* fields = Member(entry, kFields);
     if (!storedType || !storedType->is_string() || !fields || !fields->is_object()) {
-        Complain(key, "holds " + KindOf(*entry) + ", not a " + type + " record; the record was not loaded");
+        Complain(key, "holds " + KindOf(entry) + ", not a " + type + " record; the record was not loaded");
         return false;
     }
     if (*storedType != type) {
-        Complain(key, "holds " + KindOf(*entry) + ", not a " + type + "; the record was not loaded");
+        Complain(key, "holds " + KindOf(entry) + ", not a " + type + "; the record was not loaded");
         return false;
     }
     RecordReader check(*fields, RecordReader::Mode::Check);
@@ -112,57 +127,45 @@ bool SaveStoreSystem::LoadRecord(std::string_view key, SettingsAsset& into) cons
 }
 
 bool SaveStoreSystem::HasKey(std::string_view key) const {
-    return Find(key) != nullptr;
+    return _table.Find(key) != nullptr;
 }
 
 std::vector<std::string> SaveStoreSystem::Keys() const {
     std::vector<std::string> keys;
-    keys.reserve(_values.size());
-    for (const auto& [key, value] : _values.items()) keys.push_back(key);
+    keys.reserve(_table.Entries().size());
+    for (const SaveTable::Entry& entry : _table.Entries()) keys.emplace_back(_table.KeyOf(entry));
     return keys;
 }
 
 void SaveStoreSystem::DeleteFile() {
-    _values = json::object();
-    if (_dispatchDepth > 0) {
+    _table.Clear();
+    if (_batchDepth > 0) {
         _deletePending = true;
         _dirty = true;
         return;
     }
     _dirty = false;
-    _lastCommitFailed = !_file.Delete();
+    _writer.Remove(_file);
+}
+
+void SaveStoreSystem::EndBatch() {
+    // A commit that failed is made again at the next end, whatever changed since.
+    if (_batchDepth > 0 && --_batchDepth == 0 && (_dirty || LastCommitFailed())) Commit();
 }
 
 void SaveStoreSystem::EndDispatch() {
-    if (_dispatchDepth > 0 && --_dispatchDepth == 0 && _dirty) Commit();
+    EndBatch();
+    if (_batchDepth == 0) Flush();
 }
 
-void SaveStoreSystem::Put(std::string_view key, json entry) {
-    _values[std::string(key)] = std::move(entry);
-    Changed();
-}
-
-// A key that already holds a value of this kind alone gets the new value in place: the same
-// entry as a new one would be, without making its object, member and key again (the wallet
-// is written at every picked-up note).
-void SaveStoreSystem::PutScalar(std::string_view key, const char* kind, json value) {
-    if (auto entry = _values.find(key); entry != _values.end() && entry->is_object() && entry->size() == 1) {
-        if (auto stored = entry->find(kind); stored != entry->end()) {
-            *stored = std::move(value);
-            return Changed();
-        }
-    }
-    Put(key, Entry(kind, std::move(value)));
+void SaveStoreSystem::Flush() {
+    _writer.Wait();
+    _file.LogReports();
 }
 
 void SaveStoreSystem::Changed() {
     _dirty = true;
-    if (_dispatchDepth == 0) Commit();
-}
-
-const json* SaveStoreSystem::Find(std::string_view key) const {
-    auto it = _values.find(key);
-    return it == _values.end() ? nullptr : &*it;
+    if (_batchDepth == 0) Commit();
 }
 
 void SaveStoreSystem::Complain(std::string_view key, const std::string& problem) const {
@@ -170,20 +173,41 @@ void SaveStoreSystem::Complain(std::string_view key, const std::string& problem)
 }
 
 void SaveStoreSystem::Commit() {
+    _file.LogReports();
     // A deletion followed by writes is one replacement of the file; one with nothing after it
     // is a removal. Either way the old contents never come back beside part of the new ones.
-    if (_deletePending && _values.empty()) {
-        _lastCommitFailed = !_file.Delete();
-        _dirty = false;
-    } else if (_file.Commit(_values)) {
-        _dirty = false;
-        _lastCommitFailed = false;
+    if (_deletePending && _table.Empty()) {
+        _writer.Remove(_file);
     } else {
-        _lastCommitFailed = true;
-        // The new contents wait in memory for the next change; what was deleted must not stay.
-        if (_deletePending) _file.Delete();
+        _table.AppendTo(_file.StartDocument());
+        _file.FinishDocument();
+        // The new contents wait in memory for the next change if this fails; what was deleted
+        // must not stay.
+        _writer.Write(_file, _file.Document(), _deletePending, _file.File().TakeInjection());
+        ++_commits;
     }
+    _dirty = false;
     _deletePending = false;
+}
+
+std::string_view SaveStoreSystem::TypeNameOf(const SettingsAsset& record) {
+    const std::type_info& type = typeid(record);
+    // A class outside any namespace is mangled as the length of its name and the name: that is
+    // the name, with no call into the demangler (which allocates).
+    const std::string_view mangled = type.name();
+    const std::size_t digits = mangled.find_first_not_of("0123456789");
+    if (digits > 0 && digits != std::string_view::npos) {
+        std::size_t length = 0;
+        std::from_chars(mangled.data(), mangled.data() + digits, length);
+        const std::string_view name = mangled.substr(digits);
+        if (name.size() == length &&
+            name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") ==
+                std::string_view::npos)
+            return name;
+    }
+    for (const auto& [known, name] : _typeNames)
+        if (*known == type) return name;
+    return _typeNames.emplace_back(&type, DemangledName(type)).second;
 }
 
 }  // namespace engine

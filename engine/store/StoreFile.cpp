@@ -19,6 +19,8 @@ using nlohmann::json;
 constexpr int kMaxDepth = 8;
 
 constexpr std::size_t kHexDigits = 16;
+// The document opens with its checksum, filled in once the values after it are written.
+constexpr std::string_view kChecksumOpening = "{\"checksum\":\"";
 
 void WriteHex(std::uint64_t value, char* out) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -31,12 +33,9 @@ std::string Hex(std::uint64_t value) {
     return out;
 }
 
-// Invalid UTF-8 in a string is written as U+FFFD rather than refused, so a stray byte in a
-// name can never make the whole store unwritable; the checksum covers what is written.
-constexpr json::error_handler_t kInvalidText = json::error_handler_t::replace;
-
+// The checksum covers what is written, invalid UTF-8 replaced as JsonText writes it.
 std::string CanonicalDump(const json& values) {
-    return values.dump(-1, ' ', false, kInvalidText);
+    return values.dump(-1, ' ', false, JsonText::kInvalidText);
 }
 
 struct Copy {
@@ -93,11 +92,9 @@ Copy Examine(const std::filesystem::path& file) {
 }  // namespace
 
 StoreFile::StoreFile(std::string label, DataFolder folder, std::string_view name, StoreOptions options)
-    : _label(std::move(label)),
-      _file(std::move(folder), name, options.sync, options.firstWrite),
-      // The serializer json::dump makes for each call, with the options of CanonicalDump.
-      _writer(std::make_unique<nlohmann::detail::serializer<json>>(
-          nlohmann::detail::output_adapter<char, std::string>(_text), ' ', kInvalidText)) {}
+    : _label(std::move(label)), _file(std::move(folder), name, options.sync, options.firstWrite) {
+    _document.Buffer().reserve(kDocumentRoom);
+}
 
 StoreFile::~StoreFile() = default;
 
@@ -141,36 +138,83 @@ bool StoreFile::SetAside(const std::filesystem::path& file, const std::string& p
     return false;
 }
 
-bool StoreFile::Commit(const json& values) {
-    // The values are dumped in place and the checksum of their bytes filled in before them.
-    _text.assign("{\"checksum\":\"");
-    const std::size_t checksumAt = _text.size();
-    _text.append(kHexDigits, '0');
-    _text.append("\",\"values\":");
-    const std::size_t valuesAt = _text.size();
-    _writer->dump(values, false, false, 0);
-    WriteHex(Fnv1a64(std::string_view(_text).substr(valuesAt)), _text.data() + checksumAt);
+JsonText& StoreFile::StartDocument() {
+    _document.Clear();
+    _document.Raw(kChecksumOpening);
+    _document.Raw(std::string_view("0000000000000000", kHexDigits));
+    _document.Raw("\",\"values\":");
+    _valuesAt = _document.Size();
+    return _document;
+}
+
+void StoreFile::FinishDocument() {
+    std::string& text = _document.Buffer();
+    WriteHex(Fnv1a64(std::string_view(text).substr(_valuesAt)), text.data() + kChecksumOpening.size());
     char version[12];
     const char* versionEnd = std::to_chars(std::begin(version), std::end(version), kVersion).ptr;
-    _text.append(",\"version\":");
-    _text.append(version, static_cast<std::size_t>(versionEnd - version));
-    _text.append("}\n");
+    _document.Raw(",\"version\":");
+    _document.Raw(std::string_view(version, static_cast<std::size_t>(versionEnd - version)));
+    _document.Raw("}\n");
+}
+
+bool StoreFile::Write(std::string_view document, const std::optional<AtomicFile::Injection>& injected,
+                      bool removeOnFailure) {
     std::string error;
-    if (_file.Write(_text, error, _mainIsBad ? AtomicFile::Current::Bad : AtomicFile::Current::Good)) {
+    if (_file.Write(document, error, _mainIsBad ? AtomicFile::Current::Bad : AtomicFile::Current::Good,
+                    injected)) {
         _mainIsBad = false;
-        ++_commits;
-        return true;
+        _writes.fetch_add(1, std::memory_order_acq_rel);
+        return Finished(true);
     }
-    Log::Error(_label + ": could not write " + Path().string() + " (" + error +
-               "); the game keeps its state and writes it with the next change");
-    return false;
+    Report(_label + ": could not write " + Path().string() + " (" + error +
+           "); the game keeps its state and writes it with the next change");
+    if (removeOnFailure) Remove();
+    return Finished(false);
 }
 
 bool StoreFile::Delete() {
+    return Finished(Remove());
+}
+
+bool StoreFile::Remove() {
     std::string error;
     if (_file.Remove(error)) return true;
-    Log::Error(_label + ": could not delete " + Path().string() + " (" + error + ")");
+    Report(_label + ": could not delete " + Path().string() + " (" + error + ")");
     return false;
+}
+
+bool StoreFile::Commit(const json& values) {
+    StartDocument().Value(values);
+    FinishDocument();
+    const bool written = Write(Document(), _file.TakeInjection());
+    LogReports();
+    return written;
+}
+
+bool StoreFile::Finished(bool ok) {
+    _lastFailed.store(!ok, std::memory_order_release);
+    return ok;
+}
+
+void StoreFile::Report(std::string line) {
+    const std::lock_guard lock(_reportsLock);
+    _reports.push_back(std::move(line));
+    _reported.store(true, std::memory_order_release);
+}
+
+void StoreFile::TakeReports(std::vector<std::string>& into) {
+    if (!_reported.load(std::memory_order_acquire)) return;
+    const std::lock_guard lock(_reportsLock);
+    for (std::string& line : _reports) into.push_back(std::move(line));
+    _reports.clear();
+    _reported.store(false, std::memory_order_release);
+}
+
+void StoreFile::LogReports() {
+    if (!_reported.load(std::memory_order_acquire)) return;
+    std::vector<std::string> lines;
+    TakeReports(lines);
+    for (const std::string& line : lines) Log::Error(line);
 }
 
 }  // namespace engine

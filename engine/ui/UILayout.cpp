@@ -1,6 +1,7 @@
 #include "engine/ui/UILayout.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/Canvas.h"
 #include "platform/CanvasScaler.h"
@@ -25,6 +26,13 @@ Rect LaidOutIn(const UIRect& rect, Rect parent) {
     const Vec2 corner = pivotAt - Scale(size, rect.pivot);
     return {corner.x, corner.y, size.x, size.y};
 }
+
+std::uint64_t Bits(Vec2 v) {
+    return std::bit_cast<std::uint64_t>(v);
+}
+
+// Holds no point: the rectangle of a graphic without one, never hit.
+constexpr Rect kNowhere{0, 0, -1, -1};
 
 bool Holds(const SceneNode& outer, const SceneNode& node) {
     return &outer == &node || node.IsDescendantOf(outer);
@@ -79,11 +87,12 @@ void UILayout::Raycast(const std::vector<Canvas*>& canvases, Vec2 screenPoint,
         LayOut();
         _laidOut = true;
     }
-    for (std::size_t i = _foundGraphics.size(); i-- > 0;) {
+    // The rectangles first: a graphic off the point is not looked at.
+    for (std::size_t i = _hitRects.size(); i-- > 0;) {
+        if (!_hitRects[i].Contains(screenPoint)) continue;
         const FoundGraphic& found = _foundGraphics[i];
         Graphic* graphic = found.graphic;
-        if (!graphic->RaycastTarget() || found.rect < 0) continue;
-        if (!_rects[static_cast<std::size_t>(found.rect)].screen.Contains(screenPoint)) continue;
+        if (!graphic->RaycastTarget()) continue;
         const int order =
             found.canvas >= 0 ? _canvases[static_cast<std::size_t>(found.canvas)].canvas->sortingOrder : 0;
         results.push_back({&graphic->Node(), graphic, order, static_cast<int>(i), screenPoint});
@@ -120,6 +129,12 @@ void UILayout::Find(const std::vector<Canvas*>& canvases) {
         const Canvas* canvas = graphic->GetCanvas();
         _foundGraphics.push_back({graphic, rect ? RectOf(*rect) : -1, canvas ? CanvasOf(*canvas) : -1});
     }
+    _hitRects.assign(_foundGraphics.size(), kNowhere);
+    // The lists are complete: their entries stay where they are until the next look.
+    for (LaidOutRect& r : _rects)
+        r.around = r.parent >= 0   ? &_rects[static_cast<std::size_t>(r.parent)].moved
+                   : r.canvas >= 0 ? &_canvases[static_cast<std::size_t>(r.canvas)].changed
+                                   : &_screenChanged;
     _found = true;
 }
 
@@ -165,9 +180,10 @@ int UILayout::CanvasOf(const Canvas& canvas) {
     return static_cast<int>(_canvases.size() - 1);
 }
 
-void UILayout::LayOut() {
-    const Rect whole{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+bool UILayout::ScaleCanvases() {
     const Vec2Int screen{Screen::Width(), Screen::Height()};
+    const bool screenChanged = screen != _screen;
+    _screen = screen;
     for (FoundCanvas& c : _canvases) {
         ScaleInputs now{.screen = screen};
         if (c.scaler && c.scaler->IsEnabled())
@@ -177,24 +193,52 @@ void UILayout::LayOut() {
                    c.scaler->matchWidthOrHeight,
                    c.scaler->scaleFactor,
                    screen};
-        if (now == c.from) continue;
+        c.changed = now != c.from;
+        if (!c.changed) continue;
         c.from = now;
         c.scale = now.scaled ? c.scaler->ScaleFactor() : 1.0f;
-        c.reference = {0, 0, whole.width / c.scale, whole.height / c.scale};
+        c.reference = {0, 0, static_cast<float>(screen.x) / c.scale, static_cast<float>(screen.y) / c.scale};
     }
+    return screenChanged;
+}
+
+// Parents come before their children, so one pass in order knows for each rectangle whether
+// what it is laid out in moved. Most rectangles stay put: they cost the comparison of their
+// placement with the last one, bit for bit.
+void UILayout::LayOut() {
+    _screenChanged = ScaleCanvases();
     for (LaidOutRect& r : _rects) {
-        const FoundCanvas* canvas = r.canvas >= 0 ? &_canvases[static_cast<std::size_t>(r.canvas)] : nullptr;
-        if (r.wholeCanvas) {
-            r.reference = canvas->reference;
-        } else {
-            const Rect parent = r.parent >= 0 ? _rects[static_cast<std::size_t>(r.parent)].reference
-                                : canvas      ? canvas->reference
-                                              : whole;
-            r.reference = LaidOutIn(*r.rect, parent);
-        }
-        const float s = canvas ? canvas->scale : 1.0f;
-        r.screen = {r.reference.x * s, r.reference.y * s, r.reference.width * s, r.reference.height * s};
+        const UIRect& rect = *r.rect;
+        const std::uint64_t changed = (Bits(rect.anchorMin) ^ r.from[0]) |
+                                      (Bits(rect.anchorMax) ^ r.from[1]) |
+                                      (Bits(rect.anchoredPosition) ^ r.from[2]) |
+                                      (Bits(rect.sizeDelta) ^ r.from[3]) | (Bits(rect.pivot) ^ r.from[4]);
+        // A canvas's own rectangle is the canvas's whole, whatever its placement says.
+        r.moved = r.fresh || *r.around || (changed != 0 && !r.wholeCanvas);
+        if (r.moved) Place(r);
     }
+    for (std::size_t i = 0; i < _foundGraphics.size(); ++i) {
+        const int rect = _foundGraphics[i].rect;
+        _hitRects[i] = rect >= 0 ? _rects[static_cast<std::size_t>(rect)].screen : kNowhere;
+    }
+}
+
+void UILayout::Place(LaidOutRect& r) {
+    const UIRect& rect = *r.rect;
+    r.fresh = false;
+    r.from = {Bits(rect.anchorMin), Bits(rect.anchorMax), Bits(rect.anchoredPosition), Bits(rect.sizeDelta),
+              Bits(rect.pivot)};
+    const FoundCanvas* canvas = r.canvas >= 0 ? &_canvases[static_cast<std::size_t>(r.canvas)] : nullptr;
+    if (r.wholeCanvas) {
+        r.reference = canvas->reference;
+    } else {
+        const Rect whole{0, 0, static_cast<float>(_screen.x), static_cast<float>(_screen.y)};
+        r.reference = LaidOutIn(*r.rect, r.parent >= 0 ? _rects[static_cast<std::size_t>(r.parent)].reference
+                                         : canvas      ? canvas->reference
+                                                       : whole);
+    }
+    const float s = canvas ? canvas->scale : 1.0f;
+    r.screen = {r.reference.x * s, r.reference.y * s, r.reference.width * s, r.reference.height * s};
 }
 
 }  // namespace engine

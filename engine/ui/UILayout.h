@@ -6,8 +6,12 @@
 // UI moved, a canvas's sorting order changed). The rectangles are laid out once per frame, at
 // the frame's first raycast, and that layout serves every raycast of the frame: the input
 // phase's and the game's own later in the frame (a rectangle moved in between is seen from the
-// next frame on).
+// next frame on). Laying out compares each rectangle's placement with the one it was last laid
+// out from, and works out again only those whose placement, parent or canvas changed; the others
+// keep where they were.
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Math.h"
@@ -49,9 +53,17 @@ private:
     // rectangle or, outside any canvas, in the screen's.
     struct LaidOutRect {
         const UIRect* rect;
-        int parent;        // -1: laid out in the canvas's rectangle (or the screen's)
-        int canvas;        // index into _canvases; -1 outside any canvas
-        bool wholeCanvas;  // the rectangle is on the canvas's own node: it is the canvas's rectangle
+        int parent;          // -1: laid out in the canvas's rectangle (or the screen's)
+        int canvas;          // index into _canvases; -1 outside any canvas
+        bool wholeCanvas;    // the rectangle is on the canvas's own node: it is the canvas's rectangle
+        bool fresh = true;   // found since the last layout
+        bool moved = false;  // at this frame's layout
+        // Whether what it is laid out in moved at this frame's layout: its parent's `moved`, its
+        // canvas's `changed`, or the screen's.
+        const bool* around = nullptr;
+        // The placement it was last laid out from (anchorMin, anchorMax, anchoredPosition,
+        // sizeDelta, pivot), bit for bit.
+        std::array<std::uint64_t, 5> from{};
         Rect reference{};  // this frame's, in reference pixels
         Rect screen{};     // this frame's, in screen pixels
     };
@@ -71,6 +83,7 @@ private:
         float scale = 1;
         Rect reference{};
         ScaleInputs from{.screen = {-1, -1}};
+        bool changed = false;  // at this frame's layout
     };
     struct FoundGraphic {
         Graphic* graphic;
@@ -83,16 +96,25 @@ private:
     int RectOf(const UIRect& rect);
     int CanvasOf(const Canvas& canvas);
     bool SortingOrdersChanged() const;
+    // The canvases' scales and rectangles for this frame; whether the screen changed.
+    bool ScaleCanvases();
     void LayOut();
+    // Works out where a rectangle whose placement or surroundings changed lies now.
+    void Place(LaidOutRect& r);
 
     bool _found = false;
-    bool _laidOut = false;
+    bool _laidOut = false;        // this frame
+    bool _screenChanged = false;  // at this frame's layout
     std::vector<Canvas*> _drawOrder;
     std::vector<int> _sortingOrders;  // of _drawOrder when found
     std::vector<Graphic*> _graphics;
     std::vector<FoundGraphic> _foundGraphics;
     std::vector<LaidOutRect> _rects;
+    // Each found graphic's rectangle on the screen this frame, in the order of _foundGraphics (an
+    // empty one for a graphic without a rectangle): what a raycast scans.
+    std::vector<Rect> _hitRects;
     std::vector<FoundCanvas> _canvases;
+    Vec2Int _screen{-1, -1};  // the screen's size at the last layout
 };
 
 }  // namespace engine

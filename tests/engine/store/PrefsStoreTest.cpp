@@ -15,13 +15,14 @@ TEST_F(PrefsStoreTest, EverySetIsStoredAtOnceAndDeleteAllEmptiesTheStore) {
     PrefsStore::SetInt("Other", -2);
     EXPECT_EQ(s.prefs.Commits(), 2u);
 
-    Open();
+    Session& next = Open();
     EXPECT_EQ(PrefsStore::GetInt("Level"), 4);
     EXPECT_EQ(PrefsStore::GetInt("Other", 9), -2);
     EXPECT_TRUE(PrefsStore::HasKey("Level"));
     PrefsStore::DeleteAll();
     EXPECT_FALSE(PrefsStore::HasKey("Level"));
     EXPECT_EQ(PrefsStore::GetInt("Level"), 0);
+    next.Flush();
     EXPECT_FALSE(std::filesystem::exists(FileOf(engine::PrefsStoreSystem::kFileName)));
 
     Open();

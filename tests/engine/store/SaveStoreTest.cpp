@@ -222,23 +222,27 @@ TEST_F(SaveStoreTest, ARecordWithANumberJsonCannotSpellIsNotSaved) {
 }
 
 TEST_F(SaveStoreTest, DeleteFileRemovesEveryKeyAndLeavesThePreferences) {
-    Open();
+    Session& s = Open();
     SaveStore::DeleteFile();  // nothing saved yet: nothing happens
     SaveStore::SetInt("MoneyKey", 30);
-    SaveStore::SetBool("note", true);  // a second commit: the backup exists now
+    s.Flush();
+    SaveStore::SetBool("note", true);  // a second write: the backup exists now
     PrefsStore::SetInt("Level", 3);
+    s.Flush();
     ASSERT_TRUE(std::filesystem::exists(SaveFile().string() + ".bak"));
 
     SaveStore::DeleteFile();
+    s.Flush();
     EXPECT_TRUE(SaveStore::Keys().empty());
     EXPECT_FALSE(std::filesystem::exists(SaveFile()));
     EXPECT_FALSE(std::filesystem::exists(SaveFile().string() + ".bak"));
     SaveStore::DeleteFile();
 
-    Open();
+    Session& next = Open();
     EXPECT_TRUE(SaveStore::Keys().empty());
     EXPECT_EQ(PrefsStore::GetInt("Level"), 3);
     SaveStore::SetInt("PlayerMove", 1);  // starts a new file, with no older backup beside it
+    next.Flush();
     EXPECT_FALSE(std::filesystem::exists(SaveFile().string() + ".bak"));
 
     Open();

@@ -76,7 +76,8 @@ private:
     static std::string PathOf(const Object* asset) { return asset ? asset->Name() : "(none)"; }
 };
 
-// One run of the game over the data folder.
+// One run of the game over the data folder. Commits reach the disk on the stores' writer
+// thread: Flush waits until they have.
 struct Session {
     explicit Session(const engine::DataFolder& folder)
         : resources(world.AddSystem<engine::ResourceStore>()),
@@ -84,6 +85,11 @@ struct Session {
           prefs(world.AddSystem<engine::PrefsStoreSystem>(folder)),
           box(resources.Add(std::make_unique<Template>("templates/Box"), "templates/Box")),
           crate(resources.Add(std::make_unique<SCrate>(), "settings/Crate")) {}
+
+    void Flush() {
+        save.Flush();
+        prefs.Flush();
+    }
 
     engine::World world;
     engine::ResourceStore& resources;

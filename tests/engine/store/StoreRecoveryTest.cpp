@@ -57,6 +57,7 @@ TEST_P(FailedWriteTest, LeavesAWholeCommitOnDisk) {
     CommitAll(s.save, 1);
     s.save.File().FailNextWriteAt(GetParam().stage);
     CommitAll(s.save, 2);
+    s.Flush();
     EXPECT_TRUE(_log.HasError("save store: could not write " + SaveFile().string()))
         << testing::PrintToString(_log.Errors());
     EXPECT_EQ(CommonValue(), 2);  // the game goes on with what it holds
@@ -84,6 +85,7 @@ TEST_F(SaveRecoveryTest, TheNextWriteAfterAFailureSavesEverything) {
     Session& s = Open();
     s.save.File().FailNextWriteAt(Stage::WriteTemp);
     SaveStore::SetInt("first", 1);
+    s.Flush();  // the write failed
     SaveStore::SetInt("second", 2);
     Open();
     EXPECT_EQ(SaveStore::GetInt("first", 0), 1);
@@ -93,15 +95,17 @@ TEST_F(SaveRecoveryTest, TheNextWriteAfterAFailureSavesEverything) {
 // A backup without its file is what a deletion cut short would leave if it went the other way
 // round: it is older than the deletion and must not come back, now or after the next write.
 TEST_F(SaveRecoveryTest, ABackupWithoutItsFileIsNeverLoaded) {
-    Open();
+    Session& s = Open();
     SaveStore::SetInt("k", 1);
+    s.Flush();
     SaveStore::SetInt("k", 2);
     Close();
     std::filesystem::remove(SaveFile());
 
-    Open();
+    Session& next = Open();
     EXPECT_FALSE(SaveStore::HasKey("k"));
     SaveStore::SetInt("other", 1);
+    next.Flush();
     EXPECT_FALSE(std::filesystem::exists(SaveFile().string() + ".bak"));
     EXPECT_TRUE(_log.Errors().empty());
 }
@@ -119,6 +123,7 @@ TEST_F(SaveRecoveryTest, AKilledWriterLeavesAWholeCommit) {
             auto& save = world.AddSystem<engine::SaveStoreSystem>(Folder());
             for (int value = save.GetInt(Key(0), 0) + 1;; ++value) {
                 CommitAll(save, value, kWideCommit);
+                save.Flush();
                 wrote();
             }
         });
@@ -185,8 +190,9 @@ TEST_P(DamagedFileTest, IsSetAsideAndTheBackupUsed) {
     const auto& [store, damage] = GetParam();
     const std::filesystem::path file = FileOf(store.fileName);
     const std::string setAside = file.string() + ".corrupt-2";
-    Open();
+    Session& s = Open();
     store.set(1);
+    s.Flush();
     store.set(2);  // the file holds 2, its backup 1
     Close();
     WriteBytes(file.string() + ".corrupt-1", "an earlier casualty");

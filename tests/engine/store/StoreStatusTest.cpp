@@ -32,6 +32,7 @@ TEST_P(CommitStatusTest, SaysWhetherTheLastCommitFailedUntilOneWorksAgain) {
             PrefsStore::SetInt("k", value);
         else
             SaveStore::SetInt("k", value);
+        s.Flush();
     };
     EXPECT_FALSE(failed()) << "nothing written yet";
     set(1);
@@ -61,6 +62,7 @@ TEST_F(StoreTest, ASaveBatchWhoseCommitFailsIsReportedAsFailed) {
     SaveStore::DeleteFile();
     SaveStore::SetInt("b", 2);
     s.save.EndBatch();
+    s.Flush();
     EXPECT_TRUE(s.save.LastCommitFailed());
 }
 

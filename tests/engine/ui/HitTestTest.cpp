@@ -115,6 +115,12 @@ TEST_F(HitTest, TheLayoutFollowsEachFrameAndEveryChangeOfTheTree) {
     scaler.SetEnabled(false);
     scaler.SetEnabled(true);
     EXPECT_EQ(HitsAt({125, 225}), (Names{"sticker", "panel", "background"})) << "half the size on screen";
+
+    panel->GetComponent<UIRect>()->anchoredPosition = {300, 400};
+    scene.world.Step(kFrame);
+    EXPECT_EQ(HitsAt({165, 215}), (Names{"sticker", "panel", "background"}))
+        << "the panel moved, and what is laid out in it with it";
+    EXPECT_EQ(HitsAt({125, 225}), Names{"background"});
 }
 
 }  // namespace
