@@ -21,6 +21,14 @@ struct TriggerEvent {
 
 class OverlapTracker {
 public:
+    // Room for more pairs than a stock level makes at its busiest, so a step that finds more
+    // overlaps than any before does not grow the lists in the middle of play.
+    static constexpr std::size_t kRoom = 1024;
+    OverlapTracker() {
+        _pairs.reserve(kRoom);
+        _next.reserve(kRoom);
+    }
+
     void BeginStep() { _next.clear(); }
     // A pair found overlapping in this step; each pair once.
     void Add(std::uint32_t trigger, std::uint32_t other);

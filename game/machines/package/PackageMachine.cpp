@@ -22,6 +22,7 @@ void PackageMachine::Fields(FieldVisitor& visitor) {
 }
 
 void PackageMachine::Created() {
+    _boxCountSave = saveId + std::string(BoxCountString);
     _packageMachineSettingsInstance =
         LoadManager::LoadSettingsAsset(GetSaveId(), packageMachineSettings.Get());
     const int boxCount = SaveStore::GetInt(BoxCountSave(), 0);

@@ -61,7 +61,9 @@ public:
     void EachFrame() override;
 
 private:
-    std::string BoxCountSave() const { return saveId + std::string(BoxCountString); }
+    // Spelled once, at Created: a machine upgrade commits the count at once, and a commit must not
+    // go to the heap.
+    const std::string& BoxCountSave() const { return _boxCountSave; }
     const std::string& GetSaveId() const { return saveId; }
     SceneNode* MakeBox(const SPackageMachineSettings& settings, const SceneNode& item);
     // How many of `stored` boxes go into the box collect area; a count that cannot be right is logged.
@@ -70,4 +72,5 @@ private:
     // A copy (an instantiated template) has no settings of its own and a roll at rest.
     FreshOnCopy<std::unique_ptr<SPackageMachineSettings>> _packageMachineSettingsInstance;
     FreshOnCopy<float> _currentOffset;
+    FreshOnCopy<std::string> _boxCountSave;
 };
