@@ -73,7 +73,9 @@ void BM_DrawSnapshot(benchmark::State& state) {
         state.SkipWithError("the level has no camera");
         return;
     }
+    const auto before = render.DrawSourcesVersion();
     AfterEachPlayedFrame(state, level, [&] { snapshot.Capture(render, ui, camera, screen, textures); });
+    state.counters["source_lists"] = static_cast<double>(render.DrawSourcesVersion() - before);
     state.counters["instances"] = static_cast<double>(snapshot.Batches().Instances().size());
 }
 BENCHMARK(BM_DrawSnapshot)

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
+#include "engine/core/World.h"
+#include "platform/RendererPart.h"
+#include "platform/Scene.h"
+#include "platform/SceneNode.h"
+
 namespace frontend {
 namespace {
 
@@ -77,6 +85,20 @@ TEST(InstanceBatches, InvisibleItemsAndTheScrollOffsetAreTakenAsTheModelHoldsThe
     EXPECT_TRUE(b.Casters().empty());
 }
 
+bool SameInstances(const std::vector<InstanceData>& a, const std::vector<InstanceData>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(InstanceData)) == 0);
+}
+
+bool SameBatches(const std::vector<Batch>& a, const std::vector<Batch>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].pass != b[i].pass || a[i].mesh != b[i].mesh || a[i].texture != b[i].texture ||
+            a[i].first != b[i].first || a[i].count != b[i].count)
+            return false;
+    return true;
+}
+
 // The groups are kept from frame to frame: frames in which kinds of thing appear, vanish and
 // come back, seen by one set of batches, must give what a set seeing only that frame gives.
 TEST(InstanceBatches, KeptFromFrameToFrameTheyMatchBatchesBuiltAfresh) {
@@ -101,30 +123,101 @@ TEST(InstanceBatches, KeptFromFrameToFrameTheyMatchBatchesBuiltAfresh) {
          {PrimitiveMesh::Box, at(8), &glass, false},
          {PrimitiveMesh::Cylinder, at(6), &belt, true}},
     };
-    const auto same = [](const std::vector<InstanceData>& a, const std::vector<InstanceData>& b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i].world[14] != b[i].world[14] || a[i].color[3] != b[i].color[3]) return false;
-        return true;
-    };
-    const auto sameBatches = [](const std::vector<Batch>& a, const std::vector<Batch>& b) {
-        if (a.size() != b.size()) return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i].pass != b[i].pass || a[i].mesh != b[i].mesh || a[i].texture != b[i].texture ||
-                a[i].first != b[i].first || a[i].count != b[i].count)
-                return false;
-        return true;
-    };
     Names names;
     InstanceBatches kept;
     for (std::size_t f = 0; f < frames.size(); ++f) {
         InstanceBatches fresh;
         kept.Build(frames[f], {}, names);
         fresh.Build(frames[f], {}, names);
-        EXPECT_TRUE(same(kept.Instances(), fresh.Instances())) << "frame " << f;
-        EXPECT_TRUE(sameBatches(kept.Batches(), fresh.Batches())) << "frame " << f;
-        EXPECT_TRUE(same(kept.Casters(), fresh.Casters())) << "frame " << f;
-        EXPECT_TRUE(sameBatches(kept.CasterBatches(), fresh.CasterBatches())) << "frame " << f;
+        EXPECT_TRUE(SameInstances(kept.Instances(), fresh.Instances())) << "frame " << f;
+        EXPECT_TRUE(SameBatches(kept.Batches(), fresh.Batches())) << "frame " << f;
+        EXPECT_TRUE(SameInstances(kept.Casters(), fresh.Casters())) << "frame " << f;
+        EXPECT_TRUE(SameBatches(kept.CasterBatches(), fresh.CasterBatches())) << "frame " << f;
+    }
+}
+
+// Built from the render system, the grouping of its sources is kept while they stay: whatever
+// changes in the model between frames (what moves, what comes and goes, what changes kind
+// without telling anyone), the kept batches must be those of the frame's drawn items grouped
+// afresh.
+TEST(InstanceBatches, KeptOverTheRenderModelTheyMatchTheFramesItemsGroupedAfresh) {
+    engine::World world;
+    auto& render = world.AddSystem<engine::RenderSystem>();
+    const auto solid = [](const char* name, PrimitiveMesh mesh, Vec3 at, ColorRGBA color) -> Renderer& {
+        SceneNode& node = Scene::CreateNode(name);
+        node.SetPosition(at);
+        Renderer& r = node.AddComponent<Renderer>();
+        r.mesh = mesh;
+        r.colors = {color};
+        return r;
+    };
+    Renderer& crate = solid("crate", PrimitiveMesh::Box, {0, 0, 1}, {1, 0, 0, 1});
+    Renderer& ball = solid("ball", PrimitiveMesh::Sphere, {0, 0, 2}, {0, 1, 0, 1});
+    Renderer& pane = solid("pane", PrimitiveMesh::Box, {0, 0, 3}, {1, 1, 1, 0.5f});
+    solid("mark", PrimitiveMesh::Plane, {0, 0, 4}, {1, 1, 0, 1});
+    Renderer& truck = solid("truck", PrimitiveMesh::Composed, {0, 0, 5}, {0, 0, 1, 1});
+    truck.colors = {{0, 0, 1, 1}, {0.5f, 0.5f, 0.5f, 1}};
+    SceneNode& cab = Scene::CreateNode("cab", &truck.Node());
+    RendererPart& cabPart = cab.AddComponent<RendererPart>();
+    SceneNode& wheel = Scene::CreateNode("wheel", &truck.Node());
+    RendererPart& wheelPart = wheel.AddComponent<RendererPart>();
+    wheelPart.mesh = PrimitiveMesh::Cylinder;
+    wheelPart.materialIndex = 1;
+    const Material kExtra(MaterialShader::Standard, {1, 1, 1, 0.7f});
+    const std::vector<engine::DrawItem> extra = {
+        {PrimitiveMesh::Plane, Mat4::TRS({0, 0, 9}, Quat::Identity(), {1, 1, 1}), &kExtra, false}};
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing changed", [] {}},
+        {"things moved",
+         [&] {
+             crate.Node().SetPosition({3, 0, 1});
+             truck.Node().SetPosition({0, 1, 5});
+         }},
+        {"a colour went see-through",
+         [&] {
+             crate.Materials()[0].SetColor("_Color", {1, 0, 0, 0.3f});
+         }},
+        {"a see-through one became solid",
+         [&] {
+             pane.Materials()[0].SetColor("_Color", {1, 1, 1, 1});
+         }},
+        {"a mesh changed", [&] { ball.mesh = PrimitiveMesh::Capsule; }},
+        {"a texture came",
+         [&] {
+             ball.Materials()[0] = Material(MaterialShader::Standard, {0, 1, 0, 1}, "Conveyor");
+         }},
+        {"shadows went", [&] { truck.castShadows = false; }},
+        {"a part's material is one the renderer lacks", [&] { cabPart.materialIndex = 5; }},
+        {"a part moved to another renderer", [&] { wheel.SetParent(&crate.Node()); }},
+        {"a renderer came",
+         [&] {
+             solid("late", PrimitiveMesh::Cone, {1, 1, 1}, {1, 0, 1, 1});
+         }},
+        {"a renderer went", [&] { ball.SetEnabled(false); }},
+        {"a renderer faded out",
+         [&] {
+             pane.Materials()[0].SetColor("_Color", {1, 1, 1, 0});
+         }},
+        {"the renderer of parts stopped being Composed", [&] { truck.mesh = PrimitiveMesh::Box; }},
+    };
+    Names names;
+    InstanceBatches kept;
+    std::vector<engine::DrawItem> items;
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        world.Step(1.0f / 60);
+        kept.Build(render, extra, {0, 0, 0}, names);
+        render.CollectDrawItems(items);
+        items.insert(items.end(), extra.begin(), extra.end());
+        InstanceBatches fresh;
+        fresh.Build(items, {0, 0, 0}, names);
+        EXPECT_TRUE(SameInstances(kept.Instances(), fresh.Instances()));
+        EXPECT_TRUE(SameBatches(kept.Batches(), fresh.Batches()));
+        EXPECT_TRUE(SameInstances(kept.Casters(), fresh.Casters()));
+        EXPECT_TRUE(SameBatches(kept.CasterBatches(), fresh.CasterBatches()));
+        EXPECT_FALSE(kept.Instances().empty());
     }
 }
 
