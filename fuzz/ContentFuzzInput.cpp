@@ -85,7 +85,8 @@ const std::vector<engine::ContentFile>& SoundFiles() {
         {"settings/Other.json",
          R"({"type": "FuzzRecord", "fields": {"names": [], "turn": [0, 0, 0], "others": []}})"},
         {"settings/Camera.json", R"({"type": "SCameraSettings", "fields": {
-            "CameraOffset": [0, 10, -8], "CameraRotation": [50, 0, 0], "OffsetFactorIncrease": 0.5}})"},
+            "CameraOffset": [0, 10, -8], "CameraRotation": [50, 0, 0], "OffsetFactorIncrease": 0.5,
+            "FloorMargin": 1, "BottomRow": 0.1, "TopRow": 0.9, "FollowRow": 0.4, "MaxHeight": 60}})"},
         {"templates/Box.json", R"({"nodes": [{"id": "box", "name": "Box", "components": [
             {"type": "FuzzProbe", "id": "probe", "fields": {"node": "box", "spawn": "templates/Box"}}]}]})"},
         {"templates/Slot.json", R"({"nodes": [{"id": "slot", "children": [

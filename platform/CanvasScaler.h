@@ -3,12 +3,17 @@
 // Sits on the canvas's node.
 
 #include "platform/Component.h"
+#include "platform/EnumNames.h"
 #include "platform/Math.h"
 
 enum class UIScaleMode {
     ConstantPixelSize = 0,  // reference pixels are screen pixels times `scaleFactor`
     ScaleWithScreenSize = 1,
 };
+inline constexpr EnumName kUIScaleModeNames[] = {{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}};
+constexpr std::span<const EnumName> FieldEnumNames(UIScaleMode) {
+    return kUIScaleModeNames;
+}
 
 class CanvasScaler final : public Component {
 public:

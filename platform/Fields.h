@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/EaseCurve.h"
+#include "platform/EnumNames.h"
 #include "platform/Math.h"
 #include "platform/Object.h"
 #include "platform/Ref.h"
@@ -72,6 +73,12 @@ public:
     // A reference to a node or component of the scene or of the same template.
     virtual void Reference(std::string_view name, ObjectId& target, FieldType type) = 0;
     virtual void ReferenceList(std::string_view name, ListSlot<ObjectId> list, FieldType type) = 0;
+    // An enum, as the int content spells it, with the names of its values (empty when the enum
+    // names none). Visitors that need no names take it as the int it is.
+    virtual void Enum(std::string_view name, int& value, std::span<const EnumName> names) {
+        (void)names;
+        Value(name, &value);
+    }
 
     void Field(std::string_view name, bool& value) { Value(name, &value); }
     void Field(std::string_view name, int& value) { Value(name, &value); }
@@ -92,7 +99,7 @@ public:
     requires std::is_enum_v<E>
     void Field(std::string_view name, E& value) {
         int raw = static_cast<int>(value);
-        Field(name, raw);
+        Enum(name, raw, EnumNamesOf<E>());
         value = static_cast<E>(raw);
     }
     template <class T>

@@ -7,10 +7,19 @@
 
 #include <string>
 
+#include "platform/EnumNames.h"
 #include "platform/Graphic.h"
 
 enum class ImageType { Simple = 0, Filled = 1 };
+inline constexpr EnumName kImageTypeNames[] = {{"Simple", 0}, {"Filled", 1}};
+constexpr std::span<const EnumName> FieldEnumNames(ImageType) {
+    return kImageTypeNames;
+}
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 2 };
+inline constexpr EnumName kFillMethodNames[] = {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}};
+constexpr std::span<const EnumName> FieldEnumNames(FillMethod) {
+    return kFillMethodNames;
+}
 
 class Image final : public Graphic {
 public:

@@ -10,10 +10,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/EnumNames.h"
 #include "platform/Math.h"
 #include "platform/StringId.h"
 
 enum class MaterialShader { Standard = 0, Lit = 1 };
+inline constexpr EnumName kMaterialShaderNames[] = {{"Standard", 0}, {"Lit", 1}};
+constexpr std::span<const EnumName> FieldEnumNames(MaterialShader) {
+    return kMaterialShaderNames;
+}
 
 class Material {
 public:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/EnumNames.h"
 #include "platform/Material.h"
 
 enum class PrimitiveMesh {
@@ -23,6 +24,11 @@ enum class PrimitiveMesh {
     Plane = 5,
     Composed = 6
 };
+inline constexpr EnumName kPrimitiveMeshNames[] = {
+    {"Box", 0}, {"Sphere", 1}, {"Cylinder", 2}, {"Cone", 3}, {"Capsule", 4}, {"Plane", 5}, {"Composed", 6}};
+constexpr std::span<const EnumName> FieldEnumNames(PrimitiveMesh) {
+    return kPrimitiveMeshNames;
+}
 
 class Renderer final : public Component {
 public:

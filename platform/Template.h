@@ -9,6 +9,10 @@
 #include "platform/Object.h"
 #include "platform/SceneNode.h"
 
+namespace detail {
+struct TemplateAccess;
+}  // namespace detail
+
 class Template final : public Object {
 public:
     // `name` is the template's content path ("templates/Box") or a name for code-built ones.
@@ -22,5 +26,8 @@ public:
     const SceneNode& Root() const { return *_root; }
 
 private:
+    // The engine's one way in: taking new content into a running world's templates in place.
+    friend struct detail::TemplateAccess;
+
     std::unique_ptr<SceneNode> _root;
 };

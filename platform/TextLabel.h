@@ -4,11 +4,16 @@
 
 #include <string>
 
+#include "platform/EnumNames.h"
 #include "platform/Graphic.h"
 
 class Camera;
 
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
+inline constexpr EnumName kTextAlignmentNames[] = {{"Left", 0}, {"Center", 1}, {"Right", 2}};
+constexpr std::span<const EnumName> FieldEnumNames(TextAlignment) {
+    return kTextAlignmentNames;
+}
 
 class TextLabel final : public Graphic {
 public:

@@ -24,6 +24,8 @@ public:
     void Play(double now);
     // What it is trying to do, in words.
     const std::string& Intent() const { return _planner.Intent(); }
+    // Where the player stood when it last looked.
+    Vec3 PlayerPosition() const { return _sight.playerPosition; }
 
 private:
     void Look(double now);

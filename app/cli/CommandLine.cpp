@@ -89,12 +89,16 @@ std::string SetOut(CommandLine& line, const std::string& v) {
     return {};
 }
 
+std::string SetBalanceLevel(CommandLine& line, const std::string& v) {
+    if (v.empty()) return "--level wants a level, got an empty one";
+    line.balanceLevel = v.ends_with(".json") ? v.substr(0, v.size() - 5) : v;
+    return {};
+}
+
 const std::vector<ValueFlag>& BalanceFlags() {
     static const std::vector<ValueFlag> flags = {
-        {"--seeds", SetSeeds},
-        {"--out", SetOut},
-        {"--seconds", SetSeconds},
-        {"--content", SetContent},
+        {"--seeds", SetSeeds},     {"--level", SetBalanceLevel}, {"--out", SetOut},
+        {"--seconds", SetSeconds}, {"--content", SetContent},
     };
     return flags;
 }
@@ -134,6 +138,43 @@ ParseResult ParseBalance(const std::vector<std::string>& args) {
     return {line, {}};
 }
 
+// edit [FILE] [--content DIR] [--data-dir DIR], or edit --resave [FOLDER].
+ParseResult ParseEdit(const std::vector<std::string>& args) {
+    CommandLine line;
+    line.mode = CommandLine::Mode::Edit;
+    std::optional<std::string> positional;
+    bool contentGiven = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--resave") {
+            line.resave = true;
+            continue;
+        }
+        if (arg == "--content" || arg == "--data-dir") {
+            if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
+            const ValueFlag* flag = FindValueFlag(ValueFlags(), arg);
+            if (std::string problem = flag->set(line, args[++i]); !problem.empty())
+                return {std::nullopt, problem};
+            contentGiven = contentGiven || arg == "--content";
+            continue;
+        }
+        if (arg.starts_with("--")) return {std::nullopt, "edit: unknown argument " + Quoted(arg)};
+        if (positional)
+            return {std::nullopt,
+                    "edit takes one file (or, with --resave, one folder), got " + Quoted(arg) + " too"};
+        if (arg.empty()) return {std::nullopt, "edit wants a file, got an empty path"};
+        positional = arg;
+    }
+    if (line.resave) {
+        if (contentGiven && positional)
+            return {std::nullopt, "edit --resave takes the folder once: as its argument or as --content"};
+        if (positional) line.contentDir = *positional;
+    } else if (positional) {
+        line.editFile = *positional;
+    }
+    return {line, {}};
+}
+
 // Combinations that parse but cannot mean anything.
 std::string CheckCombination(const CommandLine& line) {
     const bool headless = line.mode == CommandLine::Mode::Headless;
@@ -145,6 +186,10 @@ std::string CheckCombination(const CommandLine& line) {
     if (line.replayFile && line.secondsGiven)
         return "--seconds cannot be used with --replay: a recording plays the frames it holds";
     if (line.screenshotFile && headless) return "--screenshot needs the window: leave out --headless";
+    if (line.dev && headless) return "--dev shows development buttons in the window: leave out --headless";
+    if (line.untilWin && !headless) return "--until-win ends a headless run: add --headless";
+    if (line.watch && (line.recordFile || line.replayFile))
+        return "--watch changes the content while the game runs; a recording or a replay needs it to stay as it is";
     return {};
 }
 
@@ -153,8 +198,11 @@ std::string CheckCombination(const CommandLine& line) {
 const char* UsageText() {
     return "usage: packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content DIR]\n"
            "                [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE]\n"
+           "                [--watch] [--until-win] [--dev]\n"
            "       packyard check [CONTENT_FOLDER]\n"
-           "       packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR]\n"
+           "       packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR] [--level LEVEL]\n"
+           "       packyard edit [LEVEL] [--content DIR] [--data-dir DIR]\n"
+           "       packyard edit --resave [CONTENT_FOLDER]\n"
            "\n"
            "  --headless        run without a window (the autopilot plays unless --no-autopilot)\n"
            "  --seconds N       game time to run, counted in fixed 1/60 s frames (default 10)\n"
@@ -166,10 +214,18 @@ const char* UsageText() {
            "  --replay FILE     play a recording back and check that it ends in the recorded world\n"
            "  --summary FILE    write the summary as JSON too\n"
            "  --screenshot FILE window: write a PNG of the last frame and quit\n"
+           "  --watch           reload changed settings records and templates while the game runs\n"
+           "  --until-win       headless: end the run when it wins its first level\n"
+           "  --dev             window: the development buttons (money, delete the save) on the HUD\n"
            "\n"
            "  balance plays every stock level with the autopilot over seeds 1..N (default 8) in\n"
            "  parallel headless runs of --seconds each (default 3600), prints a table per level and\n"
-           "  writes money.svg, the runs' summaries and logs to --out (default balance)\n";
+           "  writes money.svg, the runs' summaries and logs to --out (default balance); with --level it\n"
+           "  plays that level alone (levels/Level4), first and until it is won, and says when the\n"
+           "  autopilot cannot win it or where it got stuck\n"
+           "\n"
+           "  edit opens LEVEL (default levels/Level1) in the level editor; edit --resave writes every\n"
+           "  content file of the folder back in the editor's layout, changing none that is in it\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -182,6 +238,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return {line, {}};
     }
     if (!args.empty() && args[0] == "balance") return ParseBalance(args);
+    if (!args.empty() && args[0] == "edit") return ParseEdit(args);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         if (flag == "--help" || flag == "-h") {
@@ -194,6 +251,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (flag == "--no-autopilot") {
             line.autopilot = false;
+            continue;
+        }
+        if (flag == "--watch") {
+            line.watch = true;
+            continue;
+        }
+        if (flag == "--until-win") {
+            line.untilWin = true;
+            continue;
+        }
+        if (flag == "--dev") {
+            line.dev = true;
             continue;
         }
         const ValueFlag* valueFlag = FindValueFlag(ValueFlags(), flag);

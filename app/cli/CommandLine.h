@@ -3,8 +3,11 @@
 //
 //   packyard [--headless] [--seconds N] [--seed N] [--speed X] [--data-dir DIR] [--content DIR]
 //            [--record FILE | --replay FILE] [--summary FILE] [--no-autopilot] [--screenshot FILE]
+//            [--watch] [--until-win] [--dev]
 //   packyard check [CONTENT_FOLDER]
-//   packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR]
+//   packyard balance [--seeds N] [--out DIR] [--seconds N] [--content DIR] [--level LEVEL]
+//   packyard edit [LEVEL] [--content DIR] [--data-dir DIR]
+//   packyard edit --resave [CONTENT_FOLDER]
 //
 // Every value is checked here, before a world exists: a run that cannot mean anything is
 // refused with a message naming the flag, never started.
@@ -16,7 +19,7 @@
 #include <vector>
 
 struct CommandLine {
-    enum class Mode { Window, Headless, Check, Balance, Help };
+    enum class Mode { Window, Headless, Check, Balance, Edit, Help };
     Mode mode = Mode::Window;
     // [Limit: >= one frame, <= MaxSeconds] seconds of game time, counted in fixed frames.
     double seconds = 10;
@@ -34,10 +37,23 @@ struct CommandLine {
     std::optional<std::filesystem::path> summaryFile;
     std::optional<std::filesystem::path> screenshotFile;
     bool autopilot = true;
+    // The window shows the runtime editor's development buttons on the HUD (they are always in
+    // the debug panel).
+    bool dev = false;
+    // Reload changed settings records and templates while the game runs.
+    bool watch = false;
+    // headless: end the run when it wins its first level (a balance run of one level).
+    bool untilWin = false;
+    // edit: the file to open ("levels/Level1", a path inside the content folder); with
+    // `resave`, every content file of the folder is written back through the editor's writer.
+    std::string editFile = "levels/Level1";
+    bool resave = false;
     // balance: [Limit: 1 .. MaxSeeds] headless runs, one per seed from 1, and where their
     // table, plot and logs go.
     int seeds = 8;
     std::filesystem::path outDir = "balance";
+    // balance: one level alone ("levels/Level4"), played first and until it is won.
+    std::string balanceLevel;
 
     // Headless and screenshot runs step frames of a fixed length.
     static constexpr int FramesPerSecond = 60;

@@ -6,8 +6,11 @@
 // bought; stuck runs) and writes the money each run earned over the game time of each level
 // as a plot (money.svg). Every run's summary and log stay in the output folder.
 //
-// Exit status: 0 when every run ended well, 1 when any run failed or got stuck, 2 when the
-// runs could not be started.
+// With --level it plays that level alone, first and until it is won, as the editor's balance
+// button does (BalanceJob.h), and says when the autopilot cannot win it or where it got stuck.
+//
+// Exit status: 0 when every run ended well (with --level: won), 1 when any run failed or got
+// stuck (or, with --level, no run won), 2 when the runs could not be started.
 
 #include "app/cli/CommandLine.h"
 

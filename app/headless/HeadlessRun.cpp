@@ -11,6 +11,7 @@
 #include "app/autopilot/Autopilot.h"
 #include "app/headless/PlayReport.h"
 #include "app/headless/RunSummary.h"
+#include "app/reload/HotReload.h"
 #include "app/replay/ContentHash.h"
 #include "app/replay/InputChannel.h"
 #include "app/replay/InputRecording.h"
@@ -145,6 +146,8 @@ int RunHeadless(const CommandLine& line) {
     PlayReport play(stdout);
     std::string stuck;
 
+    std::optional<HotReload> reload;
+    if (line.watch) reload.emplace(*world, line.contentDir);
     const Pacer pacer(line.speed);
     const Clock::time_point wallStart = Clock::now();
     Clock::time_point lastProgress = wallStart;
@@ -160,6 +163,7 @@ int RunHeadless(const CommandLine& line) {
         } else if (pilot) {
             pilot->Play(gameNow);
         }
+        if (reload) reload->Update();
         world->Step(kFrameSeconds);
         const std::uint64_t done = frame + 1;
         // Before a run that got stuck ends at this frame, so its recording holds every check due.
@@ -180,8 +184,16 @@ int RunHeadless(const CommandLine& line) {
             ++framesDrawn;
             const double after = static_cast<double>(done) * kFrameSeconds;
             play.Observe(after);
+            if (line.untilWin && play.LevelsWon() > 0) {
+                summaryFrames = done;
+                break;
+            }
             if (pilot && after - play.LastProgress() > kStuckSeconds) {
-                stuck = pilot->Intent();
+                const Vec3 player = pilot->PlayerPosition();
+                char standing[64];
+                std::snprintf(standing, sizeof standing, ", the player standing at (%.1f, %.1f)", player.x,
+                              player.z);
+                stuck = pilot->Intent() + standing;
                 std::printf(
                     "stuck: no money earned or spent and nothing picked up or put down for %.0f s of game time (at %.1f s); the autopilot was %s\n",
                     kStuckSeconds, after, stuck.c_str());

@@ -8,9 +8,11 @@
 #include "app/headless/BalanceRun.h"
 #include "app/headless/HeadlessRun.h"
 #ifdef PACKYARD_HAS_WINDOW
+#include "app/edit_window/EditorWindowRun.h"
 #include "app/window/WindowRun.h"
 #endif
 #include "app/check/ContentCheck.h"
+#include "app/editor/ContentResave.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -28,6 +30,17 @@ int main(int argc, char** argv) {
             return RunContentCheck(line.contentDir);
         case CommandLine::Mode::Balance:
             return RunBalance(line);
+        case CommandLine::Mode::Edit:
+            if (line.resave) return RunResave(line.contentDir);
+#ifdef PACKYARD_HAS_WINDOW
+            return RunEditorWindow(line);
+#else
+            std::fputs(
+                "packyard: this build has no window (configured with PACKYARD_FRONTEND=OFF); packyard edit --resave "
+                "works without one\n",
+                stderr);
+            return 1;
+#endif
         case CommandLine::Mode::Window:
 #ifdef PACKYARD_HAS_WINDOW
             return RunWindow(line);

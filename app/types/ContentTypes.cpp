@@ -8,6 +8,7 @@
 #include "game/economy/money/MoneyTypes.h"
 #include "game/economy/upgrades/UpgradesTypes.h"
 #include "game/economy/zones/ZonesTypes.h"
+#include "game/feedback/FeedbackTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/machines/package/PackageTypes.h"
@@ -20,6 +21,7 @@ void RegisterContentTypes() {
     engine::RegisterEngineTypes();
     RegisterLibraryTypes();
     RegisterFrameworkTypes();
+    RegisterFeedbackTypes();
     RegisterPresentationTypes();
     RegisterPlayerTypes();
     RegisterTrucksTypes();

@@ -4,13 +4,18 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "app/reload/HotReload.h"
 #include "app/setup/WorldSetup.h"
+#include "app/window/DevelopmentControls.h"
+#include "app/window/ProcessAge.h"
 #include "engine/audio/AudioCues.h"
 #include "engine/camera/ScreenSize.h"
+#include "engine/content/MainScene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/store/PrefsStoreSystem.h"
 #include "engine/store/SaveStoreSystem.h"
@@ -23,6 +28,7 @@
 #include "platform/Camera.h"
 #include "platform/PrefsStore.h"
 #include "platform/Scene.h"
+#include "platform/SceneNode.h"
 #include "platform/Time.h"
 
 namespace {
@@ -54,7 +60,8 @@ float MillisecondsSince(Clock::time_point start) {
 // own labels and listeners follow), else the platform's time scale and preferences directly.
 class WindowDebugActions final : public frontend::DebugActions, public frontend::GizmoSource {
 public:
-    explicit WindowDebugActions(frontend::Backend& backend) : _backend(backend) {
+    WindowDebugActions(frontend::Backend& backend, ::DevelopmentControls& development)
+        : _backend(backend), _development(development) {
         _muted = PrefsStore::GetInt(kMutedKey, 0) != 0;
         _backend.SetMuted(_muted);
     }
@@ -90,6 +97,8 @@ public:
         PrefsStore::SetInt(kMutedKey, muted ? 1 : 0);
         _last = muted ? "Sound off" : "Sound on";
     }
+    std::span<const std::string> DevelopmentControls() const override { return _development.Names(); }
+    void UseDevelopmentControl(std::size_t index) override { _last = _development.Use(index); }
     std::string LastAction() const override { return _last; }
 
     void DrawGizmos(GizmoCanvas& canvas) override {
@@ -100,6 +109,7 @@ private:
     static DebugManager* Manager() { return Scene::FindFirst<DebugManager>(); }
 
     frontend::Backend& _backend;
+    ::DevelopmentControls& _development;
     bool _gizmos = false;
     bool _muted = false;
     std::string _last;
@@ -116,7 +126,7 @@ int RunWindow(const CommandLine& line) {
     std::string error;
     std::unique_ptr<frontend::Backend> backend =
         frontend::CreateSdlBackend({.contentDir = line.contentDir, .vsync = !fixedFrames}, error);
-    if (!backend) return Fail(error);
+    if (!backend) return Fail(error + "; run `packyard --headless` to play without one");
 
     const engine::DataFolder data =
         line.dataDir ? engine::DataFolder(*line.dataDir) : engine::DataFolder::Default();
@@ -138,12 +148,23 @@ int RunWindow(const CommandLine& line) {
     auto& cues = world->Service<engine::AudioCues>();
     const auto& saves = world->Service<engine::SaveStoreSystem>();
     const auto& prefs = world->Service<engine::PrefsStoreSystem>();
-    WindowDebugActions debug(*backend);
+    DevelopmentControls development(line.dev);
+    development.Adopt();
+    world->SetSceneBuilder([&development](int index) {
+        engine::BuildMainScene(index);
+        development.Adopt();
+    });
+    WindowDebugActions debug(*backend, development);
     frontend::FramePacer pacer;
     frontend::FrameStats& stats = backend->Stats();
     const auto frames = static_cast<std::uint64_t>(std::llround(line.seconds / kFixedFrameSeconds));
     double gameTotal = 0, submitTotal = 0;  // milliseconds, for the screenshot run's report
+    std::optional<double> firstShown;       // milliseconds after launch
+    Clock::time_point afterFirst;
     Ref<Camera> camera;
+    Ref<SceneNode> character;
+    std::optional<HotReload> reload;
+    if (line.watch) reload.emplace(*world, line.contentDir);
     Clock::time_point previous = Clock::now();
     for (std::uint64_t frame = 0;; ++frame) {
         frontend::WindowSignals signals;
@@ -157,6 +178,7 @@ int RunWindow(const CommandLine& line) {
         stats.frameMilliseconds += (elapsed * 1000.0f - stats.frameMilliseconds) * kSmoothing;
         const Vec2Int size = backend->DrawableSize();
         engine::SetScreenSize(size.x, size.y);
+        if (reload) reload->Update();
         if (!signals.paused || fixedFrames) {
             world->Step(fixedFrames ? kFixedFrameSeconds : std::min(elapsed, kLongestFrameSeconds));
             stats.gameMilliseconds = MillisecondsSince(start);
@@ -164,9 +186,15 @@ int RunWindow(const CommandLine& line) {
         }
         backend->PlaySounds(cues.Take());
         if (!camera) camera = Camera::Main();
+        if (!character) character = Scene::FindNodeWithTag("Player");
         const bool saveFailed = saves.LastCommitFailed() || prefs.LastCommitFailed();
-        backend->DrawFrame(
-            {render, ui, camera.Get(), &debug, &debug, saveFailed ? kSaveFailedNotice : std::string_view{}});
+        backend->DrawFrame({.render = render,
+                            .ui = ui,
+                            .camera = camera.Get(),
+                            .character = character.Get(),
+                            .debug = &debug,
+                            .gizmos = &debug,
+                            .notice = saveFailed ? kSaveFailedNotice : std::string_view{}});
         gameTotal += stats.gameMilliseconds;
         submitTotal += stats.submitMilliseconds;
 
@@ -177,9 +205,18 @@ int RunWindow(const CommandLine& line) {
                 "wrote %s after %llu frames; a frame took %.2f ms of game and %.2f ms of drawing on the CPU, %d draw calls in the last\n",
                 line.screenshotFile->generic_string().c_str(), static_cast<unsigned long long>(frames),
                 gameTotal / n, submitTotal / n, stats.drawCalls);
+            // The first frame makes the GL driver's programs; the others are the game's pace.
+            if (frames > 1 && firstShown)
+                std::printf(
+                    "the first frame was shown %.0f ms after launch; the frames after it took %.2f ms each\n",
+                    *firstShown, static_cast<double>(MillisecondsSince(afterFirst)) / (n - 1));
             break;
         }
         backend->Present();
+        if (frame == 0) {
+            firstShown = MillisecondsSinceLaunch();
+            afterFirst = Clock::now();
+        }
         if (fixedFrames) continue;
         if (signals.paused) {
             backend->WaitForEvents(kPausedPollSeconds);

@@ -45,6 +45,12 @@ struct SceneNodeAccess {
         return root;
     }
 
+    // Makes `root` and every node below it blueprints of `owner`.
+    static void SetTemplateOfTree(SceneNode& root, Template& owner) {
+        root._template = &owner;
+        for (auto& child : root._children) SetTemplateOfTree(*child, owner);
+    }
+
     static Children& ChildrenOf(SceneNode& node) { return node._children; }
     static const Children& ChildrenOf(const SceneNode& node) { return node._children; }
     static Component& AttachCopyOf(SceneNode& node, const Component& source) {

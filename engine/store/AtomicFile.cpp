@@ -72,13 +72,15 @@ const char* StageName(AtomicFile::Stage stage) {
 }
 }  // namespace
 
-AtomicFile::AtomicFile(DataFolder folder, std::string_view name, bool sync, FirstWrite firstWrite)
+AtomicFile::AtomicFile(DataFolder folder, std::string_view name, bool sync, FirstWrite firstWrite,
+                       Backup backup)
     : _folder(std::move(folder)),
       _main(_folder.File(name)),
       _backup(WithSuffix(_main, ".bak")),
       _temp(WithSuffix(_main, ".tmp")),
       _sync(sync),
-      _firstWrite(firstWrite) {}
+      _firstWrite(firstWrite),
+      _keep(backup) {}
 
 bool AtomicFile::Write(std::string_view bytes, std::string& error, Current current) {
     return Write(bytes, error, current, TakeInjection());
@@ -89,8 +91,9 @@ bool AtomicFile::Write(std::string_view bytes, std::string& error, Current curre
     if (!_folder.Create(error)) return false;
     // A broken file under the name never becomes the backup: the one there may be all that
     // is left of the player's data.
-    if (WriteNew(_temp, bytes, injected, error) &&
-        (current == Current::Bad || KeepBackup(bytes, injected, error)) && Replace(injected, error))
+    const bool keep = current == Current::Good && _keep == Backup::Kept;
+    if (WriteNew(_temp, bytes, injected, error) && (!keep || KeepBackup(bytes, injected, error)) &&
+        Replace(injected, error))
         return !_sync || SyncFolder(injected, error);
     ::unlink(_temp.c_str());  // a half-written temporary is of no use to anyone
     return false;

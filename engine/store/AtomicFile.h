@@ -25,6 +25,10 @@ public:
     // The steps of a write, in order.
     enum class Stage { WriteTemp, SyncTemp, KeepBackup, Replace, SyncFolder };
 
+    // Whether a write keeps the file it replaces as <name>.bak. Files of the game's own data
+    // keep one; files under version control (the content a designer saves) have that already.
+    enum class Backup { Kept, None };
+
     // With `sync` off nothing is flushed: writes are faster and still never mixed after the
     // process is killed, but a power cut may lose the last ones.
     enum class FirstWrite {
@@ -34,7 +38,7 @@ public:
         WithBackup,
     };
     AtomicFile(DataFolder folder, std::string_view name, bool sync,
-               FirstWrite firstWrite = FirstWrite::Unguarded);
+               FirstWrite firstWrite = FirstWrite::Unguarded, Backup backup = Backup::Kept);
 
     const std::filesystem::path& MainPath() const { return _main; }
     const std::filesystem::path& BackupPath() const { return _backup; }
@@ -98,6 +102,7 @@ private:
     std::filesystem::path _temp;
     bool _sync;
     FirstWrite _firstWrite;
+    Backup _keep;
     Injected _injection;
     bool _failSetAside = false;
 };

@@ -11,10 +11,12 @@
 #include "engine/audio/AudioCues.h"
 #include "frontend/core/BuiltinTextures.h"
 #include "frontend/core/DebugActions.h"
+#include "frontend/core/SceneLabels.h"
 #include "platform/Math.h"
 
 class Camera;
 class GizmoCanvas;
+class SceneNode;
 
 namespace engine {
 class RenderSystem;
@@ -43,6 +45,8 @@ struct FrameSources {
     engine::RenderSystem& render;
     engine::UISystem& ui;
     const Camera* camera;  // the main camera; may be missing
+    // The player's character, whom the scene's labels keep off; may be missing.
+    const SceneNode* character = nullptr;
     // A run without the debug overlay (headless) has neither: no panel, no gizmos.
     DebugActions* debug = nullptr;
     GizmoSource* gizmos = nullptr;
@@ -70,6 +74,8 @@ public:
     virtual void PlaySounds(const engine::AudioCues::Pending& sounds) = 0;
     virtual void SetMuted(bool muted) = 0;
     virtual FrameStats& Stats() = 0;
+    // Where the last frame drew the scene's labels.
+    virtual const SceneLabels& Labels() const = 0;
 };
 
 }  // namespace frontend

@@ -9,4 +9,17 @@ bool PauseState::Set(Reason reason, bool on) {
     return was != Paused();
 }
 
+bool PauseState::SetHidden(bool hidden) {
+    const bool was = Paused();
+    Set(Reason::Hidden, hidden);
+    if (hidden) Set(Reason::Player, true);
+    return was != Paused();
+}
+
+bool PauseState::Resume() {
+    const bool was = Paused();
+    _reasons = 0;
+    return was;
+}
+
 }  // namespace frontend

@@ -18,6 +18,9 @@ struct SceneLight {
     float wrap = 0.3f;  // light reaches a little past the terminator: soft, not plastic
     // Where the shadow lies, this much of the sun still arrives.
     float shadowFloor = 0.15f;
+    // World units over which a shadow's edge fades, either side of where it falls: a sun is
+    // not a point, and a hard edge stair-steps along the map's texels.
+    float shadowSoftness = 0.06f;
 
     // The displayed colour (sRGB, 0 to 1) of a surface of authored colour `albedo` (sRGB) with
     // normal `normal`, `sunVisibility` 1 in the light and 0 in full shadow.

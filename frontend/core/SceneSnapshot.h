@@ -32,7 +32,7 @@ struct SceneCamera {
 
 class SceneSnapshot {
 public:
-    static constexpr int kShadowMapSize = 2048;
+    static constexpr int kShadowMapSize = 1024;
     // How far from the camera the floor still gets shadows, world units.
     static constexpr float kShadowReach = 45.0f;
 

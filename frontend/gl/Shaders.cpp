@@ -17,6 +17,7 @@ layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec2 iUvOffset;
 uniform mat4 uViewProjection;
 uniform mat4 uSunViewProjection;
+uniform vec3 uToSun;
 uniform float uNormalOffset;
 out vec3 vNormal;
 out vec2 vUv;
@@ -33,7 +34,10 @@ void main() {
     vUv = aUv * vec2(scale[int(aUvAxes.x)], scale[int(aUvAxes.y)]) + iUvOffset;
     vNormal = normal;
     vColor = iColor;
-    vSunPosition = uSunViewProjection * vec4(position.xyz + normal * uNormalOffset, 1.0);
+    // The lookup moves off the surface, more where the sun grazes it: the soft lookup's taps
+    // reach across the map, and a surface turned from the sun changes depth fast across them.
+    float grazing = 1.0 - clamp(dot(normal, uToSun), 0.0, 1.0);
+    vSunPosition = uSunViewProjection * vec4(position.xyz + normal * uNormalOffset * (0.7 + grazing), 1.0);
     gl_Position = uViewProjection * position;
 }
 )";
@@ -42,7 +46,7 @@ constexpr const char* kSceneFragment = R"(
 uniform sampler2D uTexture;
 uniform float uTextured;
 uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
+uniform vec2 uShadowRadius;
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uSkyColor;
@@ -57,14 +61,19 @@ layout(location = 0) out vec4 oColor;
 
 vec3 toLinear(vec3 c) { return pow(clamp(c, 0.0, 1.0), vec3(2.2)); }
 
+// Twelve taps over a disc, each a filtered comparison of four texels: the shadow's edge fades
+// over the disc's width instead of stepping from texel to texel.
+const vec2 kDisc[12] = vec2[12](
+    vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457), vec2(-0.203, 0.621),
+    vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767), vec2(0.185, -0.893),
+    vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
+
 float sunVisibility() {
     vec3 p = vSunPosition.xyz / vSunPosition.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) return 1.0;
     float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel, p.z));
-    return sum / 9.0;
+    for (int i = 0; i < 12; ++i) sum += texture(uShadowMap, vec3(p.xy + kDisc[i] * uShadowRadius, p.z));
+    return sum / 12.0;
 }
 
 void main() {
@@ -167,6 +176,57 @@ layout(location = 0) out vec4 oColor;
 void main() { oColor = vec4(mix(uBottom, uTop, smoothstep(0.0, 1.0, vHeight)), 1.0); }
 )";
 
+constexpr const char* kLabelsVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iRect;
+layout(location = 2) in vec4 iUv;
+layout(location = 3) in vec4 iColor;
+layout(location = 4) in vec4 iDepthPlateRadius;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+flat out vec2 vHalfSize;
+flat out float vPlate;
+flat out float vRadius;
+void main() {
+    vec2 size = iRect.zw - iRect.xy;
+    vec2 p = iRect.xy + aCorner * size;
+    // The rectangle's bottom edge takes the glyph's bottom row, which the atlas keeps lower down.
+    vUv = vec2(mix(iUv.x, iUv.z, aCorner.x), mix(iUv.w, iUv.y, aCorner.y));
+    vColor = iColor;
+    vLocal = (aCorner - 0.5) * size;
+    vHalfSize = size * 0.5;
+    vPlate = iDepthPlateRadius.y;
+    vRadius = iDepthPlateRadius.z;
+    gl_Position = vec4(p / uScreen * 2.0 - 1.0, iDepthPlateRadius.x * 2.0 - 1.0, 1.0);
+}
+)";
+
+constexpr const char* kLabelsFragment = R"(
+uniform sampler2D uAtlas;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec2 vHalfSize;
+flat in float vPlate;
+flat in float vRadius;
+layout(location = 0) out vec4 oColor;
+void main() {
+    float coverage;
+    if (vPlate > 0.5) {
+        // The distance to a rounded rectangle's edge, in pixels: a one-pixel soft border.
+        vec2 q = abs(vLocal) - (vHalfSize - vec2(vRadius));
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vRadius;
+        coverage = clamp(0.5 - d, 0.0, 1.0);
+    } else {
+        coverage = texture(uAtlas, vUv).r;
+    }
+    if (coverage <= 0.0) discard;
+    oColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+
 }  // namespace
 
 const ShaderSource kScene{"scene", kSceneVertex, kSceneFragment};
@@ -174,5 +234,6 @@ const ShaderSource kShadow{"shadow", kShadowVertex, kShadowFragment};
 const ShaderSource kParticles{"particles", kParticlesVertex, kParticlesFragment};
 const ShaderSource kWire{"wire", kWireVertex, kWireFragment};
 const ShaderSource kBackdrop{"backdrop", kBackdropVertex, kBackdropFragment};
+const ShaderSource kLabels{"labels", kLabelsVertex, kLabelsFragment};
 
 }  // namespace frontend::shaders

@@ -17,10 +17,13 @@ extern const ShaderSource kParticles;
 extern const ShaderSource kWire;
 // The sky behind the warehouse.
 extern const ShaderSource kBackdrop;
+// The scene's labels: rounded backing plates and glyphs from the atlas, flat on the screen at
+// their own depth.
+extern const ShaderSource kLabels;
 
-inline const std::array<const ShaderSource*, 5>& All() {
-    static const std::array<const ShaderSource*, 5> all = {&kScene, &kShadow, &kParticles, &kWire,
-                                                           &kBackdrop};
+inline const std::array<const ShaderSource*, 6>& All() {
+    static const std::array<const ShaderSource*, 6> all = {&kScene, &kShadow,   &kParticles,
+                                                           &kWire,  &kBackdrop, &kLabels};
     return all;
 }
 

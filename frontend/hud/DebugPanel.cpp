@@ -47,6 +47,7 @@ void DebugPanel::Draw(DebugActions& actions, const FrameStats& stats) {
                 static_cast<double>(stats.submitMilliseconds));
     ImGui::Text("%d draw calls, %d instances, %d particles", stats.drawCalls, stats.instances,
                 stats.particles);
+    ImGui::Text("%dx multisampling", stats.samples);
     ImGui::Text("physics time dropped %.2f s", static_cast<double>(stats.droppedPhysicsSeconds));
     ImGui::Separator();
     float scale = actions.TimeScale();
@@ -55,6 +56,14 @@ void DebugPanel::Draw(DebugActions& actions, const FrameStats& stats) {
     ImGui::SameLine();
     if (ImGui::Button(actions.Muted() ? "Sound: OFF" : "Sound: ON")) actions.SetMuted(!actions.Muted());
     if (ImGui::Button("Reset saved data")) actions.ResetSavedData();
+    const std::span<const std::string> controls = actions.DevelopmentControls();
+    if (!controls.empty()) ImGui::Separator();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (i > 0) ImGui::SameLine();
+        ImGui::PushID(static_cast<int>(i));
+        if (ImGui::Button(controls[i].c_str())) actions.UseDevelopmentControl(i);
+        ImGui::PopID();
+    }
     const std::string last = actions.LastAction();
     ImGui::TextDisabled("Last action: %s", last.empty() ? "none" : last.c_str());
     ImGui::End();

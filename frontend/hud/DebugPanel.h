@@ -1,6 +1,7 @@
 #pragma once
 // The debug panel, an ImGui window behind F1: frame rate and frame cost, the time scale, the
-// gizmos, the sound, resetting the saved preferences and the last action taken. What the
+// gizmos, the sound, resetting the saved preferences, the runtime editor's development
+// controls and the last action taken. What the
 // controls do is the game's business (the utility library's debug manager when the scene has
 // one), reached through DebugActions.
 

@@ -11,10 +11,8 @@
 #include "frontend/core/PlainText.h"
 #include "frontend/hud/HudText.h"
 #include "frontend/hud/SpritePainter.h"
-#include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
-#include "platform/SceneNode.h"
 #include "platform/TextLabel.h"
 #include "platform/UIRect.h"
 
@@ -51,18 +49,7 @@ void DrawPie(ImDrawList& list, const PixelRect& r, float fill, ImU32 color) {
 
 }  // namespace
 
-void HudPainter::Paint(engine::UISystem& ui, const Camera* camera, const ScreenMapping& screen,
-                       ImDrawList& list) {
-    if (camera) {
-        ui.CollectSceneLabels(_labels);
-        bool depthPinned = false;
-        for (const TextLabel* label : _labels) depthPinned |= PaintSceneLabel(*label, *camera, screen, list);
-        // The canvases that follow are the player's screen, never hidden by the scene.
-        if (depthPinned && _depth.release) {
-            list.AddCallback(_depth.release, nullptr);
-            list.AddCallback(ImDrawCallback_ResetRenderState, nullptr);
-        }
-    }
+void HudPainter::Paint(engine::UISystem& ui, const ScreenMapping& screen, ImDrawList& list) {
     ui.CollectCanvasGraphics(_graphics);
     for (const Graphic* graphic : _graphics) {
         const UIRect* rect = graphic->Rectangle();
@@ -77,10 +64,14 @@ void HudPainter::Paint(engine::UISystem& ui, const Camera* camera, const ScreenM
     }
 }
 
-void HudPainter::PaintNotice(std::string_view text, Vec2Int drawable, ImDrawList& list) const {
+TextBox HudPainter::NoticeBox(Vec2Int drawable) {
     const auto w = static_cast<float>(drawable.x), h = static_cast<float>(drawable.y);
-    // Below the badges and the development strip of the top corners, above the play.
-    const TextBox band{{w * 0.06f, h * 0.145f}, {w * 0.94f, h * 0.195f}};
+    // Below the badges of the top corners, above the play.
+    return {{w * 0.06f, h * 0.145f}, {w * 0.94f, h * 0.195f}};
+}
+
+void HudPainter::PaintNotice(std::string_view text, Vec2Int drawable, ImDrawList& list) const {
+    const TextBox band = NoticeBox(drawable);
     const float lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
     float size = (band.max.y - band.min.y) * 0.8f / lines;
     // A narrow window gets smaller letters rather than a line cut at its edges.
@@ -119,30 +110,6 @@ void HudPainter::PaintLabel(const TextLabel& label, const PixelRect& rect, float
     PlainText(label.Text(), _text);
     DrawTextBox(list, _fonts.Game(), pixelsPerLine, {rect.min, rect.max}, label.Alignment(), label.Color(),
                 _text);
-}
-
-bool HudPainter::PaintSceneLabel(const TextLabel& label, const Camera& camera, const ScreenMapping& screen,
-                                 ImDrawList& list) {
-    if (!(label.Alpha() > kInvisible)) return false;
-    const Vec3 at = camera.WorldToScreenPoint(label.Node().Position());
-    if (at.z <= camera.nearClipPlane) return false;
-    // Scene text sizes are hundredths of a world unit per line; seen `at.z` away, one world
-    // unit spans this many pixels.
-    const float fov = camera.fieldOfView * std::numbers::pi_v<float> / 180.0f;
-    const float pixelsPerUnit =
-        static_cast<float>(screen.DrawableSize().y) / (2.0f * at.z * std::tan(fov * 0.5f));
-    const float lineHeight = label.FontSize() * 0.01f;
-    const float pixelsPerLine = lineHeight * pixelsPerUnit;
-    const Vec2 centre = screen.ScreenToPixel({at.x, at.y});
-    PlainText(label.Text(), _text);
-    if (_depth.pin) {
-        const auto lines = static_cast<std::size_t>(std::count(_text.begin(), _text.end(), '\n')) + 1;
-        const float margin = SceneLabelMargin(lineHeight, lines);
-        list.AddCallback(_depth.pin, PackDepth(SceneLabelDepth(camera, at.z, margin)));
-    }
-    DrawTextBox(list, _fonts.Game(), pixelsPerLine, {centre, centre}, label.Alignment(), label.Color(),
-                _text);
-    return _depth.pin != nullptr;
 }
 
 }  // namespace frontend

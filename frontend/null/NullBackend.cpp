@@ -1,6 +1,9 @@
 #include <chrono>
 
 #include "engine/render/RenderSystem.h"
+#include "frontend/core/GlyphAtlas.h"
+#include "frontend/core/HudBand.h"
+#include "frontend/core/SceneLabels.h"
 #include "frontend/core/SceneSnapshot.h"
 #include "frontend/null/NullBackend.h"
 
@@ -27,7 +30,9 @@ public:
         _scene.Gizmos().Clear();
         if (sources.debug && sources.gizmos && sources.debug->GizmosShown())
             sources.gizmos->DrawGizmos(_scene.Gizmos());
-        _stats.drawCalls = _scene.DrawCalls();
+        const bool labels =
+            sources.camera && _labels.AnyVisible(sources.ui, *sources.camera, _drawable, _band, _noGlyphs);
+        _stats.drawCalls = _scene.DrawCalls() + (labels ? 1 : 0);
         _stats.instances = static_cast<int>(_scene.Batches().Instances().size());
         _stats.particles = static_cast<int>(_scene.Particles().size());
         _stats.submitMilliseconds =
@@ -42,11 +47,17 @@ public:
     void PlaySounds(const engine::AudioCues::Pending&) override {}
     void SetMuted(bool) override {}
     FrameStats& Stats() override { return _stats; }
+    // Nothing is drawn here: the layout stays empty, the draw calls count the labels' call.
+    const SceneLabels& Labels() const override { return _labels; }
 
 private:
     Vec2Int _drawable;
     NoTextures _textures;
     SceneSnapshot _scene;
+    // No letters: whether a label is drawn does not depend on its text's width.
+    GlyphAtlas _noGlyphs;
+    HudBand _band;
+    SceneLabels _labels;
     FrameStats _stats;
 };
 

@@ -4,6 +4,7 @@
 
 #include "frontend/core/PrimitiveGeometry.h"
 #include "frontend/gl/Shaders.h"
+#include "frontend/gl/StreamBuffer.h"
 
 namespace frontend {
 namespace {
@@ -11,8 +12,6 @@ namespace {
 // The warehouse sits under a soft sky: pale blue overhead, warm haze at the horizon.
 constexpr Vec3 kSkyTop{0.56f, 0.76f, 0.92f};
 constexpr Vec3 kSkyBottom{0.95f, 0.91f, 0.84f};
-// World units the shadow lookup moves along the normal, so lit faces do not shadow themselves.
-constexpr float kNormalOffset = 0.04f;
 constexpr int kWireSegments = 32;
 
 const void* Offset(std::size_t bytes) {
@@ -25,16 +24,6 @@ void SetVec3(const GlProgram& p, const char* name, Vec3 v) {
 
 void SetMatrix(const GlProgram& p, const char* name, const Mat4& m) {
     gl::UniformMatrix4fv(p.Uniform(name), 1, GL_FALSE, m.m);
-}
-
-// Grows `buffer` to hold `bytes` (never shrinks) and fills it.
-void Stream(GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
-    gl::BindBuffer(GL_ARRAY_BUFFER, buffer);
-    if (bytes > capacity) {
-        capacity = bytes * 3 / 2 + 4096;
-        gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes) gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
 }  // namespace
@@ -51,10 +40,11 @@ SceneRenderer::~SceneRenderer() {
     gl::DeleteBuffers(4, buffers);
 }
 
-bool SceneRenderer::Create(ShaderDialect dialect, std::string& error) {
+bool SceneRenderer::Create(ShaderDialect dialect, const GlyphAtlas& atlas, std::string& error) {
     if (!_scene.Build(shaders::kScene, dialect, error) || !_shadow.Build(shaders::kShadow, dialect, error) ||
         !_particles.Build(shaders::kParticles, dialect, error) ||
-        !_wire.Build(shaders::kWire, dialect, error) || !_sky.Build(shaders::kBackdrop, dialect, error))
+        !_wire.Build(shaders::kWire, dialect, error) || !_sky.Build(shaders::kBackdrop, dialect, error) ||
+        !_labels.Create(dialect, atlas, error))
         return false;
     _meshes = std::make_unique<GlMeshes>();
 
@@ -129,7 +119,8 @@ bool SceneRenderer::Create(ShaderDialect dialect, std::string& error) {
     return true;
 }
 
-int SceneRenderer::Draw(const SceneSnapshot& scene, Vec2Int drawable, const GlTextures& textures) {
+int SceneRenderer::Draw(const SceneSnapshot& scene, const SceneLabels& labels, Vec2Int drawable,
+                        const GlTextures& textures) {
     int calls = 0;
     const InstanceBatches& batches = scene.Batches();
     _meshes->Upload(batches.Instances(), batches.Casters());
@@ -138,18 +129,21 @@ int SceneRenderer::Draw(const SceneSnapshot& scene, Vec2Int drawable, const GlTe
     gl::Disable(GL_SCISSOR_TEST);
     if (scene.HasCamera()) DrawShadowMap(scene, calls);
 
-    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    _target.Bind(drawable);
     gl::Viewport(0, 0, drawable.x, drawable.y);
     gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl::DepthMask(GL_TRUE);
     gl::ClearColor(kSkyBottom.x, kSkyBottom.y, kSkyBottom.z, 1);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawSky(calls);
-    if (!scene.HasCamera()) return calls;
-    DrawBatches(scene, textures, calls);
-    DrawParticles(scene, calls);
-    DrawGizmos(scene, calls);
+    if (scene.HasCamera()) {
+        DrawBatches(scene, textures, calls);
+        DrawParticles(scene, calls);
+        calls += _labels.Draw(labels.Quads(), drawable);
+        DrawGizmos(scene, calls);
+    }
     gl::BindVertexArray(0);
+    _target.Resolve();
     return calls;
 }
 
@@ -189,15 +183,18 @@ void SceneRenderer::DrawBatches(const SceneSnapshot& scene, const GlTextures& te
     _scene.Use();
     SetMatrix(_scene, "uViewProjection", scene.View().viewProjection);
     SetMatrix(_scene, "uSunViewProjection", scene.SunViewProjection());
-    gl::Uniform1f(_scene.Uniform("uNormalOffset"), kNormalOffset);
+    // The sun's box is square: one world unit is this much of the map across.
+    const Mat4& sun = scene.SunViewProjection();
+    const float mapPerUnit = 0.5f * Vec3{sun.m[0], sun.m[4], sun.m[8]}.Magnitude();
+    gl::Uniform1f(_scene.Uniform("uNormalOffset"), light.shadowSoftness);
+    gl::Uniform2f(_scene.Uniform("uShadowRadius"), light.shadowSoftness * mapPerUnit,
+                  light.shadowSoftness * mapPerUnit);
     SetVec3(_scene, "uToSun", light.toSun);
     SetVec3(_scene, "uSunColor", light.sunColor);
     SetVec3(_scene, "uSkyColor", light.skyColor);
     SetVec3(_scene, "uGroundColor", light.groundColor);
     gl::Uniform1f(_scene.Uniform("uWrap"), light.wrap);
     gl::Uniform1f(_scene.Uniform("uShadowFloor"), light.shadowFloor);
-    const float texel = 1.0f / static_cast<float>(SceneSnapshot::kShadowMapSize);
-    gl::Uniform2f(_scene.Uniform("uShadowTexel"), texel, texel);
     gl::Uniform1i(_scene.Uniform("uTexture"), 0);
     gl::Uniform1i(_scene.Uniform("uShadowMap"), 1);
     gl::ActiveTexture(GL_TEXTURE1);
@@ -241,7 +238,8 @@ void SceneRenderer::DrawBatches(const SceneSnapshot& scene, const GlTextures& te
 void SceneRenderer::DrawParticles(const SceneSnapshot& scene, int& calls) {
     const std::vector<ParticleInstance>& particles = scene.Particles();
     if (particles.empty()) return;
-    Stream(_particleBuffer, _particleCapacity, particles.data(), particles.size() * sizeof(ParticleInstance));
+    StreamBuffer(_particleBuffer, _particleCapacity, particles.data(),
+                 particles.size() * sizeof(ParticleInstance));
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);
@@ -258,7 +256,7 @@ void SceneRenderer::DrawParticles(const SceneSnapshot& scene, int& calls) {
 void SceneRenderer::DrawGizmos(const SceneSnapshot& scene, int& calls) {
     const std::vector<GizmoSphere>& spheres = scene.Gizmos().Spheres();
     if (spheres.empty()) return;
-    Stream(_wireInstances, _wireCapacity, spheres.data(), spheres.size() * sizeof(GizmoSphere));
+    StreamBuffer(_wireInstances, _wireCapacity, spheres.data(), spheres.size() * sizeof(GizmoSphere));
     gl::Disable(GL_DEPTH_TEST);  // an aid: seen through what hides it
     gl::Enable(GL_BLEND);
     _wire.Use();

@@ -105,8 +105,8 @@ void SdlInput::LetGo(engine::UISystem& ui) {
 
 void SdlInput::PointerDown(Vec2 at, engine::UISystem& ui, InputOutcome& outcome) {
     // A tap on the paused game resumes it; the tap is not also a move.
-    if (_pause.Has(PauseState::Reason::Player)) {
-        outcome.pauseChanged |= _pause.Set(PauseState::Reason::Player, false);
+    if (_pause.Paused()) {
+        outcome.pauseChanged |= _pause.Resume();
         return;
     }
     _pointerDown = true;
@@ -139,11 +139,11 @@ void SdlInput::FeedWindow(const SDL_WindowEvent& event, InputOutcome& outcome) {
             return;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-            outcome.pauseChanged |= _pause.Set(PauseState::Reason::Hidden, true);
+            outcome.pauseChanged |= _pause.SetHidden(true);
             return;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-            outcome.pauseChanged |= _pause.Set(PauseState::Reason::Hidden, false);
+            outcome.pauseChanged |= _pause.SetHidden(false);
             return;
         case SDL_WINDOWEVENT_CLOSE:
             outcome.quit = true;

@@ -3,8 +3,13 @@
 // or for the same level again.
 
 #include "game/level/TapControl.h"
+#include "platform/EnumNames.h"
 
 enum class LevelChange { Next = 0, Replay = 1 };
+inline constexpr EnumName kLevelChangeNames[] = {{"Next", 0}, {"Replay", 1}};
+constexpr std::span<const EnumName> FieldEnumNames(LevelChange) {
+    return kLevelChangeNames;
+}
 
 class LevelChangeButton : public TapControl {
 public:

@@ -3,8 +3,13 @@
 // save file, through the scene's runtime editor.
 
 #include "game/level/TapControl.h"
+#include "platform/EnumNames.h"
 
 enum class RuntimeEditorControl { AddMoney = 0, DeleteSaveFile = 1 };
+inline constexpr EnumName kRuntimeEditorControlNames[] = {{"AddMoney", 0}, {"DeleteSaveFile", 1}};
+constexpr std::span<const EnumName> FieldEnumNames(RuntimeEditorControl) {
+    return kRuntimeEditorControlNames;
+}
 
 class RuntimeEditorButton : public TapControl {
 public:

@@ -1,5 +1,7 @@
 #include "game/player/MoneyPresenter.h"
 
+#include "game/feedback/TextPunch.h"
+
 #include <string>
 
 #include "game/player/PlayerMoney.h"
@@ -23,4 +25,7 @@ void MoneyPresenter::Destroyed() {
 
 void MoneyPresenter::OnMoneyUpdate(int amount) {
     if (TextLabel* label = _moneyText.Get()) label->SetText(std::to_string(amount));
+    // Money coming in bumps the counter; spending, and the first showing, do not.
+    if (_shown && amount > *_shown) TextPunch::PlayOn(Node());
+    _shown = amount;
 }

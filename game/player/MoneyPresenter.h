@@ -1,6 +1,8 @@
 #pragma once
 // Shows the wallet in the money counter: the label on this node gets the amount as plain
-// digits whenever it changes.
+// digits whenever it changes, with a bump (a TextPunch on the node) when it grows.
+
+#include <optional>
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -23,5 +25,6 @@ public:
 private:
     Ref<TextLabel> _moneyText;
     SignalConnections<1> _moneyConnection;
+    std::optional<int> _shown;
     static inline Ref<UIRect> _moneyUIRect;
 };

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "game/feedback/ScalePunch.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/Helpers.h"
 #include "game/framework/LevelState.h"
 #include "game/framework/LoadManager.h"
 #include "game/presentation/TutorialManager.h"
+#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 #include "platform/Tween.h"
@@ -107,6 +109,8 @@ void PlayerStackOrderer::ProcessNewStack(Stackable& newStack) {
     Tweens::Kill(node);
     node.SetParent(nullptr, true);
     _stackables.emplace_back(&newStack);
+    Audio::Play(SoundId::PickUp);
+    ScalePunch::PlayOn(node);
     if (StackableCount() == settings->StackLimit()) ShowMaxText();
     Log::Info(node.Name());
 }
@@ -150,6 +154,8 @@ Routine PlayerStackOrderer::DropLastStackRoutine(SceneNode& targetTransform, Sce
                                if (SceneNode* node = dropped.Get()) Tweens::Kill(*node);
                            });
     co_await jump.Completion();
+    Audio::Play(SoundId::Drop);
+    if (const SceneNode* landed = dropped.Get()) ScalePunch::PlayOn(*landed);
 }
 
 int PlayerStackOrderer::GetLastStackIndex(StackType stackType) const {

@@ -10,6 +10,7 @@
 #include "game/player/PlayerMoney.h"
 #include "game/player/PlayerMover.h"
 #include "game/player/PlayerStackOrderer.h"
+#include "game/player/StackCountPresenter.h"
 #include "platform/TypeRegistry.h"
 
 void RegisterPlayerTypes() {
@@ -21,6 +22,7 @@ void RegisterPlayerTypes() {
     TypeRegistry::Component<GameManager>("GameManager");
     TypeRegistry::Component<PlayerMoney>("PlayerMoney");
     TypeRegistry::Component<MoneyPresenter>("MoneyPresenter");
+    TypeRegistry::Component<StackCountPresenter>("StackCountPresenter");
     TypeRegistry::Component<CameraHandler>("CameraHandler");
     TypeRegistry::Component<CameraTurner>("CameraTurner");
 }

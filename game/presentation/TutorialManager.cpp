@@ -18,6 +18,11 @@ void TutorialManager::Started() {
         Scene::DestroyImmediate(Node());
         return;
     }
+    // A step's object may go before its step is over (a money note flies off to the counter);
+    // its icon is still hidden when the step is done.
+    _stepIcons.clear();
+    for (const Ref<TutorialObject>& step : tutorialObjects)
+        _stepIcons.push_back(step ? step->tutorialIcon : nullptr);
     const int stored = SaveStore::GetInt(TutorialSaveString, 0);
     _tutorialIndex = stored;
     if (stored < 0 || stored > StepCount()) {
@@ -62,7 +67,11 @@ void TutorialManager::SetTutorialObject() {
 
 void TutorialManager::DisableTutorial(int tutorialIndex) {
     TutorialObject* step = tutorialObjects[static_cast<std::size_t>(tutorialIndex)].Get();
-    if (!step) return;
+    if (!step) {
+        const auto at = static_cast<std::size_t>(tutorialIndex);
+        if (SceneNode* icon = at < _stepIcons.size() ? _stepIcons[at].Get() : nullptr) icon->SetActive(false);
+        return;
+    }
     step->DisableTutorialIcon();
     step->SetEnabled(false);
 }

@@ -31,6 +31,11 @@ public:
     void Started() override;
 
     int GetTutorialIndex() const { return _tutorialIndex; }
+    // The object of the current step; nothing once the tutorial is finished or when the
+    // step's object is gone (a money note picked up on its way to the counter).
+    TutorialObject* CurrentStep() const {
+        return IsFinished() ? nullptr : tutorialObjects[static_cast<std::size_t>(_tutorialIndex)].Get();
+    }
     bool IsFinished() const { return _tutorialIndex >= StepCount(); }
     // The step a save stores: the current one, or the next once the current one is completed.
     int StepToStore() const;
@@ -53,4 +58,5 @@ private:
     int _tutorialIndex = 0;
     // The step completed and about to move on, or -1.
     int _completedStep = -1;
+    std::vector<Ref<SceneNode>> _stepIcons;  // each step's icon, taken at start
 };

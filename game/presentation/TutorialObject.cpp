@@ -11,6 +11,7 @@ void TutorialObject::Fields(FieldVisitor& visitor) {
     visitor.Field("tutorialIcon", tutorialIcon);
     visitor.Field("tutorialType", tutorialType);
     visitor.Field("tutorialIndex", tutorialIndex);
+    visitor.Field("tutorialText", tutorialText);
 }
 
 void TutorialObject::Created() {

@@ -33,6 +33,11 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     ASSERT_TRUE(r.line) << r.error;
     EXPECT_EQ(r.line->mode, CommandLine::Mode::Window);
     EXPECT_EQ(r.line->screenshotFile, std::filesystem::path("shot.png"));
+    EXPECT_FALSE(r.line->dev);
+
+    r = ParseCommandLine({"--dev"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_TRUE(r.line->dev);
 }
 
 TEST(CommandLineTest, HeadlessRunsAsFastAsPossibleUnlessPaced) {
@@ -106,11 +111,52 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--record", "b"}, "--record records a headless run: add --headless"},
         BadCase{{"--headless", "--screenshot", "s.png"},
                 "--screenshot needs the window: leave out --headless"},
+        BadCase{{"--dev", "--headless"},
+                "--dev shows development buttons in the window: leave out --headless"},
         BadCase{{"balance", "--seeds", "0"}, "--seeds wants a whole number from 1 to 256, got \"0\""},
         BadCase{{"balance", "--seeds", "1000"}, "--seeds wants a whole number from 1 to 256, got \"1000\""},
         BadCase{{"balance", "--out", ""}, "--out wants a folder, got an empty path"},
         BadCase{{"balance", "--seeds"}, "--seeds needs a value"},
         BadCase{{"balance", "--headless"}, "balance: unknown argument \"--headless\""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    EditAndWatch, BadCommandLine,
+    testing::Values(
+        BadCase{{"edit", "a", "b"}, "edit takes one file (or, with --resave, one folder), got \"b\" too"},
+        BadCase{{"edit", "--resave", "c", "--content", "d"},
+                "edit --resave takes the folder once: as its argument or as --content"},
+        BadCase{{"edit", "--watch"}, "edit: unknown argument \"--watch\""},
+        BadCase{{"edit", "--content"}, "--content needs a value"},
+        BadCase{{"--headless", "--watch", "--replay", "r"},
+                "--watch changes the content while the game runs; a recording or a replay needs it to "
+                "stay as it is"}));
+
+TEST(CommandLineTest, EditOpensALevelOrResavesAFolder) {
+    ParseResult r = ParseCommandLine({"edit"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_EQ(r.line->mode, CommandLine::Mode::Edit);
+    EXPECT_EQ(r.line->editFile, "levels/Level1");
+    EXPECT_FALSE(r.line->resave);
+    r = ParseCommandLine({"edit", "levels/Level3", "--content", "c", "--data-dir", "d"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_EQ(r.line->editFile, "levels/Level3");
+    EXPECT_EQ(r.line->contentDir, std::filesystem::path("c"));
+    EXPECT_EQ(r.line->dataDir, std::filesystem::path("d"));
+    r = ParseCommandLine({"edit", "--resave", "my/content"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_TRUE(r.line->resave);
+    EXPECT_EQ(r.line->contentDir, std::filesystem::path("my/content"));
+    EXPECT_TRUE(ParseCommandLine({"--watch"}).line->watch);
+}
+
+TEST(CommandLineTest, BalancePlaysOneLevelUntilItIsWon) {
+    ParseResult r = ParseCommandLine({"balance", "--level", "levels/Level4.json", "--seeds", "4"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_EQ(r.line->balanceLevel, "levels/Level4");
+    r = ParseCommandLine({"--headless", "--until-win"});
+    ASSERT_TRUE(r.line) << r.error;
+    EXPECT_TRUE(r.line->untilWin);
+}
 
 TEST(CommandLineTest, BalanceReadsItsFlags) {
     ParseResult r = ParseCommandLine({"balance"});

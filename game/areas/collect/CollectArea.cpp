@@ -1,6 +1,7 @@
 #include "game/areas/collect/CollectArea.h"
 
 #include "game/drones/fleet/AIStackOrderer.h"
+#include "game/feedback/ScalePunch.h"
 #include "game/framework/Helpers.h"
 #include "game/framework/LevelState.h"
 #include "game/framework/records/SCollectObjectSnapSettings.h"
@@ -112,6 +113,10 @@ void CollectArea::AddCollectObjectEase(SceneNode& collectObject) {
         collectObject.SetLocalPosition({0, 0, 0});
         return;
     }
+    const Ref<SceneNode> landing = &collectObject;
     Tweens::LocalJump(collectObject, {0, 0, 0}, snap->ObjectSnapJumpPower(), 1, snap->ObjectSnapDuration())
-        .SetEase(snap->ObjectSnapEase());
+        .SetEase(snap->ObjectSnapEase())
+        .OnComplete([landing] {
+            if (const SceneNode* landed = landing.Get()) ScalePunch::PlayOn(*landed);
+        });
 }

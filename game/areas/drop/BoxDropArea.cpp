@@ -10,8 +10,10 @@
 #include "game/areas/collect/BoxDropAreaHandler.h"
 #include "game/drones/fleet/AIStackOrderer.h"
 #include "game/economy/money/Money.h"
+#include "game/feedback/FloatingTexts.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/records/SBoxDropAreaSettings.h"
+#include "game/framework/records/SMoneySettings.h"
 #include "game/machines/trucks/BoxTruck.h"
 #include "game/player/PlayerStackOrderer.h"
 #include "platform/Log.h"
@@ -20,6 +22,9 @@
 #include "platform/Tween.h"
 
 namespace {
+// The "+$N" of a payout rises from above the truck's load.
+constexpr float kPayoutTextHeight = 3;
+
 // Written like std::to_string ("%f") but on the stack: a truck pays out every few seconds.
 void LogPoint(Vec3 v) {
     // Room for three of the longest "%f" floats (39 digits, the point and six decimals).
@@ -145,10 +150,16 @@ void BoxDropArea::OnTruckActionComplete() {
 
 void BoxDropArea::OnTruckReset() {}
 
-SceneNode& BoxDropArea::MoneyPosition(int index) {
-    if (moneyPositions.empty()) return Node();
-    SceneNode* position = moneyPositions[static_cast<std::size_t>(index) % moneyPositions.size()].Get();
-    return position ? *position : Node();
+SceneNode& BoxDropArea::FreestMoneyPosition() {
+    // Notes of an earlier payout still lying there keep their places: each new note goes where
+    // the fewest lie, the first such place in the list, so two payouts never share spots while
+    // there are spots enough, and a batch larger than the list uses it again in turn.
+    SceneNode* freest = nullptr;
+    for (const Ref<SceneNode>& candidate : moneyPositions) {
+        SceneNode* position = candidate.Get();
+        if (position && (!freest || position->ChildCount() < freest->ChildCount())) freest = position;
+    }
+    return freest ? *freest : Node();
 }
 
 void BoxDropArea::GenerateMoneys() {
@@ -160,9 +171,12 @@ void BoxDropArea::GenerateMoneys() {
     const int count = boxDropAreaSettings->MoneyFactor() * _moneyGenerationTruckNeed;
     const Vec3 from = boxTruck->Node().Position();
     LogPoint(from);
+    if (count > 0)
+        FloatingTexts::Instance().Show(from + Vec3::Up() * kPayoutTextHeight,
+                                       count * SMoneySettings::Instance().MoneyValue());
     for (int i = 0; i < count; ++i) {
         SceneNode& money = Scene::Instantiate(*note, from, Quat::Identity());
-        money.SetParent(&MoneyPosition(i), true);
+        money.SetParent(&FreestMoneyPosition(), true);
         money.SetLocalScale({0, 0, 0});
         if (Money* appearing = money.GetComponent<Money>()) appearing->Appear(i);
     }

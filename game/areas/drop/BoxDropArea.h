@@ -17,8 +17,10 @@ class BoxDropArea final : public DropArea {
 public:
     Ref<BoxTruck> boxTruck;
     AssetRef<SBoxDropAreaSettings> boxDropAreaSettings;
-    // Where paid notes come to rest, one note per node from index 0. A batch larger than the
-    // list uses the nodes again in turn, so no note is ever dropped.
+    // Where paid notes come to rest, each note on the node where the fewest lie (the first of
+    // them in the list): notes of a payout not picked up yet keep their places and the next
+    // payout lies beside them. A batch larger than the list uses the nodes again in turn, so
+    // no note is ever dropped.
     std::vector<Ref<SceneNode>> moneyPositions;
 
     bool CanDrop() const override;
@@ -45,8 +47,8 @@ private:
     void OnTruckActionComplete();
     void OnTruckReset();
     void GenerateMoneys();
-    // Where note `index` of a batch comes to rest.
-    SceneNode& MoneyPosition(int index);
+    // Where the next note comes to rest.
+    SceneNode& FreestMoneyPosition();
 
     int _moneyGenerationTruckNeed = 0;
     SignalConnections<2> _truckConnections;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/feedback/ScalePunch.h"
 #include "game/framework/EventBus.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
@@ -39,8 +40,10 @@ void AIStackOrderer::AddStack(SceneNode& newStack) {
     }
     Tweens::LocalRotate(newStack, Vec3::Zero(), settings->StackCollectDuration())
         .SetEase(settings->StackCollectEase());
+    SceneNode* landing = &newStack;  // a completion callback only runs while its node lives
     Tweens::LocalJump(newStack, slot, settings->StackCollectHeight(), 1, settings->StackCollectDuration())
-        .SetEase(settings->StackCollectEase());
+        .SetEase(settings->StackCollectEase())
+        .OnComplete([landing] { ScalePunch::PlayOn(*landing); });
 }
 
 SceneNode* AIStackOrderer::GetDropStack() {
@@ -67,7 +70,10 @@ Routine AIStackOrderer::DropLastStackRoutine(SceneNode& targetTransform, SceneNo
     const Tween jump = Tweens::Jump(dropTransform, targetTransform.Position(), settings->StackDropHeight(), 1,
                                     settings->StackDropDuration())
                            .SetEase(settings->StackDropEase())
-                           .OnComplete([dropped] { Tweens::Kill(*dropped); });
+                           .OnComplete([dropped] {
+                               Tweens::Kill(*dropped);
+                               ScalePunch::PlayOn(*dropped);
+                           });
     co_await jump.Completion();
 }
 

@@ -1,6 +1,7 @@
 #include "game/economy/money/CollectMoney.h"
 
 #include "game/economy/money/MoneyCommit.h"
+#include "game/framework/LevelState.h"
 #include "game/presentation/TutorialObject.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
@@ -12,8 +13,12 @@ void CollectMoney::Fields(FieldVisitor& visitor) {
 
 void CollectMoney::Started() {
     _isCollected = SaveStore::GetBool(saveId, false);
-    // Out of play rather than destroyed: the flag lives on with the level (see Money).
-    if (_isCollected) Node().SetActive(false);
+    if (!_isCollected) return;
+    // Off its pallet, as a note taken now leaves it (what the pallet still holds is what a money
+    // step of the tutorial counts), and out of play rather than destroyed: the flag lives on with
+    // the level (see Money).
+    Node().SetParent(LevelState::Instance().GetCurrentLevelObject(), true);
+    Node().SetActive(false);
 }
 
 void CollectMoney::MoneyIsCollected() {

@@ -2,9 +2,11 @@
 
 #include "game/economy/money/CollectMoney.h"
 #include "game/economy/money/MoneyCommit.h"
+#include "game/feedback/FloatingTexts.h"
 #include "game/framework/Helpers.h"
 #include "game/player/PlayerMoney.h"
 #include "game/presentation/UIManager.h"
+#include "platform/Audio.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneNode.h"
@@ -17,6 +19,8 @@ constexpr float kAppearDuration = 0.2f;
 constexpr float kAppearStaggerPerSecond = 50;
 // How often a flying note checks whether the counter has moved away.
 constexpr float kFlightPollSeconds = 0.25f;
+// The "+$N" of a picked-up note starts this far above it, clear of the note's own hop.
+constexpr float kRiseFromNote = 0.8f;
 }  // namespace
 
 void Money::Created() {
@@ -42,6 +46,8 @@ void Money::TriggerEntered(Collider& other) {
     _moneyInFlight += _moneySettings->MoneyValue();
     if (placed) placed->MoneyIsCollected();
     SetTriggerEnabled(false);
+    FloatingTexts::Instance().Show(Node().Position() + Vec3::Up() * kRiseFromNote,
+                                   _moneySettings->MoneyValue());
     StartRoutine(GoToUIRoutine());
 }
 
@@ -90,6 +96,7 @@ Routine Money::GoToUIRoutine() {
 void Money::OnArrivedAtCounter() {
     const int value = _moneySettings->MoneyValue();
     PlayerMoney::AddMoney(value);
+    Audio::Play(SoundId::NoteCollected);
     _isMoneyTransferred = true;
     _moneyInFlight -= value;
     // A placed note stays, out of play, so that its taken flag lives on with the level and is

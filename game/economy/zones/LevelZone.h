@@ -13,6 +13,7 @@ protected:
     void MoneyIsFulfilled() override;
     // The level zone always takes money.
     bool IsTransferGated() const override { return false; }
+    bool AnnouncesOpening() const override { return false; }
 
 private:
     Routine AwakeWinRoutine();

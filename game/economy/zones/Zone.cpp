@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "game/feedback/ScalePunch.h"
 #include "game/framework/Helpers.h"
 #include "game/framework/LevelState.h"
 #include "game/player/PlayerMoney.h"
+#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 #include "platform/Scene.h"
@@ -70,6 +72,8 @@ Routine Zone::MoneyTransferRoutine(Ref<SceneNode> player) {
     // visit after an earlier one never pays for the same part of the price twice.
     for (int count = 1; unlockMoney - _moneyInFlight > 0; ++count) {
         if (!PlayerMoney::Buy(noteValue)) co_return;
+        Audio::Play(SoundId::ZonePaid);
+        ScalePunch::PlayOn(Node());
         _moneyInFlight += noteValue;
         StartRoutine(SendMoneyToZone(player->Position() + settings.MoneyInstantiateOffset()));
         if (unlockMoney - _moneyInFlight <= 0) co_return;
@@ -110,6 +114,7 @@ void Zone::OnMoneyTransferComplete() {
     unlockMoney = std::max(0, unlockMoney - noteValue);
     UpdateUnlockMoney();
     if (unlockMoney > 0) return;
+    if (AnnouncesOpening()) Audio::Play(SoundId::ZoneOpened);
     if (ParticleEffect* effect = confetti.Get()) {
         effect->Play();
         effect->Node().SetParent(LevelState::Instance().GetCurrentLevelObject(), true);

@@ -73,6 +73,8 @@ protected:
     virtual void MoneyIsFulfilled() = 0;
     // Whether the zone refuses money now, by kind and by the progress of the level.
     virtual bool IsTransferGated() const = 0;
+    // Whether paying the zone in full chimes; a win has its own fanfare.
+    virtual bool AnnouncesOpening() const { return true; }
 
     // Announces the remaining price, then sets the progress bar.
     void UpdateUnlockMoney();

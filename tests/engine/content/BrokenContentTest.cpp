@@ -23,7 +23,8 @@ void PrintTo(const BrokenCase& c, std::ostream* os) {
 }
 
 const char* kCamera = R"({"type": "SCameraSettings", "fields": {
-    "CameraOffset": [0, 10, -8], "CameraRotation": [50, 0, 0], "OffsetFactorIncrease": 0.5}})";
+    "CameraOffset": [0, 10, -8], "CameraRotation": [50, 0, 0], "OffsetFactorIncrease": 0.5,
+    "FloorMargin": 1, "BottomRow": 0.1, "TopRow": 0.9, "FollowRow": 0.4, "MaxHeight": 60}})";
 
 std::string DeepNodes(int depth) {
     std::string text = R"({"nodes": [)";
@@ -153,7 +154,8 @@ const std::vector<BrokenCase>& Cases() {
          "content/settings/Manager.json: /type: \"LevelManager\" is a component type; components belong to nodes of templates, levels or the scene"},
         {"RecordFieldLeftOut",
          {{"settings/Camera.json",
-           R"({"type": "SCameraSettings", "fields": {"CameraOffset": [0, 1, 0], "CameraRotation": [0, 0, 0]}})"}},
+           R"({"type": "SCameraSettings", "fields": {"CameraOffset": [0, 1, 0], "CameraRotation": [0, 0, 0],
+               "FloorMargin": 1, "BottomRow": 0.1, "TopRow": 0.9, "FollowRow": 0.4, "MaxHeight": 60}})"}},
          "content/settings/Camera.json: /fields: missing field \"OffsetFactorIncrease\": a settings record gives every field of SCameraSettings"},
         {"RecordWithoutFields",
          {{"settings/Camera.json", R"({"type": "SCameraSettings"})"}},

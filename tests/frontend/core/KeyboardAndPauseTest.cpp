@@ -36,5 +36,16 @@ TEST(PauseState, TheGameHearsTheFirstReasonAndTheLastOnly) {
     EXPECT_FALSE(p.Paused());
 }
 
+TEST(PauseState, AWindowThatComesBackWaitsForATap) {
+    PauseState p;
+    EXPECT_TRUE(p.SetHidden(true));
+    EXPECT_FALSE(p.Set(PauseState::Reason::Focus, true));
+    EXPECT_FALSE(p.SetHidden(false)) << "shown again, still paused";
+    EXPECT_TRUE(p.Has(PauseState::Reason::Player));
+    EXPECT_TRUE(p.Resume()) << "the tap lets the game go on, though the focus never came back";
+    EXPECT_FALSE(p.Paused());
+    EXPECT_FALSE(p.Resume()) << "a tap on a running game changes nothing";
+}
+
 }  // namespace
 }  // namespace frontend

@@ -27,6 +27,7 @@
 #include "game/areas/drop/DropAreasTypes.h"
 #include "game/drones/fleet/DronesTypes.h"
 #include "game/economy/money/MoneyTypes.h"
+#include "game/feedback/FeedbackTypes.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/LevelState.h"
@@ -266,6 +267,7 @@ private:
 inline void RegisterTypes() {
     engine::RegisterEngineTypes();
     RegisterFrameworkTypes();
+    RegisterFeedbackTypes();
     RegisterPlayerTypes();
     RegisterTrucksTypes();
     RegisterDronesTypes();

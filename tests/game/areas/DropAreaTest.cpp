@@ -117,6 +117,24 @@ TEST(BoxDropArea, ABatchLargerThanItsMoneyPositionsUsesThemAgainInTurn) {
     EXPECT_EQ(Scene::FindAll<Money>().size(), static_cast<std::size_t>(kNeed * kMoneyFactor));
 }
 
+// A second payout while the first still lies there goes beside it, not onto it: every note
+// stays in sight.
+TEST(BoxDropArea, ConsecutivePayoutsLieSideBySide) {
+    FixtureContent content;
+    content.Fields("settings/BoxDrop")["MoneyFactor"] = 1;
+    content.Fields("settings/PlayerStack")["StackLimit"] = 6;
+    AreaWorld world(content);
+    Carry(world, {"templates/Box", "templates/Box", "templates/Box", "templates/Box", "templates/Box",
+                  "templates/Box"});
+    world.Seconds(0.6f);
+    world.WalkTo(world.Named("boxDrop"));
+    world.Seconds(1);
+    EXPECT_EQ(ChildCounts(world, "money", 6), (std::vector<int>{1, 1, 1, 0, 0, 0})) << "the first payout";
+    world.Seconds(3);
+    EXPECT_EQ(Scene::FindAll<Money>().size(), 6u) << "the truck came back and paid again";
+    EXPECT_EQ(ChildCounts(world, "money", 6), std::vector<int>(6, 1));
+}
+
 // Each drop area takes only its own kind, topmost first; the items then go through the
 // machine and come out as boxes in the box collect area.
 TEST(DropAreas, EachTakesItsKindAndTheItemsComeOutOfTheMachineAsBoxes) {

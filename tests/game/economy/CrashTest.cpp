@@ -229,4 +229,21 @@ TEST(CrashTest, AKillAtAnyMomentOfTheTutorialResumesItAtAStepThatCanBeDone) {
     }
 }
 
+// Notes taken before a restart are gone from their pallet for the step's count: the cash step
+// completes with the last note, whichever session took the others.
+TEST(CrashTest, NotesTakenBeforeAKillStillLetTheLastNoteCompleteTheCashStep) {
+    EconomyWorld game({}, BuildTutorialYard);
+    game.Wallet(0);
+    for (int frame = 0; frame < 20; ++frame) {
+        game.Player().SetPosition(TutorialWalk(game, frame));
+        game.Step();
+    }
+    game.CrashAndRestart();
+    game.Step();
+    ASSERT_EQ(Scene::FindFirst<TutorialManager>()->GetTutorialIndex(), 0);
+    game.Player().SetPosition(kCash + kNoteOffset(1));
+    EXPECT_TRUE(
+        game.RunUntil(2, [] { return Scene::FindFirst<TutorialManager>()->GetTutorialIndex() == 1; }));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/SaveStore.h"
 #include "platform/Tween.h"
 #include "tests/game/economy/EconomyWorld.h"
+#include "tests/support/SoundsAsked.h"
 
 namespace {
 using namespace economy_fixture;
@@ -61,11 +62,18 @@ TEST(MoneyTest, ANotePaysOneNotesWorthOnArrivalOnceAndOnlyForTheCharacter) {
     game.Step(2);
     EXPECT_FALSE(TriggerOn(note)) << "the trigger is off from the first touch";
     EXPECT_EQ(Money::MoneyInFlight(), 7);
-    // Hop aside (0.2 s), then the flight (0.5 s): not a cent before arrival.
-    game.Run(0.6f);
+    // Hop aside (0.2 s), then the flight (0.5 s): not a cent, and no coin sound, before arrival.
+    SoundsAsked sounds(game.World());
+    const auto listen = [&] {
+        sounds.Listen();
+        return PlayerMoney::CurrentMoney() == 7;
+    };
+    game.RunUntil(0.6f, listen);
     EXPECT_EQ(PlayerMoney::CurrentMoney(), 0);
+    EXPECT_EQ(sounds.Frames(SoundId::NoteCollected), 0);
     const Ref<SceneNode> node = &note.Node();
-    ASSERT_TRUE(game.RunUntil(0.3f, [&] { return PlayerMoney::CurrentMoney() == 7; }));
+    ASSERT_TRUE(game.RunUntil(0.3f, listen));
+    EXPECT_EQ(sounds.Frames(SoundId::NoteCollected), 1) << "the coin sounds as the wallet is credited";
     game.Step();
     EXPECT_FALSE(node) << "an arrived note is gone";
     game.Run(1);

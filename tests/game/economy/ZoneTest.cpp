@@ -6,6 +6,7 @@
 #include "engine/core/LogSink.h"
 #include "platform/SaveStore.h"
 #include "tests/game/economy/EconomyWorld.h"
+#include "tests/support/SoundsAsked.h"
 
 namespace {
 using namespace economy_fixture;
@@ -58,6 +59,32 @@ TEST(ZoneTest, AZonePricedThreeNotesTakesExactlyThreeAndOpensAtTheThirdLanding) 
     game.Run(2);
     EXPECT_EQ(PlayerMoney::CurrentMoney(), 70);
     EXPECT_EQ(SaveStore::GetInt("zone", -1), 0) << "a paid unlock zone saves at once";
+}
+
+// Each note taken ticks; a zone paid in full chimes, except the level zone, whose win has a
+// fanfare of its own.
+TEST(ZoneTest, EachNoteTakenTicksAndAPaidZoneChimes) {
+    struct Case {
+        const char* name;
+        bool levelZone;
+        int chimes;
+    };
+    for (const Case& c : {Case{"unlock zone", false, 1}, Case{"level zone", true, 0}}) {
+        SCOPED_TRACE(c.name);
+        EconomyWorld game({.transferInterval = 0.1f});
+        Zone& zone = c.levelZone ? static_cast<Zone&>(game.AddLevelZone({.price = 30}))
+                                 : game.AddUnlockZone({.price = 30});
+        game.Wallet(100);
+        SoundsAsked sounds(game.World());
+        game.WalkTo(zone.Node());
+        game.RunUntil(2, [&] {
+            sounds.Listen();
+            return false;
+        });
+        EXPECT_EQ(zone.UnlockMoney(), 0);
+        EXPECT_EQ(sounds.Frames(SoundId::ZonePaid), 3) << "one tick a note";
+        EXPECT_EQ(sounds.Frames(SoundId::ZoneOpened), c.chimes);
+    }
 }
 
 TEST(ZoneTest, VisitsThatTakeNothing) {

@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/world/GameWorld.h"
+#include "game/feedback/FeedbackTypes.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/framework/SaveSwitch.h"
 #include "game/machines/trucks/TrucksTypes.h"
@@ -75,6 +76,7 @@ private:
     void Begin() {
         engine::RegisterEngineTypes();
         RegisterFrameworkTypes();
+        RegisterFeedbackTypes();
         RegisterTrucksTypes();
         if (_registerTypes) _registerTypes();
         _game.World().AddSystem<engine::TweenSystem>();

@@ -1,5 +1,5 @@
-// The camera follows the character at its authored offset without turning, and labels that
-// carry a CameraTurner face it.
+// The camera follows the character: at its authored offset without turning, or, with a camera
+// record, framing the floor. Labels that carry a CameraTurner face it.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,10 @@
 
 #include "engine/content/ContentLoader.h"
 #include "engine/resources/ResourceStore.h"
+#include "game/player/CameraFrame.h"
 #include "game/player/CameraHandler.h"
 #include "game/player/CameraTurner.h"
+#include "platform/Physics.h"
 #include "tests/game/player/PlayerScene.h"
 
 namespace {
@@ -72,6 +74,60 @@ TEST(Camera, AnAuthoredZoomEasesTheDistanceTowardsTwiceTheOffset) {
     scene.Step(60);
     EXPECT_NEAR(camera.Position().Magnitude() / offset, 2.0f, 1e-3f);
     EXPECT_LT(camera.GetComponent<CameraHandler>()->CurrentOffsetFactor(), 1.0f) << "almost, never beyond";
+}
+
+// With a record the camera frames the walkable floor; a wing that opens in play is eased
+// into, a new level is cut to.
+TEST(Camera, WithARecordFramesTheFloorEasesIntoAnOpenedWingAndCutsToANewLevel) {
+    CameraScene scene;
+    const char* record = R"({"type": "SCameraSettings", "fields": {"CameraOffset": [0, 16, -12],
+        "CameraRotation": [50, 0, 0], "OffsetFactorIncrease": 0, "FloorMargin": 0.8, "BottomRow": 0.18,
+        "TopRow": 0.86, "FollowRow": 0.4, "MaxHeight": 60}})";
+    engine::ResourceStore& store = scene.World().Service<engine::ResourceStore>();
+    engine::ContentReport report = engine::ContentLoader(store).Load({{"settings/Camera.json", record}});
+    for (const engine::ContentError& error : report.errors) ADD_FAILURE() << error.Text();
+    scene.handler.cameraSettings = static_cast<const SCameraSettings*>(store.FindSettings("settings/Camera"));
+    const auto addFloor = [](Vec3 centre, Vec3 size) {
+        SceneNode& node = Scene::CreateNode("Floor");
+        node.SetPosition(centre);
+        BoxCollider& box = node.AddComponent<BoxCollider>();
+        box.walkable = true;
+        box.size = size;
+    };
+    addFloor({0, -0.5f, 5}, {16, 1, 18});
+    SceneNode& player = scene.SpawnPlayer();
+    const Camera& camera = scene.MainCamera();
+    const auto frameFor = [&](FloorRect floor) {
+        return CameraFrame::Fit(floor, camera.Aspect(),
+                                {.pitchDegrees = 50,
+                                 .fieldOfViewDegrees = camera.fieldOfView,
+                                 .margin = 0.8f,
+                                 .bottomRow = 0.18f,
+                                 .topRow = 0.86f,
+                                 .followRow = 0.4f,
+                                 .maxHeight = 60});
+    };
+    scene.Step();
+    ExpectVec(camera.Node().Position(), frameFor({-8, 8, -4, 14, 0}).CameraPosition(player.Position()),
+              "framed at once");
+    ExpectVec(camera.Forward(), Quat::Euler({50, 0, 0}) * Vec3::Forward(), "at the record's pitch");
+
+    addFloor({12, -0.5f, 9}, {8, 1, 14});
+    EventBus::OnItemCollectAreaUnlock.Raise();
+    const Vec3 wider = frameFor({-8, 16, -4, 16, 0}).CameraPosition(player.Position());
+    const float before = Distance(camera.Node().Position(), wider);
+    scene.Step();
+    const float after = Distance(camera.Node().Position(), wider);
+    EXPECT_LT(after, before) << "on its way to the wider frame";
+    EXPECT_GT(after, 0.5f * before) << "not there in one frame";
+    scene.Step(90);
+    ExpectVec(camera.Node().Position(), wider, "settled on the wider frame");
+
+    addFloor({-12, -0.5f, 9}, {8, 1, 14});
+    PlayerScene::LevelReset();
+    scene.Step();
+    ExpectVec(camera.Node().Position(), frameFor({-16, 16, -4, 16, 0}).CameraPosition(player.Position()),
+              "a new level is cut to");
 }
 
 TEST(CameraTurner, TurnsALabelToFaceTheCameraWithWorldUp) {

@@ -15,6 +15,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "engine/ui/UISystem.h"
 #include "engine/world/GameWorld.h"
+#include "game/feedback/FeedbackTypes.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/FrameworkTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -76,6 +77,7 @@ private:
     void Begin() {
         engine::RegisterEngineTypes();
         RegisterFrameworkTypes();
+        RegisterFeedbackTypes();
         RegisterPlayerTypes();
         _world = engine::CreateGameWorld({.seed = 1, .dataFolder = engine::DataFolder(_folder.Path())});
         LoadPlayerContent();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/LogSink.h"
+#include "game/feedback/ScalePunch.h"
 #include "game/framework/LevelState.h"
 #include "game/player/Box.h"
 #include "game/player/Item.h"
@@ -18,6 +19,7 @@
 #include "platform/Tween.h"
 #include "tests/game/player/PlayerScene.h"
 #include "tests/support/FieldLister.h"
+#include "tests/support/SoundsAsked.h"
 
 namespace {
 
@@ -114,18 +116,23 @@ TEST(PlayerStack, ALevelsObjectsGrowTheTowerToTheLimitAndTheTopOneOfAKindIsHande
         object.Node().SetParent(&slot, false);
         offered.push_back(&object);
     }
+    // The first object's look squashes as it lands on the tower.
+    SceneNode& look = Scene::CreateNode("Look", &offered[0]->Node());
+    offered[0]->Node().AddComponent<ScalePunch>().model = &look;
     s.Step();
+    SoundsAsked sounds(s.World());
 
     struct Expected {
         int count;
         const char* state;
         bool indicator;
+        bool pickUpSound;
     };
     const Expected afterOffer[] = {
-        {1, "WalkTree", false},  // the first object does not change the walk
-        {2, "StackTree", false},
-        {3, "StackTree", true},  // the pick-up that fills the tower shows the indicator
-        {3, "StackTree", true},  // refused: the tower is full
+        {1, "WalkTree", false, true},  // the first object does not change the walk
+        {2, "StackTree", false, true},
+        {3, "StackTree", true, true},   // the pick-up that fills the tower shows the indicator
+        {3, "StackTree", true, false},  // refused: the tower is full
     };
     for (std::size_t i = 0; i < offered.size(); ++i) {
         s.stack.AddStack(offered[i]->Node());
@@ -133,7 +140,9 @@ TEST(PlayerStack, ALevelsObjectsGrowTheTowerToTheLimitAndTheTopOneOfAKindIsHande
         EXPECT_EQ(s.stack.StackableCount(), afterOffer[i].count) << what;
         EXPECT_EQ(s.animator.CurrentStateName(), afterOffer[i].state) << what;
         EXPECT_EQ(s.indicator.ActiveSelf(), afterOffer[i].indicator) << what;
+        EXPECT_EQ(sounds.AskedNow(SoundId::PickUp), afterOffer[i].pickUpSound) << what;
     }
+    EXPECT_LT(look.LocalScale().y, 1.0f) << "squashed on landing";
     EXPECT_EQ(offered[3]->Node().Parent(), slots[3]) << "the refused object stays in its slot";
     for (int i = 0; i < 3; ++i) EXPECT_EQ(offered[static_cast<std::size_t>(i)]->Node().Parent(), nullptr);
 
@@ -149,8 +158,14 @@ TEST(PlayerStack, ALevelsObjectsGrowTheTowerToTheLimitAndTheTopOneOfAKindIsHande
     EXPECT_EQ(s.stack.StackableAt(1), offered[2]);
     ExpectVec(offered[2]->Node().Position(), topBefore - Vec3::Up() * 0.3f,
               "sinks by the item's height at once");
-    for (int frame = 0; frame < 120 && !dropArea.landed; ++frame) s.Step();
+    bool dropHeardBeforeLanding = false;
+    for (int frame = 0; frame < 120 && !dropArea.landed; ++frame) {
+        dropHeardBeforeLanding = dropHeardBeforeLanding || sounds.AskedNow(SoundId::Drop);
+        s.Step();
+    }
     ASSERT_TRUE(dropArea.landed);
+    EXPECT_FALSE(dropHeardBeforeLanding) << "the plop is for the landing";
+    EXPECT_TRUE(sounds.AskedNow(SoundId::Drop));
     EXPECT_EQ(offered[1]->Node().Parent(), &dropSlot);
     ExpectVec(offered[1]->Node().Position(), dropSlot.Position(), "landed in the drop slot");
     EXPECT_EQ(s.animator.CurrentStateName(), "StackTree");

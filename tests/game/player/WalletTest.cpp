@@ -77,6 +77,18 @@ TEST(Wallet, TheCounterShowsEveryTotalAsPlainDigits) {
     EXPECT_EQ(counter.Text(), "-10");
 }
 
+TEST(Wallet, TheCounterBumpsWhenMoneyComesInAndNotWhenItIsSpent) {
+    WalletScene scene;
+    TextLabel& counter = scene.Counter();
+    const float authored = counter.FontSize();
+    PlayerMoney::AddMoney(5);
+    EXPECT_GT(counter.FontSize(), authored) << "a note arrived";
+    scene.Step(30);
+    EXPECT_FLOAT_EQ(counter.FontSize(), authored) << "and the counter settled";
+    PlayerMoney::Buy(5);
+    EXPECT_FLOAT_EQ(counter.FontSize(), authored) << "spending does not bump";
+}
+
 TEST(Wallet, ACounterThatStartsLateShowsTheAmountAtOnceAndAGoneOneHearsNothing) {
     WalletScene scene;
     PlayerMoney::AddMoney(40);

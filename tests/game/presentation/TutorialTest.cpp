@@ -215,6 +215,21 @@ TEST_P(MoneyMarker, CompletesWhenItsParentIsLeftWithTwoChildren) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoneyMarker, testing::Values(MoneyCase{2, 1}, MoneyCase{3, 0}));
 
+// The cash of the first step flies off to the counter before the step is done; the icon over
+// the pile still goes when the step is done.
+TEST(Tutorial, AStepWhoseObjectIsGoneStillHidesItsIconWhenItIsDone) {
+    TutorialScene scene({TutorialType::Trigger, TutorialType::Trigger});
+    SceneNode& icon = *scene.icons[0];
+    icon.SetParent(nullptr, true);  // the icon stands over the pile, not on the note
+    ASSERT_TRUE(icon.ActiveSelf());
+    Scene::DestroyImmediate(scene.steps[0]->Node());
+    scene.manager->StartRoutine(scene.manager->IncreaseTutorialIndexRoutine(0));
+    scene.Seconds(0.5f);
+    EXPECT_EQ(scene.Index(), 1);
+    EXPECT_FALSE(icon.ActiveSelf());
+    EXPECT_TRUE(scene.icons[1]->ActiveSelf());
+}
+
 TEST(Tutorial, OnLaterLevelsItRemovesItself) {
     TutorialScene scene(kTriggers, -1, 1);
     EXPECT_FALSE(scene.manager);
