@@ -1,7 +1,6 @@
 #include "frontend/core/InstanceBatches.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "engine/core/Prefetch.h"
@@ -161,8 +160,16 @@ void InstanceBatches::Grouping::Clear() {
 }
 
 std::uint32_t InstanceBatches::Grouping::Add(std::uint32_t key) {
-    bool isNew = false;
-    const std::uint32_t group = table.Of(key, static_cast<std::uint32_t>(counts.size()), isNew);
+    const auto added = static_cast<std::uint32_t>(counts.size());
+    bool isNew = true;
+    std::uint32_t group = added;
+    if (counts.size() < KeyTable::kCapacity) {
+        group = table.Of(key, added, isNew);
+    } else {
+        // More kinds than any level shows (a texture per item): found by a scan, slow but right.
+        for (std::uint32_t g = 0; g < counts.size() && isNew; ++g)
+            if (counts[g].first == key) group = g, isNew = false;
+    }
     if (isNew) counts.push_back({key, 0});
     ++counts[group].second;
     return group;

@@ -102,11 +102,13 @@ private:
     static Kind KindOf(const engine::DrawView& item, TextureIds& textures);
 
     // The groups of the keys seen in a grouping, by key: open addressing in a table far larger
-    // than the kinds a scene shows, emptied for each grouping.
+    // than the kinds a scene shows, emptied for each grouping. It takes keys up to half full
+    // (`kCapacity`), so a probe stays short and always ends.
     class KeyTable {
     public:
+        static constexpr std::size_t kCapacity = 256;
         KeyTable() { Clear(); }
-        // The group of `key`; `added` when it is new.
+        // The group of `key`; `added` when it is new. At most kCapacity keys between clearings.
         std::uint32_t& Of(std::uint32_t key, std::uint32_t added, bool& isNew);
         void Clear() { _keys.fill(kFree); }
 
@@ -114,6 +116,7 @@ private:
         static constexpr std::uint32_t kFree = ~0u;
         static constexpr unsigned kBits = 9;
         static constexpr std::size_t kSlots = std::size_t{1} << kBits;
+        static_assert(kCapacity * 2 <= kSlots);
         std::array<std::uint32_t, kSlots> _keys{};
         std::array<std::uint32_t, kSlots> _groups{};
     };

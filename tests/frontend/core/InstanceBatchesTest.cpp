@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include "engine/core/World.h"
 #include "platform/RendererPart.h"
@@ -83,6 +84,32 @@ TEST(InstanceBatches, InvisibleItemsAndTheScrollOffsetAreTakenAsTheModelHoldsThe
     EXPECT_FLOAT_EQ(b.Instances()[0].uvOffset[1], 0.75f);
     EXPECT_EQ(b.Batches()[0].texture, 1);
     EXPECT_TRUE(b.Casters().empty());
+}
+
+// One texture id per name, for scenes with more kinds than a level shows.
+class Numbered final : public TextureIds {
+public:
+    int IdOf(const std::string& name) override { return std::stoi(name); }
+};
+
+TEST(InstanceBatches, MoreKindsThanTheKeyTableHoldsAreStillGroupedInKeyOrder) {
+    constexpr int kKinds = 600;
+    std::vector<Material> materials;
+    materials.reserve(kKinds);
+    for (int k = kKinds; k >= 1; --k)
+        materials.emplace_back(MaterialShader::Standard, ColorRGBA{1, 1, 1, 1}, std::to_string(k));
+    std::vector<engine::DrawItem> items;
+    for (int round = 0; round < 2; ++round)
+        for (const Material& m : materials) items.push_back({PrimitiveMesh::Box, Mat4{}, &m, false});
+    Numbered numbered;
+    InstanceBatches b;
+    b.Build(items, {}, numbered);
+    ASSERT_EQ(b.Batches().size(), static_cast<std::size_t>(kKinds));
+    for (std::size_t g = 0; g < b.Batches().size(); ++g) {
+        EXPECT_EQ(b.Batches()[g].texture, static_cast<int>(g) + 1);
+        EXPECT_EQ(b.Batches()[g].first, 2 * g);
+        EXPECT_EQ(b.Batches()[g].count, 2u);
+    }
 }
 
 bool SameInstances(const std::vector<InstanceData>& a, const std::vector<InstanceData>& b) {
@@ -219,6 +246,37 @@ TEST(InstanceBatches, KeptOverTheRenderModelTheyMatchTheFramesItemsGroupedAfresh
         EXPECT_TRUE(SameBatches(kept.CasterBatches(), fresh.CasterBatches()));
         EXPECT_FALSE(kept.Instances().empty());
     }
+}
+
+// The grouping of the render system's sources is kept while they stay, yet see-through things
+// that pass each other must swap places in their group: the far one is drawn first every frame.
+TEST(InstanceBatches, KeptSeeThroughThingsAreDrawnBackToFrontAsTheyMove) {
+    engine::World world;
+    auto& render = world.AddSystem<engine::RenderSystem>();
+    const auto pane = [](const char* name, float z) -> SceneNode& {
+        SceneNode& node = Scene::CreateNode(name);
+        node.SetPosition({0, 0, z});
+        node.AddComponent<Renderer>().colors = {{1, 1, 1, 0.5f}};
+        return node;
+    };
+    SceneNode& a = pane("a", 2);
+    SceneNode& b = pane("b", 9);
+    Names names;
+    InstanceBatches kept;
+    const auto depths = [&] {
+        world.Step(1.0f / 60);
+        kept.Build(render, {}, {0, 0, 0}, names);
+        std::vector<float> z;
+        for (const InstanceData& instance : kept.Instances()) z.push_back(instance.world[14]);
+        return z;
+    };
+    EXPECT_EQ(depths(), (std::vector<float>{9, 2}));
+    const std::uint64_t grouped = render.DrawSourcesVersion();
+    a.SetPosition({0, 0, 12});
+    EXPECT_EQ(depths(), (std::vector<float>{12, 9}));
+    b.SetPosition({0, 0, -20});
+    EXPECT_EQ(depths(), (std::vector<float>{-20, 12}));
+    EXPECT_EQ(render.DrawSourcesVersion(), grouped) << "moving things listed the sources again";
 }
 
 }  // namespace
