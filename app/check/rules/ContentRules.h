@@ -33,7 +33,8 @@ void CheckMovementSpeeds(CheckContext& check);
 void CheckPlayer(CheckContext& check);
 // The player's stack can take at least one object.
 void CheckPlayerStackLimits(CheckContext& check);
-// Item and box templates carry their Item or Box, with a positive height in the tower.
+// Item and box templates carry their Item or Box, with a positive height in the tower; an item
+// still draws something with its first child (shown only while carried) hidden.
 void CheckCarriedTemplates(CheckContext& check);
 
 // --- drones (DroneRules.cpp)

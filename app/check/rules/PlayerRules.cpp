@@ -12,6 +12,8 @@
 #include "game/player/Item.h"
 #include "game/player/PlayerMover.h"
 #include "game/player/PlayerStackOrderer.h"
+#include "platform/Renderer.h"
+#include "platform/RendererPart.h"
 
 namespace {
 std::string Shown(float value) {
@@ -63,6 +65,35 @@ void Note(std::vector<CarriedTemplate>& carried, const Template* blueprint, Stac
     carried.push_back({blueprint, kind, std::move(user)});
 }
 
+// Whether `node` or a node under it draws something of its own.
+bool Draws(const SceneNode& node) {
+    if (node.GetComponent<RendererPart>()) return true;
+    if (const Renderer* renderer = node.GetComponent<Renderer>();
+        renderer && renderer->mesh != PrimitiveMesh::Composed)
+        return true;
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        if (Draws(node.Child(i))) return true;
+    return false;
+}
+
+// An item's first child is shown only while it is carried: what it looks like on the floor of
+// an area is the rest of it.
+void JudgeItemLooks(CheckContext& check, const SceneNode& root, const Placement& at) {
+    if (root.ChildCount() == 0) {
+        check.Report(at,
+                     "an Item without a child node; its first child is what shows only while it is "
+                     "carried, hidden while it rests in an area");
+        return;
+    }
+    const Renderer* own = root.GetComponent<Renderer>();
+    bool drawnInAreas = own && own->mesh != PrimitiveMesh::Composed;
+    for (std::size_t i = 1; i < root.ChildCount() && !drawnInAreas; ++i) drawnInAreas = Draws(root.Child(i));
+    if (!drawnInAreas)
+        check.Report(at,
+                     "every part it draws is under its first child " + root.Child(0).Name() +
+                         ", which is hidden while the item rests in an area: it would be invisible there");
+}
+
 // It must carry its kind on its root, standing a positive height in the tower.
 void JudgeCarried(CheckContext& check, const CarriedTemplate& carried) {
     const char* kindName = carried.kind == StackType::Box ? "Box" : "Item";
@@ -82,6 +113,7 @@ void JudgeCarried(CheckContext& check, const CarriedTemplate& carried) {
     if (!(stackable->verticalOffset > 0))
         check.Report(at, "verticalOffset is " + Shown(stackable->verticalOffset) +
                              "; it is the object's height in a carried tower, so it must be positive");
+    if (carried.kind == StackType::Item) JudgeItemLooks(check, root, at);
 }
 }  // namespace
 

@@ -41,6 +41,17 @@ json Carried(const char* kind, int stackType) {
             {"components", json::array({Record(kind, {{"stackType", stackType}, {"verticalOffset", 0.5}})})}};
 }
 
+// An item: a tray shown only while it is carried (its first child), and its body.
+json Part(const char* name, int mesh) {
+    return {{"name", name}, {"components", json::array({Record("RendererPart", {{"mesh", mesh}})})}};
+}
+json ItemNode() {
+    json item = Carried("Item", 1);
+    item["components"].push_back(Record("Renderer", {{"mesh", 6}, {"colors", {{1, 1, 1, 1}}}}));
+    item["children"] = json::array({Part("Tray", 0), Part("Body", 1)});
+    return item;
+}
+
 json PlayerNode() {
     return {{"name", "Player"},
             {"components",
@@ -92,7 +103,7 @@ Files SoundFiles() {
                                                                       {"StackDropEase", "OutQuad"}})},
         {"templates/Box.json", Root(Carried("Box", 0))},
         {"templates/Money.json", Root({{"name", "Money"}})},
-        {"templates/Item.json", Root(Carried("Item", 1))},
+        {"templates/Item.json", Root(ItemNode())},
         {"levels/A.json", Root({{"name", "A"}})},
         {"levels/B.json", Root({{"name", "B"}})},
         {"scene.json", {{"nodes", json::array({LevelManagerNode({"levels/A", "levels/B"}), PlayerNode()})}}},
@@ -185,6 +196,14 @@ const std::vector<RuleCase>& RuleCases() {
          "content/settings/Truck.json: STruckSettings: TruckColors is empty; a truck is painted with one of them on every visit"},
         {"NoItems", [](Files& f) { SetField(f, "settings/Items.json", "Items", json::array()); },
          "content/settings/Items.json: SItemListSettings: Items is empty; an item truck unloads one of them per item"},
+        {"ItemWithoutChild", [](Files& f) { f["templates/Item.json"]["nodes"][0].erase("children"); },
+         "content/templates/Item.json: Item: an Item without a child node; its first child is what shows only while it is carried, hidden while it rests in an area"},
+        {"ItemDrawnOnlyWhenCarried",
+         [](Files& f) {
+             json& item = f["templates/Item.json"]["nodes"][0];
+             item["children"] = json::array({{{"name", "Model"}, {"children", item["children"]}}});
+         },
+         "content/templates/Item.json: Item: every part it draws is under its first child Model, which is hidden while the item rests in an area: it would be invisible there"},
         {"MachineWithoutBox", [](Files& f) { SetField(f, "settings/Machine.json", "BoxTemplate", nullptr); },
          "content/settings/Machine.json: SPackageMachineSettings: BoxTemplate is null; the package machine makes its boxes from it"},
         {"NotesWithoutTemplate",
