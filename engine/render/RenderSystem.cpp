@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/Animator.h"
 #include "platform/ParticleEffect.h"
@@ -18,6 +19,10 @@ void Unlist(std::vector<T*>& list, T* item) {
     *it = list.back();
     list.pop_back();
 }
+
+// The last version given to a list of draw sources, by any render system (worlds come and go,
+// a front end's batches outlive them).
+std::atomic<std::uint64_t> lastSourcesVersion{0};
 
 }  // namespace
 
@@ -66,7 +71,7 @@ void RenderSystem::CollectDrawItems(std::vector<DrawItem>& out) const {
 const std::vector<DrawSource>& RenderSystem::DrawSources() const {
     if (!_sourcesStale) return _sources;
     _sourcesStale = false;
-    ++_sourcesVersion;
+    _sourcesVersion = ++lastSourcesVersion;
     _sources.clear();
     for (const Renderer* r : _renderers) _sources.push_back({&r->Node(), r, nullptr, &r->Materials()});
     for (const RendererPart* p : _parts) {

@@ -59,7 +59,8 @@ public:
     void CollectDrawItems(std::vector<DrawItem>& out) const;
     // Every renderer and part that may draw, in an order kept until the list is made again,
     // which happens only after a renderer or part came or went or the tree above parts changed;
-    // each making gives the list a new version. Kept by the system; a const cache.
+    // each making gives the list a version no list of any render system had before, so one
+    // kept by a caller is never taken for another world's. Kept by the system; a const cache.
     const std::vector<DrawSource>& DrawSources() const;
     std::uint64_t DrawSourcesVersion() const {
         DrawSources();

@@ -248,6 +248,31 @@ TEST(InstanceBatches, KeptOverTheRenderModelTheyMatchTheFramesItemsGroupedAfresh
     }
 }
 
+// A front end's batches outlive the world they drew (a level is left for the next): a new
+// world's sources, however many, are grouped as themselves and not taken for the last world's.
+TEST(InstanceBatches, KeptAcrossWorldsTheyGroupTheNewWorldsSources) {
+    Names names;
+    InstanceBatches kept;
+    std::vector<engine::DrawItem> items;
+    for (const int boxes : {6, 2}) {
+        SCOPED_TRACE(boxes);
+        engine::World world;
+        auto& render = world.AddSystem<engine::RenderSystem>();
+        for (int i = 0; i < boxes; ++i) {
+            SceneNode& node = Scene::CreateNode("box");
+            node.SetPosition({static_cast<float>(i), 0, 0});
+            node.AddComponent<Renderer>();
+        }
+        world.Step(1.0f / 60);
+        kept.Build(render, {}, {0, 0, 0}, names);
+        render.CollectDrawItems(items);
+        InstanceBatches fresh;
+        fresh.Build(items, {0, 0, 0}, names);
+        EXPECT_TRUE(SameInstances(kept.Instances(), fresh.Instances()));
+        EXPECT_TRUE(SameBatches(kept.Batches(), fresh.Batches()));
+    }
+}
+
 // The grouping of the render system's sources is kept while they stay, yet see-through things
 // that pass each other must swap places in their group: the far one is drawn first every frame.
 TEST(InstanceBatches, KeptSeeThroughThingsAreDrawnBackToFrontAsTheyMove) {
