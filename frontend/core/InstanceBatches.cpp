@@ -95,7 +95,26 @@ private:
     mutable bool _ownerChanged = false;
 };
 
+constexpr std::size_t kItemsRoom = 1024;
+constexpr std::size_t kSeeThroughRoom = 128;
+constexpr std::size_t kKindsRoom = 64;
+
 }  // namespace
+
+InstanceBatches::InstanceBatches() {
+    for (auto* perItem : {&_drawOrder, &_casterOrder, &_hidden}) perItem->reserve(kItemsRoom);
+    _placed.reserve(kItemsRoom);
+    _instances.reserve(kItemsRoom);
+    _casters.reserve(kItemsRoom);
+    _seeThrough.reserve(kSeeThroughRoom);
+    for (Grouping* grouping : {&_groups, &_casterGroups}) {
+        grouping->counts.reserve(kKindsRoom);
+        for (auto* perGroup : {&grouping->order, &grouping->rank, &grouping->next})
+            perGroup->reserve(kKindsRoom);
+    }
+    _batches.reserve(kKindsRoom);
+    _casterBatches.reserve(kKindsRoom);
+}
 
 void InstanceBatches::Build(const engine::RenderSystem& render, const std::vector<engine::DrawItem>& extra,
                             Vec3 cameraPosition, TextureIds& textures) {

@@ -51,6 +51,8 @@ public:
 
 class InstanceBatches {
 public:
+    // Room for the densest stock level, so its first frames grow nothing.
+    InstanceBatches();
     // The render system's draw sources, then `extra` (drawn items of the frame's own, the
     // scene's images): the grouping of the sources is kept from the last frame while they stay.
     void Build(const engine::RenderSystem& render, const std::vector<engine::DrawItem>& extra,
