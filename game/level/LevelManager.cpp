@@ -7,6 +7,7 @@
 
 #include "game/areas/collect/AreaRegistries.h"
 #include "game/drones/fleet/PathfinderManager.h"
+#include "game/economy/zones/LevelZone.h"
 #include "game/framework/EventBus.h"
 #include "game/framework/LoadManager.h"
 #include "game/level/Analytics.h"
@@ -148,6 +149,7 @@ Routine LevelManager::LevelChangeRoutine() {
     if (SceneNode* previous = _currentLevel.Get()) Scene::Destroy(*previous);
     co_await EndOfFrame{};
     _currentLevel = &Scene::Instantiate(*_shuffledLevels.front());
+    LevelZone::BringPaidIntoPlay(*_currentLevel);
     EventBus::OnLevelReset.Raise();
     PathfinderManager::Instance().RescanArea();
     SetPackageMachineUnlocked(false);

@@ -1,6 +1,9 @@
 #include "game/economy/zones/LevelZone.h"
 
+#include <vector>
+
 #include "game/framework/EventBus.h"
+#include "platform/SceneNode.h"
 
 void LevelZone::Created() {
     Zone::Created();
@@ -9,6 +12,22 @@ void LevelZone::Created() {
     if (unlockMoney > 0) return;
     unlockMoney = 0;
     StartRoutine(AwakeWinRoutine());
+}
+
+void LevelZone::CollectPaidOutOfPlay(SceneNode& node, std::vector<SceneNode*>& paid) {
+    if (const LevelZone* zone = node.GetComponent<LevelZone>();
+        zone && !node.ActiveInHierarchy() && zone->LoadUnlockMoney(zone->UnlockMoney()) <= 0)
+        paid.push_back(&node);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i) CollectPaidOutOfPlay(node.Child(i), paid);
+}
+
+void LevelZone::BringPaidIntoPlay(SceneNode& level) {
+    std::vector<SceneNode*> paid;
+    CollectPaidOutOfPlay(level, paid);
+    for (SceneNode* node : paid) {
+        node->SetParent(&level, true);
+        node->SetActive(true);
+    }
 }
 
 Routine LevelZone::AwakeWinRoutine() {

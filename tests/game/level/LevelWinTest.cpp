@@ -132,11 +132,22 @@ TEST(LevelWin, KeepsBothOfThePlayersRecordsOrNeither) {
     EXPECT_EQ(manager.GetCurrentLevelObject()->Name(), "A");
 }
 
+// Where A's level zone stands: in play from the start, or in a wing that opens while A is played
+// (as a paid unlock zone opens it) and is closed again at every start, since the win clears the
+// save of what opened it.
+enum class Finish { InPlay, InAWing };
+const char* Named(Finish finish) {
+    return finish == Finish::InPlay ? "FinishInPlay" : "FinishInAWing";
+}
+void PrintTo(Finish finish, std::ostream* os) {
+    *os << Named(finish);
+}
+
 // Two levels: A with a level zone priced 20 (notes of 10) that the character pays from its
 // wallet, then B. Made again at every start, as the game makes its scene.
 class PaidWinYard {
 public:
-    PaidWinYard() { Build(); }
+    explicit PaidWinYard(Finish finish = Finish::InPlay) : _finish(finish) { Build(); }
     PaidWinYard(const PaidWinYard&) = delete;
     PaidWinYard& operator=(const PaidWinYard&) = delete;
 
@@ -157,6 +168,7 @@ public:
     }
     // The character, with `wallet`, walks into A's level zone.
     void WalkIntoTheZone(int wallet) {
+        if (SceneNode* wing = manager->GetCurrentLevelObject()->FindChild("Wing")) wing->SetActive(true);
         PlayerMoney::AddMoney(wallet - PlayerMoney::CurrentMoney());
         player.mover->Node().SetPosition(kZoneAt);
     }
@@ -178,7 +190,12 @@ private:
         _model->Root().AddComponent<MoneyModel>();
 
         Template& a = game.Level("A");
-        SceneNode& zoneNode = a.Root().CreateChild("LevelZone");
+        SceneNode* parent = &a.Root();
+        if (_finish == Finish::InAWing) {
+            parent = &a.Root().CreateChild("Wing");
+            parent->SetActive(false);
+        }
+        SceneNode& zoneNode = parent->CreateChild("LevelZone");
         zoneNode.SetPosition(kZoneAt);
         zoneNode.AddComponent<BoxCollider>().isTrigger = true;
         PricedLevelZone& zone = zoneNode.AddComponent<PricedLevelZone>(20);
@@ -194,6 +211,7 @@ private:
     }
     void OnLevelWin() { ++wins; }
 
+    Finish _finish;
     std::unique_ptr<Template> _model;
     SignalConnection _winConnection;
 };
@@ -267,9 +285,12 @@ TEST(LevelWin, TheNextLevelStartsWithAnEmptyWalletWhetherOrNotTheWinScreenWasPau
     }
 }
 
-// Quitting on the win screen, the game comes back to it, and "next level" goes on from there.
-TEST(LevelWin, AQuitOnTheWinScreenComesBackToIt) {
-    PaidWinYard yard;
+// Quitting on the win screen, the game comes back to it, and "next level" goes on from there,
+// wherever the finish stood.
+class QuitOnTheWinScreen : public testing::TestWithParam<Finish> {};
+
+TEST_P(QuitOnTheWinScreen, ComesBackToIt) {
+    PaidWinYard yard(GetParam());
     for (int frame = 0; frame < WinPlay::kNextAt; ++frame) WinPlay::Frame(yard, frame);
     ASSERT_EQ(yard.wins, 1);
     yard.Restart();
@@ -280,6 +301,9 @@ TEST(LevelWin, AQuitOnTheWinScreenComesBackToIt) {
     EXPECT_EQ(yard.Played(), Keys{"B"});
     EXPECT_EQ(PlayerMoney::CurrentMoney(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelWin, QuitOnTheWinScreen, testing::Values(Finish::InPlay, Finish::InAWing),
+                         [](const testing::TestParamInfo<Finish>& param) { return Named(param.param); });
 
 // A replay after a win plays the level afresh: what marks it won is gone with the change.
 TEST(LevelWin, AReplayAfterAWinPlaysTheLevelFromItsStart) {
