@@ -77,6 +77,7 @@ void BM_DrawSnapshot(benchmark::State& state) {
     AfterEachPlayedFrame(state, level, [&] { snapshot.Capture(render, ui, camera, screen, textures); });
     state.counters["source_lists"] = static_cast<double>(render.DrawSourcesVersion() - before);
     state.counters["instances"] = static_cast<double>(snapshot.Batches().Instances().size());
+    state.counters["sources"] = static_cast<double>(render.DrawSources().size());
 }
 BENCHMARK(BM_DrawSnapshot)
     ->ArgNames({"level", "drones"})

@@ -29,7 +29,7 @@ std::atomic<std::uint64_t> lastSourcesVersion{0};
 RenderSystem::RenderSystem() {
     _renderers.reserve(512);
     _parts.reserve(512);
-    _sources.reserve(1024);
+    _sources.reserve(2048);
     _effects.reserve(64);
     _animators.reserve(32);
 }

@@ -95,7 +95,7 @@ private:
     mutable bool _ownerChanged = false;
 };
 
-constexpr std::size_t kItemsRoom = 1024;
+constexpr std::size_t kItemsRoom = 2048;
 constexpr std::size_t kSeeThroughRoom = 128;
 constexpr std::size_t kKindsRoom = 64;
 
