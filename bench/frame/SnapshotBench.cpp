@@ -73,8 +73,11 @@ void BM_DrawSnapshot(benchmark::State& state) {
         state.SkipWithError("the level has no camera");
         return;
     }
+    const auto before = render.DrawSourcesVersion();
     AfterEachPlayedFrame(state, level, [&] { snapshot.Capture(render, ui, camera, screen, textures); });
+    state.counters["source_lists"] = static_cast<double>(render.DrawSourcesVersion() - before);
     state.counters["instances"] = static_cast<double>(snapshot.Batches().Instances().size());
+    state.counters["sources"] = static_cast<double>(render.DrawSources().size());
 }
 BENCHMARK(BM_DrawSnapshot)
     ->ArgNames({"level", "drones"})

@@ -1,12 +1,19 @@
 #pragma once
 // What one frame draws, grouped so that every group is one instanced draw call: the number of
 // calls depends on how many kinds of thing are on screen (mesh, texture, pass), never on how
-// many of them there are. Built from RenderSystem::CollectDrawItems; nothing allocates once
-// the buffers have grown to the scene.
+// many of them there are. Nothing allocates once the buffers have grown to the scene.
+//
+// Built from the render system's draw sources, the grouping is kept from frame to frame: each
+// source keeps its group and its place in the instance buffers, so a frame reads every source
+// once, checks that it is still the kind of thing it was, and writes its matrix and colour
+// straight into its place. Only a frame in which the sources changed (a renderer came or went)
+// or one of them changed kind (its colour went see-through, its mesh or texture changed) groups
+// them anew; the transparent groups alone are sorted back to front every frame.
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/RenderSystem.h"
@@ -44,6 +51,13 @@ public:
 
 class InstanceBatches {
 public:
+    // Room for the densest stock level, so its first frames grow nothing.
+    InstanceBatches();
+    // The render system's draw sources, then `extra` (drawn items of the frame's own, the
+    // scene's images): the grouping of the sources is kept from the last frame while they stay.
+    void Build(const engine::RenderSystem& render, const std::vector<engine::DrawItem>& extra,
+               Vec3 cameraPosition, TextureIds& textures);
+    // `items` alone, grouped afresh.
     void Build(const std::vector<engine::DrawItem>& items, Vec3 cameraPosition, TextureIds& textures);
 
     const std::vector<InstanceData>& Instances() const { return _instances; }
@@ -53,41 +67,82 @@ public:
     const std::vector<Batch>& CasterBatches() const { return _casterBatches; }
 
 private:
-    struct Entry {
-        float depth;  // negative distance for transparent entries, so a plain sort goes back to front
-        std::uint32_t item;
+    static constexpr std::uint32_t kHidden = ~0u;
+    // What an item was at the last grouping: its kind (kHidden when it draws nothing), whether it
+    // casts, and its places: its group in _batches, its instance (a transparent one's as the
+    // frame's sorting placed it) and its caster.
+    struct Placed {
+        std::uint32_t key = kHidden;
+        bool casts = false;
+        std::uint32_t group = 0;
+        std::uint32_t slot = 0;
+        std::uint32_t casterSlot = 0;
     };
-    // The entries of each key, in key order. The groups are kept from frame to frame with
-    // their room (a new one comes only with a new kind of thing), so a frame puts each entry
-    // straight into its group, in item order, and sorts nothing but transparent groups.
-    class KeyGroups {
+    // A transparent item of this frame: its depth (negative distance, so that a plain sort goes
+    // back to front), its item and group, and its instance until it has its place.
+    struct SeeThrough {
+        float depth;
+        std::uint32_t item;
+        std::uint32_t group;
+        InstanceData instance;
+    };
+    // The kind of a drawn item, and whether it casts.
+    struct Kind {
+        std::uint32_t key;
+        bool casts;
+        bool operator==(const Kind&) const = default;
+    };
+
+    template <class Items>
+    void BuildFrom(const Items& items, bool sameItems, Vec3 cameraPosition, TextureIds& textures);
+    // Groups every item by its kind anew: their groups, places and the batches.
+    template <class Items>
+    void Regroup(const Items& items, TextureIds& textures);
+    // Writes every item into its place; false when one is no longer of the kind it was grouped as.
+    template <class Items>
+    bool Write(const Items& items, Vec3 cameraPosition, TextureIds& textures);
+    static Kind KindOf(const engine::DrawView& item, TextureIds& textures);
+
+    // The groups of the keys seen in a grouping, by key: open addressing in a table far larger
+    // than the kinds a scene shows, emptied for each grouping. It takes keys up to half full
+    // (`kCapacity`), so a probe stays short and always ends.
+    class KeyTable {
     public:
-        void Clear();
-        void Add(std::uint32_t key, Entry entry);
-        // The instances and batches of the groups, in key order.
-        void Emit(const std::vector<engine::DrawItem>& items, std::vector<InstanceData>& instances,
-                  std::vector<Batch>& batches);
+        static constexpr std::size_t kCapacity = 256;
+        KeyTable() { Clear(); }
+        // The group of `key`; `added` when it is new. At most kCapacity keys between clearings.
+        std::uint32_t& Of(std::uint32_t key, std::uint32_t added, bool& isNew);
+        void Clear() { _keys.fill(kFree); }
 
     private:
-        struct Group {
-            std::uint32_t key;
-            std::vector<Entry> entries;
-        };
-        std::size_t GroupOf(std::uint32_t key);
-
-        std::vector<Group> _groups;  // by key, ascending
-        // Keys seen and their groups, open-addressed: items of different kinds alternate, so
-        // a key is found without a search through the groups. Emptied when a group is added.
-        struct Slot {
-            std::uint32_t key = kNoKey;
-            std::uint32_t group = 0;
-        };
-        static constexpr std::uint32_t kNoKey = ~0u;
-        static constexpr std::size_t kSlots = 128;
-        std::array<Slot, kSlots> _slots{};
+        static constexpr std::uint32_t kFree = ~0u;
+        static constexpr unsigned kBits = 9;
+        static constexpr std::size_t kSlots = std::size_t{1} << kBits;
+        static_assert(kCapacity * 2 <= kSlots);
+        std::array<std::uint32_t, kSlots> _keys{};
+        std::array<std::uint32_t, kSlots> _groups{};
+    };
+    // One grouping: the groups in the order their kinds came, with their counts; then laid out
+    // in key order, where each begins and its place in that order.
+    struct Grouping {
+        KeyTable table;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> counts;  // (key, count) by group
+        std::vector<std::uint32_t> order, rank, next;
+        void Clear();
+        // The group of `key`, counted once more.
+        std::uint32_t Add(std::uint32_t key);
+        // The batches in key order; `rank` and `next` (the next place of each group) by group.
+        void Lay(std::vector<Batch>& batches);
     };
 
-    KeyGroups _groups, _casterGroups;
+    std::vector<Placed> _placed;
+    // The items in the order of their instances and of their casters, and those drawing nothing.
+    std::vector<std::uint32_t> _drawOrder, _casterOrder, _hidden;
+    std::vector<SeeThrough> _seeThrough;
+    Grouping _groups, _casterGroups;
+    std::uint64_t _sourcesVersion = 0;
+    std::size_t _extraCount = 0;
+    bool _grouped = false;
     std::vector<InstanceData> _instances, _casters;
     std::vector<Batch> _batches, _casterBatches;
 };

@@ -17,11 +17,12 @@ constexpr int kColorProperty = Material::PropertyToId("_Color");
 void SceneSnapshot::Capture(const engine::RenderSystem& render, const engine::UISystem& ui,
                             const Camera* camera, Vec2Int screen, TextureIds& textures) {
     _hasCamera = camera != nullptr;
-    render.CollectDrawItems(_items);
+    _images.clear();
+    _items.clear();
     AddSceneImages(ui);
     _particles.Build(render.Effects());
     if (!camera) {
-        _batches.Build({}, {}, textures);
+        _batches.Build(std::vector<engine::DrawItem>{}, {}, textures);
         return;
     }
     _view.viewProjection = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
@@ -30,7 +31,7 @@ void SceneSnapshot::Capture(const engine::RenderSystem& render, const engine::UI
     _view.up = camera->Up();
     const ShadowFocus focus = FocusOf(*camera, screen, kShadowReach);
     _sun = frontend::SunViewProjection(_light, focus.points, kShadowMapSize);
-    _batches.Build(_items, _view.position, textures);
+    _batches.Build(render, _items, _view.position, textures);
 }
 
 void SceneSnapshot::AddSceneImages(const engine::UISystem& ui) {

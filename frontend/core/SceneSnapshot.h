@@ -60,7 +60,7 @@ private:
     SceneLight _light;
     void AddSceneImages(const engine::UISystem& ui);
 
-    std::vector<engine::DrawItem> _items;
+    std::vector<engine::DrawItem> _items;  // the frame's scene images, drawn with the renderers
     std::vector<Image*> _images;
     std::vector<Material> _imageMaterials;  // one per sheet, kept so no frame allocates
     InstanceBatches _batches;

@@ -80,6 +80,17 @@ TEST_F(PartOwner, LooksAgainWhenItsRendererGoesOrStopsBeingComposed) {
     EXPECT_TRUE(Drawn().empty());
 }
 
+TEST_F(PartOwner, HiddenWhileItsRendererIsDisabledOrItsTruckInactive) {
+    redBody.SetEnabled(false);
+    EXPECT_TRUE(Drawn().empty()) << "renderer disabled";
+    redBody.SetEnabled(true);
+    EXPECT_EQ(Drawn(), std::vector<ColorRGBA>{kRed}) << "renderer enabled again";
+    red.SetActive(false);
+    EXPECT_TRUE(Drawn().empty()) << "truck inactive";
+    red.SetActive(true);
+    EXPECT_EQ(Drawn(), std::vector<ColorRGBA>{kRed}) << "truck active again";
+}
+
 TEST_F(PartOwner, ACopyBelongsToItsOwnRenderer) {
     Template blueprint("templates/Truck");
     Composed(blueprint.Root(), kGreen);
