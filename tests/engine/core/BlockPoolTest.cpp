@@ -11,7 +11,10 @@
 
 #include "engine/core/BlockPool.h"
 #include "engine/core/World.h"
+#include "platform/FreshOnCopy.h"
+#include "platform/Ref.h"
 #include "platform/Scene.h"
+#include "platform/SceneNode.h"
 #include "platform/Template.h"
 
 namespace {
@@ -77,6 +80,54 @@ TEST(BlockPool, AClassFreedWholeIsCarvedInAddressOrderAgain) {
     EXPECT_EQ(next, made) << "objects made after a teardown must not inherit the order the last ones died in";
     for (void* block : next) pool.Free(block, 48);
     EXPECT_EQ(pool.CurrentUsage().blocksInUse, 0u);
+}
+
+// A component as the game writes them: an authored field and runtime state of its own.
+class Counter final : public Component {
+public:
+    int authored = 7;
+    FreshOnCopy<int> counted;
+};
+
+// What a level makes in a block an earlier object gave back (an item, a box, a note made after
+// others were destroyed) is a copy of its template like any other: the template's authored
+// fields, fresh runtime state, an id of its own, and a reference to the object that held the
+// block before resolves to nothing.
+TEST(BlockPool, ACopyMadeInAFreedBlockStartsAsAFreshCopyOfItsTemplate) {
+    Template note("templates/Note");
+    note.Root().AddComponent<Counter>();
+    engine::World world;
+    SceneNode& first = Scene::Instantiate(note);
+    Counter& used = *first.GetComponent<Counter>();
+    used.authored = 99;
+    used.counted = 5;
+    first.SetActive(false);
+    const void* block = &used;
+    const std::uint64_t firstId = used.InstanceId();
+    const Ref<Counter> stale(&used);
+    Scene::Destroy(first);
+    world.Step(kFrame);
+    // Past any quarantine the pool keeps, a later copy lands in the freed block.
+    Counter* reborn = nullptr;
+    std::vector<Ref<SceneNode>> made;
+    for (int i = 0; i < 5000 && !reborn; ++i) {
+        SceneNode& copy = Scene::Instantiate(note);
+        if (copy.GetComponent<Counter>() == block)
+            reborn = copy.GetComponent<Counter>();
+        else
+            made.emplace_back(&copy);
+        if (made.size() == 64) {
+            for (const Ref<SceneNode>& m : made) Scene::Destroy(*m);
+            made.clear();
+            world.Step(kFrame);
+        }
+    }
+    ASSERT_NE(reborn, nullptr) << "no copy came back to the freed block";
+    EXPECT_EQ(reborn->authored, 7);
+    EXPECT_EQ(reborn->counted, 0);
+    EXPECT_TRUE(reborn->Node().ActiveSelf());
+    EXPECT_NE(reborn->InstanceId(), firstId);
+    EXPECT_EQ(stale.Get(), nullptr);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
