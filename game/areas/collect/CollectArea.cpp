@@ -1,5 +1,7 @@
 #include "game/areas/collect/CollectArea.h"
 
+#include <algorithm>
+
 #include "game/drones/fleet/AIStackOrderer.h"
 #include "game/feedback/ScalePunch.h"
 #include "game/framework/Helpers.h"
@@ -11,11 +13,14 @@
 
 namespace {
 // A slot switched off in the editor takes no part: that is how a placed area is made smaller.
+// Each slot's handle is looked up once: standing drones ask every frame.
 bool IsFull(const Ref<SceneNode>& slot) {
-    return slot && slot->ActiveSelf() && slot->ChildCount() > 0;
+    const SceneNode* node = slot.Get();
+    return node && node->ActiveSelf() && node->ChildCount() > 0;
 }
 bool IsEmpty(const Ref<SceneNode>& slot) {
-    return slot && slot->ActiveSelf() && slot->ChildCount() == 0;
+    const SceneNode* node = slot.Get();
+    return node && node->ActiveSelf() && node->ChildCount() == 0;
 }
 }  // namespace
 
@@ -33,6 +38,10 @@ int CollectArea::FullAreaCount() const {
     int count = 0;
     for (const Ref<SceneNode>& slot : collectObjectPositions) count += IsFull(slot) ? 1 : 0;
     return count;
+}
+
+bool CollectArea::HasObject() const {
+    return std::any_of(collectObjectPositions.begin(), collectObjectPositions.end(), IsFull);
 }
 
 int CollectArea::EmptyAreaCount() const {

@@ -19,6 +19,8 @@ public:
 
     // Full slots.
     int GetObjectCount() const { return FullAreaCount(); }
+    // Whether any slot is full: what a waiting drone asks each frame, without counting them all.
+    bool HasObject() const;
     // Empty slots.
     int GetFreeSlotCount() const { return EmptyAreaCount(); }
     // Hands the object of the highest full slot to a drone and returns at once; the drone

@@ -29,7 +29,7 @@ Routine AIStackOrderer::GetStacksRoutine() {
         }
         if (StackCount() >= settings->StackLimit()) co_return;
         CollectArea* area = _collectArea.Get();
-        if (area && area->GetObjectCount() != 0) {
+        if (area && area->HasObject()) {
             area->CollectStackToAIRoutine(*this);
             co_await Helpers::GetWait(settings->StackCollectInterval());
         } else {
