@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/detail/ObjectSlots.h"
+
 struct ObjectId {
     std::uint32_t index = 0;  // 0 is never a live slot
     std::uint32_t generation = 0;
@@ -27,7 +29,12 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
 
     // The live object behind an id, or nullptr once it has been destroyed.
-    static Object* Resolve(ObjectId id);
+    static Object* Resolve(ObjectId id) {
+        const detail::ObjectSlotView& table = detail::objectSlots;
+        if (id.index >= table.count) return nullptr;
+        const detail::ObjectSlot& slot = table.slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
 
 private:
     ObjectId _id;

@@ -10,15 +10,19 @@
 #include "platform/Object.h"
 
 namespace {
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
 struct Table {
-    std::vector<Slot> slots{1};  // slot 0 stays empty: the id of "nothing"
+    std::vector<detail::ObjectSlot> slots{1};  // slot 0 stays empty: the id of "nothing"
     std::vector<std::uint32_t> free;
     std::uint64_t nextInstanceId = 1;
+
+    Table() { Publish(); }
+    // Objects that outlive the table (statics destroyed after it) resolve to nothing.
+    ~Table() { detail::objectSlots = {}; }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    // Handles resolve inline through the published view (platform/detail/ObjectSlots.h).
+    void Publish() { detail::objectSlots = {slots.data(), static_cast<std::uint32_t>(slots.size())}; }
 
     ObjectId Add(Object* object) {
         std::uint32_t index;
@@ -28,13 +32,14 @@ struct Table {
         } else {
             index = static_cast<std::uint32_t>(slots.size());
             slots.emplace_back();
+            Publish();
         }
         slots[index].object = object;
         engine::ObjectRecords::Clear(index);
         return {index, slots[index].generation};
     }
     void Remove(ObjectId id) {
-        Slot& slot = slots[id.index];
+        detail::ObjectSlot& slot = slots[id.index];
         PY_ASSERT(slot.generation == id.generation, "an object was removed twice from the object table");
         slot.object = nullptr;
         ++slot.generation;
@@ -69,11 +74,4 @@ Object& Object::operator=(const Object& other) {
 
 Object::~Object() {
     TheTable().Remove(_id);
-}
-
-Object* Object::Resolve(ObjectId id) {
-    const Table& t = TheTable();
-    if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-    const Slot& slot = t.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }

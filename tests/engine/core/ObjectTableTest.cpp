@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "platform/Ref.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -33,6 +34,23 @@ TEST(ObjectTable, AWorldMadeAfterATeardownGetsItsSlotsInOrder) {
     const std::vector<std::uint32_t> next = MakeNodes(500);
     EXPECT_TRUE(std::is_sorted(next.begin(), next.end()));
     EXPECT_EQ(next.front(), *std::min_element(first.begin(), first.end()));
+}
+
+TEST(ObjectTable, HandlesResolveAfterTheTableHasMoved) {
+    engine::World world;
+    SceneNode& first = Scene::CreateNode("first");
+    const Ref<SceneNode> kept = &first;
+    // More objects than the slots could ever have had room for: the slots move at least once,
+    // and the inline lookup must read them where they are now.
+    const std::uint32_t slotsBefore = detail::objectSlots.count;
+    MakeNodes(static_cast<int>(4 * slotsBefore + 16));
+    ASSERT_GT(detail::objectSlots.count, 2 * slotsBefore);
+    EXPECT_EQ(kept.Get(), &first);
+    const Ref<SceneNode> last = &Scene::CreateNode("last");
+    EXPECT_EQ(last->Name(), "last");
+    Scene::DestroyImmediate(first);
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(last);
 }
 
 }  // namespace
