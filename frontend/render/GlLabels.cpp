@@ -5,14 +5,9 @@
 #include <cstdint>
 
 #include "frontend/gl/Shaders.h"
-#include "frontend/gl/StreamBuffer.h"
 
 namespace frontend {
 namespace {
-
-const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // GL takes buffer offsets as pointers
-}
 
 // The next mipmap level of a `w` x `h` coverage image: each texel the mean of the two by two
 // above it (of the one or two where a side is odd or already one texel).
@@ -33,11 +28,7 @@ void HalveCoverage(const std::vector<std::uint8_t>& in, int w, int h, std::vecto
 }  // namespace
 
 GlLabels::~GlLabels() {
-    if (!_array) return;
-    gl::DeleteTextures(1, &_atlas);
-    gl::DeleteVertexArrays(1, &_array);
-    const GLuint buffers[] = {_corners, _instances};
-    gl::DeleteBuffers(2, buffers);
+    if (_atlas) gl::DeleteTextures(1, &_atlas);
 }
 
 bool GlLabels::Create(ShaderDialect dialect, const GlyphAtlas& atlas, std::string& error) {
@@ -71,30 +62,17 @@ bool GlLabels::Create(ShaderDialect dialect, const GlyphAtlas& atlas, std::strin
     gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
-    gl::GenVertexArrays(1, &_array);
-    gl::GenBuffers(1, &_corners);
-    gl::GenBuffers(1, &_instances);
-    gl::BindVertexArray(_array);
-    gl::BindBuffer(GL_ARRAY_BUFFER, _corners);
-    gl::BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    gl::EnableVertexAttribArray(0);
-    gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    gl::BindBuffer(GL_ARRAY_BUFFER, _instances);
-    constexpr auto stride = static_cast<GLsizei>(sizeof(LabelQuad));
-    const std::size_t offsets[] = {offsetof(LabelQuad, rect), offsetof(LabelQuad, uv),
-                                   offsetof(LabelQuad, color), offsetof(LabelQuad, depth)};
-    for (GLuint a = 1; a <= 4; ++a) {
-        gl::EnableVertexAttribArray(a);
-        gl::VertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, stride, Offset(offsets[a - 1]));
-        gl::VertexAttribDivisor(a, 1);
-    }
-    gl::BindVertexArray(0);
+    _quads.Create(corners, 2, sizeof(LabelQuad),
+                  {{4, offsetof(LabelQuad, rect)},
+                   {4, offsetof(LabelQuad, uv)},
+                   {4, offsetof(LabelQuad, color)},
+                   {4, offsetof(LabelQuad, depth)}});
     return true;
 }
 
 int GlLabels::Draw(const std::vector<LabelQuad>& quads, Vec2Int screen) {
     if (quads.empty()) return 0;
-    StreamBuffer(_instances, _capacity, quads.data(), quads.size() * sizeof(LabelQuad));
+    _quads.Fill(quads.data(), quads.size() * sizeof(LabelQuad));
 
     gl::Enable(GL_DEPTH_TEST);
     gl::DepthFunc(GL_LEQUAL);
@@ -107,8 +85,7 @@ int GlLabels::Draw(const std::vector<LabelQuad>& quads, Vec2Int screen) {
     gl::Uniform1i(_program.Uniform("uAtlas"), 0);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, _atlas);
-    gl::BindVertexArray(_array);
-    gl::DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(quads.size()));
+    _quads.Draw(GL_TRIANGLE_STRIP, quads.size());
     gl::DepthMask(GL_TRUE);
     return 1;
 }

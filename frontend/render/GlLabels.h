@@ -9,6 +9,7 @@
 #include "frontend/core/GlyphAtlas.h"
 #include "frontend/core/SceneLabels.h"
 #include "frontend/gl/GlProgram.h"
+#include "frontend/gl/InstancedShape.h"
 #include "platform/Math.h"
 
 namespace frontend {
@@ -27,8 +28,8 @@ public:
 
 private:
     GlProgram _program;
-    GLuint _atlas = 0, _array = 0, _corners = 0, _instances = 0;
-    std::size_t _capacity = 0;  // bytes
+    GLuint _atlas = 0;
+    InstancedShape _quads;
 };
 
 }  // namespace frontend

@@ -4,7 +4,6 @@
 
 #include "frontend/core/PrimitiveGeometry.h"
 #include "frontend/gl/Shaders.h"
-#include "frontend/gl/StreamBuffer.h"
 
 namespace frontend {
 namespace {
@@ -13,10 +12,6 @@ namespace {
 constexpr Vec3 kSkyTop{0.56f, 0.76f, 0.92f};
 constexpr Vec3 kSkyBottom{0.95f, 0.91f, 0.84f};
 constexpr int kWireSegments = 32;
-
-const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
 
 void SetVec3(const GlProgram& p, const char* name, Vec3 v) {
     gl::Uniform3f(p.Uniform(name), v.x, v.y, v.z);
@@ -34,10 +29,6 @@ SceneRenderer::~SceneRenderer() {
     gl::DeleteTextures(1, &_shadowTexture);
     gl::DeleteFramebuffers(1, &_shadowFramebuffer);
     gl::DeleteVertexArrays(1, &_emptyArray);
-    gl::DeleteVertexArrays(1, &_quadArray);
-    gl::DeleteVertexArrays(1, &_wireArray);
-    const GLuint buffers[] = {_quadCorners, _particleBuffer, _wireLines, _wireInstances};
-    gl::DeleteBuffers(4, buffers);
 }
 
 bool SceneRenderer::Create(ShaderDialect dialect, const GlyphAtlas& atlas, std::string& error) {
@@ -74,48 +65,12 @@ bool SceneRenderer::Create(ShaderDialect dialect, const GlyphAtlas& atlas, std::
     gl::GenVertexArrays(1, &_emptyArray);
 
     const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
-    gl::GenVertexArrays(1, &_quadArray);
-    gl::GenBuffers(1, &_quadCorners);
-    gl::GenBuffers(1, &_particleBuffer);
-    gl::BindVertexArray(_quadArray);
-    gl::BindBuffer(GL_ARRAY_BUFFER, _quadCorners);
-    gl::BufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    gl::EnableVertexAttribArray(0);
-    gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    gl::BindBuffer(GL_ARRAY_BUFFER, _particleBuffer);
-    constexpr auto particleStride = static_cast<GLsizei>(sizeof(ParticleInstance));
-    gl::EnableVertexAttribArray(1);
-    gl::VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, particleStride,
-                            Offset(offsetof(ParticleInstance, position)));
-    gl::EnableVertexAttribArray(2);
-    gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, particleStride,
-                            Offset(offsetof(ParticleInstance, color)));
-    gl::EnableVertexAttribArray(3);
-    gl::VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, particleStride,
-                            Offset(offsetof(ParticleInstance, spin)));
-    for (GLuint a = 1; a <= 3; ++a) gl::VertexAttribDivisor(a, 1);
-
-    const std::vector<float> lines = BuildWireSphere(kWireSegments);
-    _wireVertexCount = static_cast<GLsizei>(lines.size() / 3);
-    gl::GenVertexArrays(1, &_wireArray);
-    gl::GenBuffers(1, &_wireLines);
-    gl::GenBuffers(1, &_wireInstances);
-    gl::BindVertexArray(_wireArray);
-    gl::BindBuffer(GL_ARRAY_BUFFER, _wireLines);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines.size() * sizeof(float)), lines.data(),
-                   GL_STATIC_DRAW);
-    gl::EnableVertexAttribArray(0);
-    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
-    gl::BindBuffer(GL_ARRAY_BUFFER, _wireInstances);
-    constexpr auto wireStride = static_cast<GLsizei>(sizeof(GizmoSphere));
-    gl::EnableVertexAttribArray(1);
-    gl::VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, wireStride,
-                            Offset(offsetof(GizmoSphere, centreRadius)));
-    gl::EnableVertexAttribArray(2);
-    gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, wireStride, Offset(offsetof(GizmoSphere, color)));
-    gl::VertexAttribDivisor(1, 1);
-    gl::VertexAttribDivisor(2, 1);
-    gl::BindVertexArray(0);
+    _particleQuads.Create(corners, 2, sizeof(ParticleInstance),
+                          {{4, offsetof(ParticleInstance, position)},
+                           {4, offsetof(ParticleInstance, color)},
+                           {2, offsetof(ParticleInstance, spin)}});
+    _wireSpheres.Create(BuildWireSphere(kWireSegments), 3, sizeof(GizmoSphere),
+                        {{4, offsetof(GizmoSphere, centreRadius)}, {4, offsetof(GizmoSphere, color)}});
     return true;
 }
 
@@ -238,8 +193,7 @@ void SceneRenderer::DrawBatches(const SceneSnapshot& scene, const GlTextures& te
 void SceneRenderer::DrawParticles(const SceneSnapshot& scene, int& calls) {
     const std::vector<ParticleInstance>& particles = scene.Particles();
     if (particles.empty()) return;
-    StreamBuffer(_particleBuffer, _particleCapacity, particles.data(),
-                 particles.size() * sizeof(ParticleInstance));
+    _particleQuads.Fill(particles.data(), particles.size() * sizeof(ParticleInstance));
     gl::Enable(GL_BLEND);
     gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl::DepthMask(GL_FALSE);
@@ -247,8 +201,7 @@ void SceneRenderer::DrawParticles(const SceneSnapshot& scene, int& calls) {
     SetMatrix(_particles, "uViewProjection", scene.View().viewProjection);
     SetVec3(_particles, "uCameraRight", scene.View().right);
     SetVec3(_particles, "uCameraUp", scene.View().up);
-    gl::BindVertexArray(_quadArray);
-    gl::DrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles.size()));
+    _particleQuads.Draw(GL_TRIANGLE_STRIP, particles.size());
     ++calls;
     gl::DepthMask(GL_TRUE);
 }
@@ -256,13 +209,12 @@ void SceneRenderer::DrawParticles(const SceneSnapshot& scene, int& calls) {
 void SceneRenderer::DrawGizmos(const SceneSnapshot& scene, int& calls) {
     const std::vector<GizmoSphere>& spheres = scene.Gizmos().Spheres();
     if (spheres.empty()) return;
-    StreamBuffer(_wireInstances, _wireCapacity, spheres.data(), spheres.size() * sizeof(GizmoSphere));
+    _wireSpheres.Fill(spheres.data(), spheres.size() * sizeof(GizmoSphere));
     gl::Disable(GL_DEPTH_TEST);  // an aid: seen through what hides it
     gl::Enable(GL_BLEND);
     _wire.Use();
     SetMatrix(_wire, "uViewProjection", scene.View().viewProjection);
-    gl::BindVertexArray(_wireArray);
-    gl::DrawArraysInstanced(GL_LINES, 0, _wireVertexCount, static_cast<GLsizei>(spheres.size()));
+    _wireSpheres.Draw(GL_LINES, spheres.size());
     ++calls;
     gl::Enable(GL_DEPTH_TEST);
 }

@@ -11,6 +11,7 @@
 #include "frontend/core/SceneLabels.h"
 #include "frontend/core/SceneSnapshot.h"
 #include "frontend/gl/GlProgram.h"
+#include "frontend/gl/InstancedShape.h"
 #include "frontend/render/GlLabels.h"
 #include "frontend/render/GlMeshes.h"
 #include "frontend/render/GlTextures.h"
@@ -48,11 +49,8 @@ private:
     MultisampleTarget _target;
     GLuint _shadowTexture = 0, _shadowFramebuffer = 0;
     GLuint _emptyArray = 0;
-    GLuint _quadArray = 0, _quadCorners = 0, _particleBuffer = 0;
-    std::size_t _particleCapacity = 0;
-    GLuint _wireArray = 0, _wireLines = 0, _wireInstances = 0;
-    GLsizei _wireVertexCount = 0;
-    std::size_t _wireCapacity = 0;
+    InstancedShape _particleQuads;
+    InstancedShape _wireSpheres;
 };
 
 }  // namespace frontend
