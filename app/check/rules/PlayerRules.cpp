@@ -65,12 +65,16 @@ void Note(std::vector<CarriedTemplate>& carried, const Template* blueprint, Stac
     carried.push_back({blueprint, kind, std::move(user)});
 }
 
-// Whether `node` or a node under it draws something of its own.
-bool Draws(const SceneNode& node) {
+// Whether `node` itself draws something: a part, or a renderer that is not only its parts' owner.
+bool DrawsItself(const SceneNode& node) {
     if (node.GetComponent<RendererPart>()) return true;
-    if (const Renderer* renderer = node.GetComponent<Renderer>();
-        renderer && renderer->mesh != PrimitiveMesh::Composed)
-        return true;
+    const Renderer* renderer = node.GetComponent<Renderer>();
+    return renderer && renderer->mesh != PrimitiveMesh::Composed;
+}
+
+// Whether `node` or a node under it draws something.
+bool Draws(const SceneNode& node) {
+    if (DrawsItself(node)) return true;
     for (std::size_t i = 0; i < node.ChildCount(); ++i)
         if (Draws(node.Child(i))) return true;
     return false;
@@ -85,8 +89,7 @@ void JudgeItemLooks(CheckContext& check, const SceneNode& root, const Placement&
                      "carried, hidden while it rests in an area");
         return;
     }
-    const Renderer* own = root.GetComponent<Renderer>();
-    bool drawnInAreas = own && own->mesh != PrimitiveMesh::Composed;
+    bool drawnInAreas = DrawsItself(root);
     for (std::size_t i = 1; i < root.ChildCount() && !drawnInAreas; ++i) drawnInAreas = Draws(root.Child(i));
     if (!drawnInAreas)
         check.Report(at,
